@@ -1,0 +1,18 @@
+# Helpers shared by every folder of the build.
+
+# A plug-in module: a shared library whose one exported symbol is plugin_main.
+function(formwright_add_module target)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "")
+  target_link_options(${target} PRIVATE
+    "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map"
+    "LINKER:--no-undefined")
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(formwright_add_test target)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,73 @@
+#pragma once
+// Planora's COM-like service interfaces. An interface pointer points to an object
+// whose first word points to Planora's table of operations; every operation takes
+// the interface pointer first and removes its own arguments (standard call).
+// Each table is an explicit struct of function pointers in slot order, so the
+// position of every operation is fixed here for both sides of the boundary.
+// Slots that no caller uses are kept as untyped words.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "CallingConventions.h"
+#include "Guid.h"
+
+namespace Planora {
+
+// The identifiers of the interfaces the system asks for.
+inline constexpr GUID IID_IHostServices = {0x9C3E6ED0, 0x8290, 0x410F, {0x99, 0x84, 0x0C, 0x44, 0xB7, 0x17, 0x02, 0xED}};
+inline constexpr GUID IID_IHostAllocator = {0x190E36CE, 0xE944, 0x4E9B, {0xAA, 0x96, 0xD3, 0x55, 0xE9, 0x97, 0x5E, 0x66}};
+inline constexpr GUID IID_IHostFilePath = {0xB4B088B1, 0x3793, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostFolderPath = {0xC06DFE83, 0x3791, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostBinaryFile = {0x4F7F77DD, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostTextFile = {0xB88D157C, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostFileChooser = {0x885F311B, 0x3795, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostXMLDocument = {0x7274D087, 0x3799, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+
+// The three slots every interface begins with. Slot 0 is never called.
+#define PLANORA_INTERFACE_HEAD(Self)                        \
+  void* slot0;                                              \
+  int32_t(PN_STDCALL* addRef)(Self * self);  /* slot 1 */  \
+  int32_t(PN_STDCALL* release)(Self * self); /* slot 2 */
+
+// Any interface, seen only through its reference counting.
+struct IHostInterface;
+struct IHostInterfaceOps {
+  PLANORA_INTERFACE_HEAD(IHostInterface)
+};
+struct IHostInterface {
+  const IHostInterfaceOps* ops;
+};
+
+// Planora's memory.
+struct IHostAllocator;
+struct IHostAllocatorOps {
+  PLANORA_INTERFACE_HEAD(IHostAllocator)
+  void* slot3;
+  // Stores the address of a new block where out points; the answer is not read.
+  int32_t(PN_STDCALL* allocate)(IHostAllocator* self, uint32_t size, void** out);  // slot 4
+  int32_t(PN_STDCALL* free)(IHostAllocator* self, void* block);                    // slot 5
+};
+struct IHostAllocator {
+  const IHostAllocatorOps* ops;
+};
+
+// The central service table. Its named operations are added as callers need them;
+// the rest of the table stays untyped words so that every position stays exact.
+inline constexpr std::size_t kHostServicesSlotCount = 1341;
+struct IHostServices;
+struct IHostServicesOps {
+  PLANORA_INTERFACE_HEAD(IHostServices)
+  void* slots3to1340[kHostServicesSlotCount - 3];
+};
+struct IHostServices {
+  const IHostServicesOps* ops;
+};
+
+#define PLANORA_SLOT_OF(OpsType, member) (offsetof(OpsType, member) / sizeof(void*))
+static_assert(PLANORA_SLOT_OF(IHostInterfaceOps, release) == 2);
+static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, allocate) == 4);
+static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, free) == 5);
+static_assert(sizeof(IHostServicesOps) == kHostServicesSlotCount * sizeof(void*));
+
+}  // namespace Planora

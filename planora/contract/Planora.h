@@ -1,0 +1,10 @@
+#pragma once
+// Planora's plug-in contract: the one header set both the modules and the stand-in host compile against.
+
+#include "CallingConventions.h"
+#include "Callback.h"
+#include "Entry.h"
+#include "Guid.h"
+#include "Interfaces.h"
+#include "Records.h"
+#include "Services.h"

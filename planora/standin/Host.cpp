@@ -1,0 +1,55 @@
+#include "planora/standin/Host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace standin {
+
+namespace {
+
+Host* gCurrentHost = nullptr;
+
+void* PN_CDECL LookupOfCurrentHost(int32_t number) { return Host::Current().LookupService(number); }
+
+}  // namespace
+
+Host::Host() {
+  if (gCurrentHost != nullptr) {
+    std::fprintf(stderr, "stand-in host: a second host was made while one is alive\n");
+    std::abort();
+  }
+  gCurrentHost = this;
+  callbacks_.push_back(std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
+}
+
+Host::~Host() { gCurrentHost = nullptr; }
+
+Host& Host::Current() {
+  if (gCurrentHost == nullptr) {
+    std::fprintf(stderr, "stand-in host: a service was called while no host is alive\n");
+    std::abort();
+  }
+  return *gCurrentHost;
+}
+
+Planora::HostCallback Host::Callback() { return callbacks_.front().get(); }
+
+Planora::HostCallback Host::NewCallback() {
+  callbacks_.push_back(std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
+  return callbacks_.back().get();
+}
+
+void* Host::LookupService(int32_t number) const {
+  if (removed_.count(number) != 0) return nullptr;
+  const auto found = services_.find(number);
+  return found == services_.end() ? nullptr : found->second;
+}
+
+void Host::SetService(int32_t number, void* function) {
+  services_[number] = function;
+  removed_.erase(number);
+}
+
+void Host::RemoveService(int32_t number) { removed_.insert(number); }
+
+}  // namespace standin

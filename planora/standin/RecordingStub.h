@@ -1,0 +1,39 @@
+#pragma once
+// A stand-in for any numbered service, made from the service's prototype in the
+// contract: it records its arguments and answers a result the test chose.
+
+#include <type_traits>
+
+#include "planora/contract/Services.h"
+#include "planora/standin/Host.h"
+#include "planora/standin/ServiceRecorder.h"
+
+namespace standin {
+
+namespace detail {
+
+template <class Service, class Fn>
+struct Stub;
+
+template <class Service, class Result, class... Args>
+struct Stub<Service, Result(PN_CDECL*)(Args...)> {
+  using Answer = std::conditional_t<std::is_void_v<Result>, int, Result>;
+  static inline Answer answer{};
+
+  static Result PN_CDECL Run(Args... args) {
+    Host::Current().Recorder().Add(RecordedCall{Service::kNumber, {Record(args)...}});
+    if constexpr (!std::is_void_v<Result>) return answer;
+  }
+};
+
+}  // namespace detail
+
+// Installs the recording stub of Service; it answers `answer` (ignored for services without a result).
+template <class Service, class Answer = int>
+void InstallRecordingStub(Host& host, Answer answer = {}) {
+  using StubType = detail::Stub<Service, typename Service::Fn>;
+  StubType::answer = static_cast<typename StubType::Answer>(answer);
+  host.SetService(Service::kNumber, reinterpret_cast<void*>(&StubType::Run));
+}
+
+}  // namespace standin

@@ -1,0 +1,31 @@
+#include "planora/standin/ServiceRecorder.h"
+
+#include <cstdio>
+
+namespace standin {
+
+std::vector<RecordedCall> ServiceRecorder::CallsOf(int32_t number) const {
+  std::vector<RecordedCall> found;
+  for (const RecordedCall& call : calls_)
+    if (call.number == number) found.push_back(call);
+  return found;
+}
+
+std::string Describe(const RecordedValue& value) {
+  char text[64];
+  if (const auto* integer = std::get_if<int64_t>(&value))
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(*integer));
+  else if (const auto* real = std::get_if<double>(&value))
+    std::snprintf(text, sizeof text, "%.17g", *real);
+  else
+    std::snprintf(text, sizeof text, "%p", std::get<const void*>(value));
+  return text;
+}
+
+std::string Describe(const RecordedCall& call) {
+  std::string text = "service " + std::to_string(call.number) + "(";
+  for (size_t i = 0; i < call.arguments.size(); ++i) text += (i ? ", " : "") + Describe(call.arguments[i]);
+  return text + ")";
+}
+
+}  // namespace standin

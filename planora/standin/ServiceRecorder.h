@@ -1,0 +1,47 @@
+#pragma once
+// Every numbered service the stand-in runs is recorded with its arguments, so tests
+// can check what a module passed, in order, trailing constants included.
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace standin {
+
+// One argument as it arrived: integers and enumerations widened, doubles as they are,
+// pointers by address.
+using RecordedValue = std::variant<int64_t, double, const void*>;
+
+struct RecordedCall {
+  int32_t number = 0;
+  std::vector<RecordedValue> arguments;
+};
+
+template <class T>
+RecordedValue Record(T value) {
+  if constexpr (std::is_pointer_v<T>)
+    return static_cast<const void*>(value);
+  else if constexpr (std::is_floating_point_v<T>)
+    return static_cast<double>(value);
+  else
+    return static_cast<int64_t>(value);
+}
+
+class ServiceRecorder {
+ public:
+  void Add(RecordedCall call) { calls_.push_back(std::move(call)); }
+  const std::vector<RecordedCall>& Calls() const { return calls_; }
+  // The calls of one service number, in order.
+  std::vector<RecordedCall> CallsOf(int32_t number) const;
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::vector<RecordedCall> calls_;
+};
+
+std::string Describe(const RecordedValue& value);
+std::string Describe(const RecordedCall& call);
+
+}  // namespace standin
