@@ -35,4 +35,24 @@ struct FreeMemory {
   using Fn = void(PN_CDECL*)(void* block);
 };
 
+struct GetResourceString {
+  static constexpr int32_t kNumber = 387;
+  using Fn = void(PN_CDECL*)(int32_t listId, int32_t index, unsigned char* countedOut, int32_t one, int32_t flag);
+};
+
+// ---- Numbers, strings and colours ---------------------------------------------
+
+struct EqualStrings {
+  static constexpr int32_t kNumber = 969;
+  using Fn = int32_t(PN_CDECL*)(const char* zeroTerminatedA, const char* zeroTerminatedB, int32_t mode);
+};
+
+// ---- Objects, geometry and layers ---------------------------------------------
+
+// The general door to services chosen by a code (499: the interface entry).
+struct CallService {
+  static constexpr int32_t kNumber = 326;
+  using Fn = int32_t(PN_CDECL*)(int32_t code, void* input, void* output, int32_t alwaysOne);
+};
+
 }  // namespace Planora::Services
