@@ -12,6 +12,8 @@
 #include "CallingConventions.h"
 #include "Guid.h"
 
+class TXString;
+
 namespace Planora {
 
 // The identifiers of the interfaces the system asks for.
@@ -64,10 +66,93 @@ struct IHostServices {
   const IHostServicesOps* ops;
 };
 
+// ---- Files and folders ------------------------------------------------------------
+// Texts cross as the framework's own string objects, by reference.
+
+struct IHostFolderPath;
+struct IHostFilePath;
+
+// The path of one file.
+struct IHostFilePathOps {
+  PLANORA_INTERFACE_HEAD(IHostFilePath)
+  // From a folder and a file name; 0 on success.
+  int32_t(PN_STDCALL* setFromFolder)(IHostFilePath* self, IHostFolderPath* folder, const TXString& name);  // slot 3
+  // From a Planora folder kind and a file name; 0 on success.
+  int32_t(PN_STDCALL* setFromFolderKind)(IHostFilePath* self, int32_t folderKind, int32_t flag,
+                                         const TXString& name);  // slot 4
+  void* slots5to7[3];
+  int32_t(PN_STDCALL* exists)(IHostFilePath* self, bool* exists);  // slot 8
+  void* slots9to14[6];
+  // The folder that holds the file; 0 on success, with one reference for the caller.
+  int32_t(PN_STDCALL* getFolder)(IHostFilePath* self, IHostFolderPath** out);  // slot 15
+  void* slots16to17[2];
+  // Called once the path is set and before the file is opened for writing.
+  int32_t(PN_STDCALL* prepareForWriting)(IHostFilePath* self);  // slot 18
+};
+struct IHostFilePath {
+  const IHostFilePathOps* ops;
+};
+
+// One folder.
+struct IHostFolderPathOps {
+  PLANORA_INTERFACE_HEAD(IHostFolderPath)
+  void* slots3to4[2];
+  // From a Planora folder kind; 0 on success.
+  int32_t(PN_STDCALL* setFromFolderKind)(IHostFolderPath* self, int32_t folderKind, int32_t flag);  // slot 5
+  void* slots6to15[10];
+  // Makes the folder exist.
+  int32_t(PN_STDCALL* create)(IHostFolderPath* self);  // slot 16
+};
+struct IHostFolderPath {
+  const IHostFolderPathOps* ops;
+};
+
+// A text file written line by line; Planora adds the line ends.
+struct IHostTextFile;
+struct IHostTextFileOps {
+  PLANORA_INTERFACE_HEAD(IHostTextFile)
+  void* slots3to4[2];
+  int32_t(PN_STDCALL* openForWriting)(IHostTextFile* self, IHostFilePath* path);  // slot 5, 0 on success
+  int32_t(PN_STDCALL* close)(IHostTextFile* self);                                // slot 6
+  void* slots7to36[30];
+  int32_t(PN_STDCALL* writeLine)(IHostTextFile* self, const TXString& line);  // slot 37
+};
+struct IHostTextFile {
+  const IHostTextFileOps* ops;
+};
+
+// Raw file contents.
+struct IHostBinaryFile;
+struct IHostBinaryFileOps {
+  PLANORA_INTERFACE_HEAD(IHostBinaryFile)
+  // Opens the file with four flags (0, 1, 0, 1 to write); 0 on success.
+  int32_t(PN_STDCALL* open)(IHostBinaryFile* self, IHostFilePath* path, int32_t flag1, int32_t flag2, int32_t flag3,
+                            int32_t flag4);                  // slot 3
+  int32_t(PN_STDCALL* close)(IHostBinaryFile* self);        // slot 4
+  void* slots5to6[2];
+  int32_t(PN_STDCALL* write)(IHostBinaryFile* self, uint64_t position, uint64_t size, const void* data);  // slot 7
+};
+struct IHostBinaryFile {
+  const IHostBinaryFileOps* ops;
+};
+
 #define PLANORA_SLOT_OF(OpsType, member) (offsetof(OpsType, member) / sizeof(void*))
 static_assert(PLANORA_SLOT_OF(IHostInterfaceOps, release) == 2);
 static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, allocate) == 4);
 static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, free) == 5);
 static_assert(sizeof(IHostServicesOps) == kHostServicesSlotCount * sizeof(void*));
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolder) == 3);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolderKind) == 4);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, exists) == 8);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getFolder) == 15);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, prepareForWriting) == 18);
+static_assert(PLANORA_SLOT_OF(IHostFolderPathOps, setFromFolderKind) == 5);
+static_assert(PLANORA_SLOT_OF(IHostFolderPathOps, create) == 16);
+static_assert(PLANORA_SLOT_OF(IHostTextFileOps, openForWriting) == 5);
+static_assert(PLANORA_SLOT_OF(IHostTextFileOps, close) == 6);
+static_assert(PLANORA_SLOT_OF(IHostTextFileOps, writeLine) == 37);
+static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, open) == 3);
+static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, close) == 4);
+static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, write) == 7);
 
 }  // namespace Planora

@@ -21,7 +21,9 @@ struct RecordedCall {
 
 template <class T>
 RecordedValue Record(T value) {
-  if constexpr (std::is_pointer_v<T>)
+  if constexpr (std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>)
+    return reinterpret_cast<const void*>(value);
+  else if constexpr (std::is_pointer_v<T>)
     return static_cast<const void*>(value);
   else if constexpr (std::is_floating_point_v<T>)
     return static_cast<double>(value);

@@ -1,0 +1,78 @@
+#include "PNFC/PluginSupport/LibraryEntry.h"
+
+#include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/PluginSupport/EntryGuard.h"
+#include "PNFC/PluginSupport/HostCallFrame.h"
+#include "PNFC/PluginSupport/PNPluginLibraryApp.h"
+
+namespace PNFC::PluginSupport {
+
+namespace {
+
+int32_t gOutstandingInitialisations = 0;
+
+int32_t Acquire(PNPluginLibraryApp& app, int32_t code, intptr_t* slot) {
+  if (code == 0) {
+    if (slot != nullptr) *slot = 0;
+    return kLibraryAnswerNoArgument;
+  }
+  void* result = nullptr;
+  app.DispatchAcquire(code, &result);
+  if (slot != nullptr) *slot = reinterpret_cast<intptr_t>(result);
+  return result == nullptr ? kLibraryAnswerNoResult : 0;
+}
+
+int32_t Release(PNPluginLibraryApp& app, int32_t code, intptr_t* slot) {
+  if (slot == nullptr || *slot == 0 || code == 0) return kLibraryAnswerNoArgument;
+  app.DispatchRelease(code, reinterpret_cast<void*>(*slot));
+  return 0;
+}
+
+int32_t Dispatch(PNPluginLibraryApp& app, int32_t action, intptr_t argument, intptr_t* slot) {
+  // For the hooks the argument is a code; a code wider than 32 bits is no code Planora sends.
+  const auto code = static_cast<int32_t>(argument);
+  switch (action) {
+    case kLibraryActionQuery:
+      return app.DispatchQuery(code);
+    case kLibraryActionAcquire:
+      return Acquire(app, code, slot);
+    case kLibraryActionRelease:
+      return Release(app, code, slot);
+    default: {
+      PNPluginLibraryArgTable arguments(reinterpret_cast<Planora::LibraryParameterBlock*>(argument));
+      return app.Dispatch(action, &arguments, slot);
+    }
+  }
+}
+
+bool IsHook(int32_t action) {
+  return action == kLibraryActionQuery || action == kLibraryActionAcquire || action == kLibraryActionRelease;
+}
+
+}  // namespace
+
+int32_t OutstandingLibraryInitialisations() { return gOutstandingInitialisations; }
+
+int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argument, intptr_t* slot,
+                        HostCallback callback, const char* displayName) {
+  using namespace PNFC::MemoryManager;
+  HostCallFrame frame(callback);
+  if (!MManagersExist()) CreateMManagers(nullptr, nullptr);
+
+  // A failed routine still answers what the library always answers for it.
+  const int32_t answerOnFailure = IsHook(action) ? kLibraryAnswerNoArgument : PNPluginLibraryApp::kDispatchedBit;
+  const int32_t answer = RunGuarded([&] { return Dispatch(app, action, argument, slot); }, answerOnFailure);
+
+  if (action == PNPluginLibraryApp::kActionInitialize && (answer & kKeepManagersBit) != 0)
+    ++gOutstandingInitialisations;
+  else if (action == PNPluginLibraryApp::kActionTerminate && gOutstandingInitialisations > 0)
+    --gOutstandingInitialisations;
+
+  if (gOutstandingInitialisations == 0) {
+    if (MManager* primary = GetPrimaryMManager()) primary->Report(displayName);
+    ReplaceMManagers(nullptr, nullptr);
+  }
+  return answer;
+}
+
+}  // namespace PNFC::PluginSupport

@@ -1,0 +1,75 @@
+#include "Source/FormwrightRoutines.h"
+
+#include "PNFC/MemoryManager/MManager.h"
+#include "Source/CompanionFiles.h"
+
+using PNFC::MemoryManager::GetSecondaryMManager;
+using PNFC::MemoryManager::MManager;
+using PNFC::PluginSupport::PNPluginLibraryArgTable;
+
+namespace {
+
+constexpr const char* kRoutineNames[CFormwrightRoutines::kRoutineCount] = {
+    "FW_ResetElements",   "FW_ExportTestScript", "FW_ShowLayoutProps",   "FW_ExportPLSScript",
+    "FW_ExportCPPDialog", "FW_ShowCPPCtrlIDs",   "FW_AutomaticArrange",  "FW_AutomaticRenumber",
+    "FW_ConvertOldFW",    "FW_ImportLayout",     "FW_ExportLayout",
+};
+
+using Handler = void (CFormwrightRoutines::*)(PNFC::PluginSupport::PNPluginLibraryArgTable&);
+constexpr Handler kHandlers[CFormwrightRoutines::kRoutineCount] = {
+    &CFormwrightRoutines::FW_ResetElements,   &CFormwrightRoutines::FW_ExportTestScript,
+    &CFormwrightRoutines::FW_ShowLayoutProps, &CFormwrightRoutines::FW_ExportPLSScript,
+    &CFormwrightRoutines::FW_ExportCPPDialog, &CFormwrightRoutines::FW_ShowCPPCtrlIDs,
+    &CFormwrightRoutines::FW_AutomaticArrange, &CFormwrightRoutines::FW_AutomaticRenumber,
+    &CFormwrightRoutines::FW_ConvertOldFW,    &CFormwrightRoutines::FW_ImportLayout,
+    &CFormwrightRoutines::FW_ExportLayout,
+};
+
+}  // namespace
+
+const char* CFormwrightRoutines::RoutineName(int32_t routineIndex) {
+  return static_cast<uint32_t>(routineIndex) < kRoutineCount ? kRoutineNames[routineIndex] : nullptr;
+}
+
+int32_t CFormwrightRoutines::Initialize() {
+  InstallCompanionFiles();
+  return 0;
+}
+
+int32_t CFormwrightRoutines::Terminate() {
+  if (userData_ != nullptr) {
+    if (MManager* manager = GetSecondaryMManager()) manager->Free(userData_);
+    userData_ = nullptr;
+  }
+  return 0;
+}
+
+void CFormwrightRoutines::SetUserData(void* data) {
+  if (data == nullptr) {
+    MManager* manager = GetSecondaryMManager();
+    auto* block = manager != nullptr ? static_cast<int32_t*>(manager->Allocate(sizeof(int32_t), "FormwrightRoutines", 105))
+                                     : nullptr;
+    if (block != nullptr) *block = 0;
+    data = block;
+  }
+  userData_ = static_cast<int32_t*>(data);
+}
+
+void* CFormwrightRoutines::GetUserData() { return userData_; }
+
+void CFormwrightRoutines::Execute(int32_t routineIndex, PNPluginLibraryArgTable& arguments) {
+  if (static_cast<uint32_t>(routineIndex) < kRoutineCount) (this->*kHandlers[routineIndex])(arguments);
+}
+
+// The handlers below come to life as the work of each routine is built.
+void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {}
+void CFormwrightRoutines::FW_ExportLayout(PNPluginLibraryArgTable&) {}
