@@ -3,7 +3,8 @@
 # A plug-in module: a shared library whose one exported symbol is plugin_main.
 function(formwright_add_module target)
   add_library(${target} MODULE ${ARGN})
-  set_target_properties(${target} PROPERTIES PREFIX "")
+  # Every module lands at the top of the build folder, where the runner's --modules finds it.
+  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_link_options(${target} PRIVATE
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map"
     "LINKER:--no-undefined")

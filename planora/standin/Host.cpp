@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "planora/standin/CodedServices.h"
+#include "planora/standin/TextServices.h"
+
 namespace standin {
 
 namespace {
@@ -20,9 +23,17 @@ Host::Host() {
   }
   gCurrentHost = this;
   callbacks_.push_back(std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
+  InstallCodedServices(*this);
+  InstallMemoryServices(*this);
+  InstallHandleServices(*this);
+  InstallResourceServices(*this);
+  InstallTextServices(*this);
 }
 
-Host::~Host() { gCurrentHost = nullptr; }
+Host::~Host() {
+  modules_.UnloadAll();
+  gCurrentHost = nullptr;
+}
 
 Host& Host::Current() {
   if (gCurrentHost == nullptr) {
@@ -51,5 +62,14 @@ void Host::SetService(int32_t number, void* function) {
 }
 
 void Host::RemoveService(int32_t number) { removed_.insert(number); }
+
+std::vector<std::string> Host::LedgerProblems() const {
+  std::vector<std::string> problems = interfaces_.Problems();
+  const std::vector<std::string> memory = memory_.Problems();
+  problems.insert(problems.end(), memory.begin(), memory.end());
+  const std::vector<std::string> handles = handles_.Problems();
+  problems.insert(problems.end(), handles.begin(), handles.end());
+  return problems;
+}
 
 }  // namespace standin

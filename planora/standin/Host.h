@@ -3,13 +3,25 @@
 // data grouped by area of the platform; the services that modules call are small
 // functions (one file per area) that reach this data through Host::Current(),
 // since Planora's services receive no context of their own.
+//
+// A new host offers its own services (326, 375-383, 387, 503, 504, 969) and interfaces
+// (IHostServices, IHostAllocator); everything else is missing until a test installs
+// it. Tests replace or remove any service, refuse any interface and fail allocations.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "planora/contract/Callback.h"
+#include "planora/standin/Handles.h"
+#include "planora/standin/Interfaces.h"
+#include "planora/standin/Memory.h"
+#include "planora/standin/Modules.h"
+#include "planora/standin/Resources.h"
 #include "planora/standin/ServiceRecorder.h"
 
 namespace standin {
@@ -18,6 +30,7 @@ class Host {
  public:
   // The host of this process while it lives: one at a time.
   Host();
+  // Unloads the modules first, while their services can still reach the host.
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -35,12 +48,31 @@ class Host {
   void RemoveService(int32_t number);
 
   ServiceRecorder& Recorder() { return recorder_; }
+  AllocationLedger& Memory() { return memory_; }
+  HandleTable& Handles() { return handles_; }
+  InterfaceRegistry& Interfaces() { return interfaces_; }
+  ResourceStore& Resources() { return resources_; }
+  ModuleRegistry& Modules() { return modules_; }
+
+  // The folder in which the run's files are written.
+  void SetRunFolder(std::filesystem::path folder) { runFolder_ = std::move(folder); }
+  const std::filesystem::path& RunFolder() const { return runFolder_; }
+
+  // The ledgers: references not released, blocks not freed, frees and releases that
+  // went wrong. Empty when everything that was taken was given back correctly.
+  std::vector<std::string> LedgerProblems() const;
 
  private:
   std::map<int32_t, void*> services_;
   std::set<int32_t> removed_;
   std::vector<std::unique_ptr<Planora::HostCallbackRecord>> callbacks_;
   ServiceRecorder recorder_;
+  AllocationLedger memory_;
+  HandleTable handles_;
+  InterfaceRegistry interfaces_;
+  ResourceStore resources_;
+  ModuleRegistry modules_;
+  std::filesystem::path runFolder_;
 };
 
 }  // namespace standin

@@ -1,0 +1,47 @@
+#pragma once
+// A scenario: the commands of a scenario file, one per line, checked before any runs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runner {
+
+enum class CommandKind {
+  kLoad,            // load <module>
+  kInitialise,      // initialise <module>        (action -1)
+  kCall,            // call <module> <action>
+  kTerminate,       // terminate <module>         (action -2)
+  kExpectAnswer,    // expect-answer <number>     (of the latest call)
+  kExpectBalanced,  // expect-balanced
+};
+
+struct Command {
+  CommandKind kind;
+  std::string module;
+  int32_t number = 0;  // the action of call, the answer of expect-answer
+  int lineNumber = 0;
+  std::string text;  // the line as written, for messages
+};
+
+struct ParseError {
+  int lineNumber;
+  std::string message;
+};
+
+// One line: the command, nothing for a blank or comment line, or an error.
+struct ParsedLine {
+  std::optional<Command> command;
+  std::optional<std::string> error;
+};
+ParsedLine ParseLine(std::string_view line, int lineNumber);
+
+struct Scenario {
+  std::vector<Command> commands;
+  std::vector<ParseError> errors;
+};
+Scenario ParseScenario(std::string_view text);
+
+}  // namespace runner

@@ -1,0 +1,47 @@
+#pragma once
+// Runs a scenario's commands against the stand-in host, in order, and stops at the
+// first command that fails.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "planora/runner/Scenario.h"
+#include "planora/standin/Host.h"
+
+namespace runner {
+
+struct RunFolders {
+  std::filesystem::path modules;    // where load finds <module>.so
+  std::filesystem::path resources;  // resources/<module>/ of every module
+  std::filesystem::path run;        // where the run's files are written
+};
+
+// The file of a module named name in the modules folder.
+std::filesystem::path ModuleFile(const std::filesystem::path& modulesFolder, const std::string& name);
+
+class ScenarioRunner {
+ public:
+  // Points the host at the resources and run folders. What each command did goes to
+  // out, the failure that ends the run to errors.
+  ScenarioRunner(standin::Host& host, RunFolders folders, std::ostream& out, std::ostream& errors);
+
+  // True when every command succeeded; otherwise the failure is written to errors,
+  // prefixed with the scenario's name and the line.
+  bool Run(const Scenario& scenario, const std::string& scenarioName);
+
+ private:
+  // An empty answer is success; otherwise what went wrong.
+  std::string Execute(const Command& command);
+  std::string CallLibrary(const std::string& module, int32_t action, intptr_t argument);
+
+  standin::Host& host_;
+  RunFolders folders_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  std::optional<int32_t> latestAnswer_;
+};
+
+}  // namespace runner

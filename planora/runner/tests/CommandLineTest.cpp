@@ -1,0 +1,86 @@
+// planora-run from its command line: exit codes and messages, on the probe module.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "planora/runner/CommandLine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) /
+              ("planora-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int Run(const std::string& scenarioText, std::vector<std::string> options = {}) {
+    const fs::path scenario = folder_ / "test.scenario";
+    std::ofstream(scenario, std::ios::binary) << scenarioText;
+    if (options.empty())
+      options = {"--modules", fs::path(STANDIN_PROBE_FILE).parent_path().string(), "--resources",
+                 (folder_ / "resources").string(), "--run-dir", (folder_ / "run").string()};
+    options.push_back(scenario.string());
+    return runner::RunFromCommandLine(options, out_, errors_);
+  }
+
+  fs::path folder_;
+  std::ostringstream out_;
+  std::ostringstream errors_;
+};
+
+TEST_F(CommandLineTest, AWholeJobPassesAndMakesTheRunFolder) {
+  EXPECT_EQ(Run("load StandinProbe\ninitialise StandinProbe\nexpect-answer 4\ncall StandinProbe 2\n"
+                "terminate StandinProbe\nexpect-balanced\n"),
+            runner::kExitPassed)
+      << errors_.str();
+  EXPECT_THAT(out_.str(), HasSubstr("StandinProbe action 2 answered 4"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "run"));
+}
+
+TEST_F(CommandLineTest, AFailedExpectationNamesItsLine) {
+  EXPECT_EQ(Run("load StandinProbe\ncall StandinProbe 0\nexpect-answer 5\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("test.scenario:3: expect-answer 5"));
+  EXPECT_THAT(errors_.str(), HasSubstr("the latest call answered 4, expected 5"));
+}
+
+TEST_F(CommandLineTest, ABlockKeptPastTheEndIsAnUnbalancedLedger) {
+  EXPECT_EQ(Run("load StandinProbe\ninitialise StandinProbe\nexpect-balanced\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("was not freed"));
+}
+
+TEST_F(CommandLineTest, AMalformedScenarioRunsNothing) {
+  EXPECT_EQ(Run("load StandinProbe\ncall StandinProbe\n"), runner::kExitMalformed);
+  EXPECT_THAT(errors_.str(), HasSubstr("test.scenario:2: expected: call <module> <action>"));
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(CommandLineTest, CommandsOnModulesThatAreNotThereFail) {
+  EXPECT_EQ(Run("load NoSuchModule\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("cannot load"));
+  errors_.str("");
+  EXPECT_EQ(Run("call StandinProbe 0\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("no library named StandinProbe is loaded"));
+}
+
+TEST_F(CommandLineTest, BadOptionsShowTheUsage) {
+  EXPECT_EQ(Run("", {"--modules"}), runner::kExitMalformed);
+  EXPECT_THAT(errors_.str(), HasSubstr("usage: planora-run"));
+  EXPECT_EQ(runner::RunFromCommandLine({"--colour", "x.scenario"}, out_, errors_), runner::kExitMalformed);
+  EXPECT_EQ(runner::RunFromCommandLine({(folder_ / "missing.scenario").string()}, out_, errors_),
+            runner::kExitMalformed);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Service 326, Planora's general door to services chosen by a code.
+
+namespace standin {
+
+class Host;
+
+// Code 499 stores the address of the host's interface entry where the output points
+// and answers 1; every other code answers 0 and touches nothing.
+void InstallCodedServices(Host& host);
+
+}  // namespace standin

@@ -1,0 +1,197 @@
+#include "planora/standin/Interfaces.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "planora/standin/Host.h"
+#include "planora/standin/Memory.h"
+
+namespace standin {
+
+using Planora::IHostAllocator;
+using Planora::IHostServices;
+
+const char* InterfaceName(InterfaceKind kind) {
+  return kind == InterfaceKind::kServices ? "IHostServices" : "IHostAllocator";
+}
+
+namespace {
+
+template <class Face>
+InterfaceObject<Face>& ObjectOf(Face* self) {
+  // The face is the first member of its object, so the two addresses are one.
+  return *reinterpret_cast<InterfaceObject<Face>*>(self);
+}
+
+template <class Face>
+int32_t PN_STDCALL AddRefOperation(Face* self) {
+  return Host::Current().Interfaces().AddReference(ObjectOf(self).counted);
+}
+
+template <class Face>
+int32_t PN_STDCALL ReleaseOperation(Face* self) {
+  return Host::Current().Interfaces().ReleaseReference(ObjectOf(self).counted);
+}
+
+// Every operation the stand-in does not provide stops the run and says which one,
+// rather than answering something a module might take for Planora's answer.
+[[noreturn]] void StopAtMissingOperation(const char* interfaceName, std::size_t slot) {
+  std::fprintf(stderr, "stand-in host: %s operation %zu was called, but the stand-in does not provide it\n",
+               interfaceName, slot);
+  std::abort();
+}
+
+template <std::size_t Slot>
+void PN_STDCALL MissingServicesOperation(IHostServices*) {
+  StopAtMissingOperation("IHostServices", Slot);
+}
+
+template <std::size_t Slot>
+void PN_STDCALL MissingAllocatorOperation(IHostAllocator*) {
+  StopAtMissingOperation("IHostAllocator", Slot);
+}
+
+// ---- IHostServices --------------------------------------------------------------
+
+using ServicesSlots = std::array<void*, Planora::kHostServicesSlotCount>;
+
+template <std::size_t... Slots>
+ServicesSlots MissingServicesSlots(std::index_sequence<Slots...>) {
+  return {reinterpret_cast<void*>(&MissingServicesOperation<Slots>)...};
+}
+
+// The table is built as words by slot number, so an operation the stand-in learns
+// is set by its slot whatever the contract's struct names at that position.
+Planora::IHostServicesOps MakeServicesOps() {
+  const ServicesSlots slots = MissingServicesSlots(std::make_index_sequence<Planora::kHostServicesSlotCount>{});
+  Planora::IHostServicesOps ops;
+  static_assert(sizeof ops == sizeof slots);
+  std::memcpy(static_cast<void*>(&ops), slots.data(), sizeof ops);
+  ops.addRef = &AddRefOperation<IHostServices>;
+  ops.release = &ReleaseOperation<IHostServices>;
+  return ops;
+}
+
+const Planora::IHostServicesOps& ServicesOps() {
+  static const Planora::IHostServicesOps ops = MakeServicesOps();
+  return ops;
+}
+
+// ---- IHostAllocator -------------------------------------------------------------
+
+constexpr int32_t kAllocatorRefused = 1;
+
+int32_t PN_STDCALL AllocatorAllocate(IHostAllocator* self, uint32_t size, void** out) {
+  Host& host = Host::Current();
+  host.Interfaces().CheckHeld(ObjectOf(self).counted, 4);
+  if (out == nullptr) return kAllocatorRefused;
+  void* block = host.Memory().Allocate(size, MemoryDoor::kAllocatorInterface);
+  if (block == nullptr) return kAllocatorRefused;
+  *out = block;
+  return 0;
+}
+
+int32_t PN_STDCALL AllocatorFree(IHostAllocator* self, void* block) {
+  Host& host = Host::Current();
+  host.Interfaces().CheckHeld(ObjectOf(self).counted, 5);
+  host.Memory().Free(block, MemoryDoor::kAllocatorInterface);
+  return 0;
+}
+
+const Planora::IHostAllocatorOps& AllocatorOps() {
+  static const Planora::IHostAllocatorOps ops = {
+      reinterpret_cast<void*>(&MissingAllocatorOperation<0>),
+      &AddRefOperation<IHostAllocator>,
+      &ReleaseOperation<IHostAllocator>,
+      reinterpret_cast<void*>(&MissingAllocatorOperation<3>),
+      &AllocatorAllocate,
+      &AllocatorFree,
+  };
+  return ops;
+}
+
+// ---- The entry ------------------------------------------------------------------
+
+int32_t PN_CDECL QueryOfCurrentHost(const Planora::GUID* interfaceId, void** out) {
+  return Host::Current().Interfaces().Query(interfaceId, out);
+}
+
+}  // namespace
+
+InterfaceRegistry::InterfaceRegistry()
+    : entry_{nullptr, &QueryOfCurrentHost}, allocator_{{&AllocatorOps()}, {InterfaceKind::kAllocator, 0}} {}
+
+InterfaceRegistry::~InterfaceRegistry() = default;
+
+int32_t InterfaceRegistry::Query(const Planora::GUID* interfaceId, void** out) {
+  if (interfaceId == nullptr || out == nullptr) return kQueryBadArguments;
+  if (std::find(refused_.begin(), refused_.end(), *interfaceId) != refused_.end()) return kQueryRefusedInterface;
+  if (*interfaceId == Planora::IID_IHostServices) {
+    auto object = std::make_unique<InterfaceObject<IHostServices>>();
+    object->face.ops = &ServicesOps();
+    object->counted = {InterfaceKind::kServices, 1};
+    *out = &object->face;
+    servicesObjects_.push_back(std::move(object));
+    ++queries_[static_cast<int>(InterfaceKind::kServices)];
+    return 0;
+  }
+  if (*interfaceId == Planora::IID_IHostAllocator) {
+    ++allocator_.counted.references;
+    *out = &allocator_.face;
+    ++queries_[static_cast<int>(InterfaceKind::kAllocator)];
+    return 0;
+  }
+  return kQueryUnknownInterface;
+}
+
+void InterfaceRegistry::Refuse(const Planora::GUID& interfaceId) {
+  if (std::find(refused_.begin(), refused_.end(), interfaceId) == refused_.end()) refused_.push_back(interfaceId);
+}
+
+void InterfaceRegistry::Accept(const Planora::GUID& interfaceId) {
+  refused_.erase(std::remove(refused_.begin(), refused_.end(), interfaceId), refused_.end());
+}
+
+int32_t InterfaceRegistry::LiveReferences(InterfaceKind kind) const {
+  if (kind == InterfaceKind::kAllocator) return allocator_.counted.references;
+  int32_t live = 0;
+  for (const auto& object : servicesObjects_) live += object->counted.references;
+  return live;
+}
+
+int32_t InterfaceRegistry::AddReference(CountedObject& object) {
+  if (object.references <= 0)
+    errors_.push_back(std::string(InterfaceName(object.kind)) + ": operation 1 on an object that no one holds");
+  return ++object.references;
+}
+
+int32_t InterfaceRegistry::ReleaseReference(CountedObject& object) {
+  if (object.references <= 0) {
+    errors_.push_back(std::string(InterfaceName(object.kind)) + ": released with no reference left");
+    return 0;
+  }
+  return --object.references;
+}
+
+void InterfaceRegistry::CheckHeld(const CountedObject& object, int slot) {
+  if (object.references <= 0)
+    errors_.push_back(std::string(InterfaceName(object.kind)) + ": operation " + std::to_string(slot) +
+                      " on an object that no one holds");
+}
+
+std::vector<std::string> InterfaceRegistry::Problems() const {
+  std::vector<std::string> problems;
+  for (InterfaceKind kind : {InterfaceKind::kServices, InterfaceKind::kAllocator}) {
+    const int32_t live = LiveReferences(kind);
+    if (live != 0)
+      problems.push_back(std::string(InterfaceName(kind)) + ": " + std::to_string(live) + " reference(s) not released");
+  }
+  problems.insert(problems.end(), errors_.begin(), errors_.end());
+  return problems;
+}
+
+}  // namespace standin

@@ -1,0 +1,37 @@
+#pragma once
+// A host with the probe module loaded; the ledgers must be balanced when a test ends.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "planora/contract/Records.h"
+#include "planora/contract/Services.h"
+#include "planora/standin/Host.h"
+#include "planora/standin/tests/plugin/ProbeProtocol.h"
+
+class ProbeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(host_.Modules().Load(probe::kModuleName, STANDIN_PROBE_FILE, standin::EntryForm::kLibrary, error))
+        << error;
+  }
+
+  void TearDown() override { EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty()); }
+
+  // Calls the probe with the host's first callback unless another is given.
+  int32_t CallProbe(int32_t action, Planora::LibraryParameterBlock* block = nullptr,
+                    Planora::HostCallback callback = nullptr) {
+    const std::optional<int32_t> answer =
+        host_.Modules().CallLibrary(probe::kModuleName, action, reinterpret_cast<intptr_t>(block),
+                                    callback != nullptr ? callback : host_.Callback());
+    EXPECT_TRUE(answer.has_value()) << "the probe is not loaded";
+    return answer.value_or(-1);
+  }
+
+  standin::Host host_;
+};
