@@ -1,0 +1,14 @@
+#pragma once
+// The framework's one tolerance and the scalar helpers that go with it.
+
+namespace PNFC::Math {
+
+// Below this distance two points count as the same point, everywhere in the framework.
+inline constexpr double kTolerance = 1e-7;
+
+double RadiansToDegrees(double radians);
+
+// |b - a| < tolerance, strictly: two values exactly one tolerance apart differ.
+bool IsEqualWithin(double a, double b, double tolerance);
+
+}  // namespace PNFC::Math
