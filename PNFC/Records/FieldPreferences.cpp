@@ -1,0 +1,23 @@
+#include "PNFC/Records/FieldPreferences.h"
+
+#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Host/HostServices.h"
+
+double PreferenceAsDoubleByInterface(int32_t preference) {
+  double value = 1.0;
+  if (gHostServices != nullptr && gHostServices->ops != nullptr && gHostServices->ops->getPreferenceAsDouble != nullptr)
+    gHostServices->ops->getPreferenceAsDouble(gHostServices, preference, &value);
+  return value;
+}
+
+double PreferenceAsDouble(int32_t preference) {
+  double value = 1.0;
+  HostGetPreference(gHostCallback, preference, &value);
+  return value;
+}
+
+int16_t PreferenceAsShort(int32_t preference) {
+  int16_t value = 0;
+  HostGetPreference(gHostCallback, preference, &value);
+  return value;
+}
