@@ -58,7 +58,9 @@ void CFormwrightRoutines::SetUserData(void* data) {
 void* CFormwrightRoutines::GetUserData() { return userData_; }
 
 void CFormwrightRoutines::Execute(int32_t routineIndex, PNPluginLibraryArgTable& arguments) {
-  if (static_cast<uint32_t>(routineIndex) < kRoutineCount) (this->*kHandlers[routineIndex])(arguments);
+  if (static_cast<uint32_t>(routineIndex) >= kRoutineCount) return;
+  const Handler handler = kHandlers[routineIndex];
+  (this->*handler)(arguments);
 }
 
 // The handlers below come to life as the work of each routine is built.

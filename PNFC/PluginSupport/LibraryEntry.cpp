@@ -10,6 +10,18 @@ namespace PNFC::PluginSupport {
 namespace {
 
 int32_t gOutstandingInitialisations = 0;
+// plugin_main calls of this module now running: more than one while Planora calls the
+// module again from inside one of its own service calls.
+int32_t gRunningCalls = 0;
+
+class RunningCall {
+ public:
+  RunningCall() { ++gRunningCalls; }
+  ~RunningCall() { --gRunningCalls; }
+  RunningCall(const RunningCall&) = delete;
+  RunningCall& operator=(const RunningCall&) = delete;
+  bool IsOutermost() const { return gRunningCalls == 1; }
+};
 
 int32_t Acquire(PNPluginLibraryApp& app, int32_t code, intptr_t* slot) {
   if (code == 0) {
@@ -57,6 +69,7 @@ int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argume
                         HostCallback callback, const char* displayName) {
   using namespace PNFC::MemoryManager;
   HostCallFrame frame(callback);
+  const RunningCall running;
   if (!MManagersExist()) CreateMManagers(nullptr, nullptr);
 
   // A failed routine still answers what the library always answers for it.
@@ -68,7 +81,9 @@ int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argume
   else if (action == PNPluginLibraryApp::kActionTerminate && gOutstandingInitialisations > 0)
     --gOutstandingInitialisations;
 
-  if (gOutstandingInitialisations == 0) {
+  // A nested call leaves the managers to the call it interrupted: that call may hold
+  // one of them and use it again once the nested call is over.
+  if (gOutstandingInitialisations == 0 && running.IsOutermost()) {
     if (MManager* primary = GetPrimaryMManager()) primary->Report(displayName);
     ReplaceMManagers(nullptr, nullptr);
   }

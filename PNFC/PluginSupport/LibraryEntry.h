@@ -24,7 +24,8 @@ inline constexpr int32_t kLibraryAnswerNoArgument = 15;
 inline constexpr int32_t kKeepManagersBit = 8;
 
 // Runs one plugin_main call of a routine library. displayName is reported to the
-// memory managers at the end of every call that frees them.
+// memory managers at the end of every call that frees them. A call that Planora makes
+// while another call of the module runs uses that call's managers and leaves them to it.
 int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argument, intptr_t* slot,
                         HostCallback callback, const char* displayName);
 

@@ -11,6 +11,7 @@
 
 #include "CallingConventions.h"
 #include "Guid.h"
+#include "Records.h"
 
 class TXString;
 
@@ -60,7 +61,65 @@ inline constexpr std::size_t kHostServicesSlotCount = 1341;
 struct IHostServices;
 struct IHostServicesOps {
   PLANORA_INTERFACE_HEAD(IHostServices)
-  void* slots3to1340[kHostServicesSlotCount - 3];
+  void* slots3to29[27];
+  // The document's four default colour indices, stored where out points.
+  void(PN_STDCALL* getDefaultColors)(IHostServices* self, uint16_t* fourIndices);  // slot 30
+  void* slots31to56[26];
+  // A preference that Planora keeps as a double, stored where out points.
+  void(PN_STDCALL* getPreferenceAsDouble)(IHostServices* self, int32_t preference, double* out);  // slot 57
+  void* slots58to65[8];
+  // Colour indices cross in pairs: index 0 (or 2) in the low 16 bits of a word, index 1 (or 3) in its high 16 bits.
+  void(PN_STDCALL* setDefaultColors)(IHostServices* self, uint32_t indices01, uint32_t indices23);  // slot 66
+  void* slots67to68[2];
+  void(PN_STDCALL* setDefaultFillPattern)(IHostServices* self, int32_t pattern);  // slot 69
+  void* slots70to74[5];
+  void(PN_STDCALL* setDefaultPenPattern)(IHostServices* self, int32_t pattern);  // slot 75
+  void* slots76to101[26];
+  // The number of vertices of a 3D vertex list.
+  int16_t(PN_STDCALL* get3DVertexCount)(IHostServices* self, HostHandle object);  // slot 102
+  void* slots103to106[4];
+  // One vertex of a 3D vertex list; indices count from 1.
+  void(PN_STDCALL* get3DVertex)(IHostServices* self, HostHandle object, int32_t index, HostPoint3D* out);  // slot 107
+  void* slots108to117[10];
+  // The origin of an object placed by an origin point and a rotation.
+  void(PN_STDCALL* getObjectOrigin)(IHostServices* self, HostHandle object, HostPoint2D* out);  // slot 118
+  void* slots119to121[3];
+  // The box of a shape placed by a bounding box and a rotation.
+  void(PN_STDCALL* getObjectBox)(IHostServices* self, HostHandle object, HostRect* out);  // slot 122
+  void* slots123to156[34];
+  void(PN_STDCALL* set3DVertex)(IHostServices* self, HostHandle object, int32_t index, const HostPoint3D* point,
+                                int32_t zero);  // slot 157
+  void* slots158to167[10];
+  void(PN_STDCALL* setObjectOrigin)(IHostServices* self, HostHandle object, const HostPoint2D* origin);  // slot 168
+  void(PN_STDCALL* setObjectBox)(IHostServices* self, HostHandle object, const HostRect* box);         // slot 169
+  void* slots170to185[16];
+  void(PN_STDCALL* getObjectColors)(IHostServices* self, HostHandle object, uint16_t* fourIndices);  // slot 186
+  void* slots187to211[25];
+  void(PN_STDCALL* setObjectColors)(IHostServices* self, HostHandle object, uint32_t indices01,
+                                    uint32_t indices23);  // slot 212
+  void* slots213to218[6];
+  void(PN_STDCALL* setObjectFillPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 219
+  void* slots220to229[10];
+  void(PN_STDCALL* setObjectPenPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 230
+  void* slots231to788[558];
+  void(PN_STDCALL* offsetArc)(IHostServices* self, HostHandle arc, double dx, double dy);  // slot 789
+  void* slots790to794[5];
+  // Planora may replace the object, so its handle goes in and comes back through the pointer.
+  void(PN_STDCALL* rotateObjectAbout)(IHostServices* self, HostHandle* object, const HostPoint2D* centre,
+                                      double angle);  // slot 795
+  void* slots796to869[74];
+  // Turns an object placed by an origin point about that origin.
+  void(PN_STDCALL* rotateObjectBy)(IHostServices* self, HostHandle object, double angle, int32_t zero);  // slot 870
+  void* slots871to966[96];
+  // A group's members, first to last; 0 after the last.
+  HostHandle(PN_STDCALL* firstMemberOf)(IHostServices* self, HostHandle group);  // slot 967
+  void* slots968to974[7];
+  HostHandle(PN_STDCALL* nextMemberOf)(IHostServices* self, HostHandle member);  // slot 975
+  // The layer that holds the object.
+  HostHandle(PN_STDCALL* getObjectLayer)(IHostServices* self, HostHandle object);  // slot 976
+  void* slots977to1339[363];
+  // The object's type code; 0 for a null or unknown handle.
+  int16_t(PN_STDCALL* getObjectType)(IHostServices* self, HostHandle object);  // slot 1340
 };
 struct IHostServices {
   const IHostServicesOps* ops;
@@ -141,6 +200,29 @@ static_assert(PLANORA_SLOT_OF(IHostInterfaceOps, release) == 2);
 static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, allocate) == 4);
 static_assert(PLANORA_SLOT_OF(IHostAllocatorOps, free) == 5);
 static_assert(sizeof(IHostServicesOps) == kHostServicesSlotCount * sizeof(void*));
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getPreferenceAsDouble) == 57);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getDefaultColors) == 30);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setDefaultColors) == 66);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setDefaultFillPattern) == 69);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setDefaultPenPattern) == 75);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectColors) == 186);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectColors) == 212);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectFillPattern) == 219);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectPenPattern) == 230);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectType) == 1340);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertexCount) == 102);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertex) == 107);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectOrigin) == 118);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectBox) == 122);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, set3DVertex) == 157);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectOrigin) == 168);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectBox) == 169);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, offsetArc) == 789);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, rotateObjectAbout) == 795);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, rotateObjectBy) == 870);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, firstMemberOf) == 967);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, nextMemberOf) == 975);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectLayer) == 976);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolder) == 3);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolderKind) == 4);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, exists) == 8);

@@ -1,71 +1,161 @@
 #include "planora/runner/Scenario.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "planora/contract/Records.h"
 
 namespace runner {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
+// Words are separated by blanks or tabs; a word in double quotes may hold blanks and
+// '#'. Outside quotes '#' starts a comment. Nothing when a quote is not closed.
+std::optional<std::vector<std::string>> Words(std::string_view line) {
+  std::vector<std::string> words;
   std::size_t at = 0;
-  while (true) {
-    at = line.find_first_not_of(" \t", at);
-    if (at == std::string_view::npos) break;
-    const std::size_t end = line.find_first_of(" \t", at);
-    words.push_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-    if (end == std::string_view::npos) break;
-    at = end;
+  while (at < line.size()) {
+    const char c = line[at];
+    if (c == ' ' || c == '\t') {
+      ++at;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const std::size_t close = line.find('"', at + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      words.emplace_back(line.substr(at + 1, close - at - 1));
+      at = close + 1;
+    } else {
+      const std::size_t end = line.find_first_of(" \t#\"", at);
+      words.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+      at = end == std::string_view::npos ? line.size() : end;
+    }
   }
   return words;
 }
 
-std::optional<int32_t> Integer(std::string_view word) {
-  int32_t value = 0;
+template <class Integer>
+std::optional<Integer> ParseInteger(std::string_view word) {
+  Integer value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
   return value;
 }
 
+// A path that names something inside the run folder.
+bool IsRunPath(const std::string& word) {
+  const std::filesystem::path path(word);
+  if (word.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const auto& part : path)
+    if (part == "..") return false;
+  return true;
+}
+
+// A counted string holds at most 255 characters.
+constexpr std::size_t kRoutineNameMaximum = 255;
+
 struct Grammar {
   std::string_view name;
   CommandKind kind;
-  bool takesModule;
-  bool takesNumber;
+  std::size_t fewestWords;  // after the command's name
+  std::size_t mostWords;
   std::string_view usage;
 };
 
 constexpr Grammar kGrammar[] = {
-    {"load", CommandKind::kLoad, true, false, "load <module>"},
-    {"initialise", CommandKind::kInitialise, true, false, "initialise <module>"},
-    {"call", CommandKind::kCall, true, true, "call <module> <action>"},
-    {"terminate", CommandKind::kTerminate, true, false, "terminate <module>"},
-    {"expect-answer", CommandKind::kExpectAnswer, false, true, "expect-answer <number>"},
-    {"expect-balanced", CommandKind::kExpectBalanced, false, false, "expect-balanced"},
+    {"load", CommandKind::kLoad, 1, 1, "load <module>"},
+    {"initialise", CommandKind::kInitialise, 1, 1, "initialise <module>"},
+    {"call", CommandKind::kCall, 2, 2, "call <module> <action>"},
+    {"terminate", CommandKind::kTerminate, 1, 1, "terminate <module>"},
+    {"call-routine", CommandKind::kCallRoutine, 1, 1 + Planora::kLibraryArgumentCount,
+     "call-routine <routine> [short ...] (at most 10 shorts)"},
+    {"expect-answer", CommandKind::kExpectAnswer, 1, 1, "expect-answer <number>"},
+    {"expect-balanced", CommandKind::kExpectBalanced, 0, 0, "expect-balanced"},
+    {"expect-file", CommandKind::kExpectFile, 2, 2, "expect-file <run-path> <fixture>"},
+    {"expect-no-file", CommandKind::kExpectNoFile, 1, 1, "expect-no-file <run-path>"},
+    {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
+    {"open-drawing", CommandKind::kOpenDrawing, 1, 1, "open-drawing <file>"},
+    {"save-drawing", CommandKind::kSaveDrawing, 1, 1, "save-drawing <run-path>"},
 };
+
+std::optional<std::string> FillNumber(Command& command, const std::string& word) {
+  const std::optional<int32_t> number = ParseInteger<int32_t>(word);
+  if (!number) return "not a 32-bit integer: " + word;
+  command.number = *number;
+  return std::nullopt;
+}
+
+std::optional<std::string> FillRunPath(Command& command, const std::string& word) {
+  if (!IsRunPath(word)) return "not a path inside the run folder: " + word;
+  command.path = word;
+  return std::nullopt;
+}
+
+std::optional<std::string> FillRoutine(Command& command, const std::vector<std::string>& words) {
+  if (words[1].empty() || words[1].size() > kRoutineNameMaximum) return "a routine name has 1 to 255 characters";
+  command.routine = words[1];
+  for (std::size_t i = 2; i < words.size(); ++i) {
+    const std::optional<int16_t> value = ParseInteger<int16_t>(words[i]);
+    if (!value) return "not a 16-bit integer: " + words[i];
+    command.arguments.push_back(*value);
+  }
+  return std::nullopt;
+}
+
+// Fills the command from the words after its name; an error message, or nothing.
+std::optional<std::string> Fill(Command& command, const std::vector<std::string>& words) {
+  switch (command.kind) {
+    case CommandKind::kLoad:
+    case CommandKind::kInitialise:
+    case CommandKind::kTerminate:
+      command.module = words[1];
+      return std::nullopt;
+    case CommandKind::kCall:
+      command.module = words[1];
+      return FillNumber(command, words[2]);
+    case CommandKind::kExpectAnswer:
+      return FillNumber(command, words[1]);
+    case CommandKind::kCallRoutine:
+      return FillRoutine(command, words);
+    case CommandKind::kExpectFile:
+      if (words[2].empty()) return "the fixture needs a path";
+      command.fixture = words[2];
+      return FillRunPath(command, words[1]);
+    case CommandKind::kExpectNoFile:
+    case CommandKind::kDeleteFile:
+    case CommandKind::kSaveDrawing:
+      return FillRunPath(command, words[1]);
+    case CommandKind::kOpenDrawing:
+      if (words[1].empty()) return "the drawing needs a path";
+      command.fixture = words[1];
+      return std::nullopt;
+    case CommandKind::kExpectBalanced:
+      return std::nullopt;
+  }
+  return "command not understood";
+}
 
 }  // namespace
 
 ParsedLine ParseLine(std::string_view line, int lineNumber) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::size_t comment = line.find('#');
-  const std::vector<std::string_view> words = Words(line.substr(0, comment));
-  if (words.empty()) return {};
+  const std::optional<std::vector<std::string>> words = Words(line);
+  if (!words) return {std::nullopt, "a quote is not closed"};
+  if (words->empty()) return {};
 
   for (const Grammar& grammar : kGrammar) {
-    if (words[0] != grammar.name) continue;
-    const std::size_t expected = 1 + (grammar.takesModule ? 1 : 0) + (grammar.takesNumber ? 1 : 0);
-    if (words.size() != expected) return {std::nullopt, "expected: " + std::string(grammar.usage)};
-    Command command{grammar.kind, {}, 0, lineNumber, std::string(line)};
-    if (grammar.takesModule) command.module = words[1];
-    if (grammar.takesNumber) {
-      const std::optional<int32_t> number = Integer(words.back());
-      if (!number) return {std::nullopt, "not a 32-bit integer: " + std::string(words.back())};
-      command.number = *number;
-    }
+    if ((*words)[0] != grammar.name) continue;
+    const std::size_t given = words->size() - 1;
+    if (given < grammar.fewestWords || given > grammar.mostWords)
+      return {std::nullopt, "expected: " + std::string(grammar.usage)};
+    Command command;
+    command.kind = grammar.kind;
+    command.lineNumber = lineNumber;
+    command.text = std::string(line);
+    if (const std::optional<std::string> error = Fill(command, *words)) return {std::nullopt, *error};
     return {command, std::nullopt};
   }
-  return {std::nullopt, "unknown command: " + std::string(words[0])};
+  return {std::nullopt, "unknown command: " + (*words)[0]};
 }
 
 Scenario ParseScenario(std::string_view text) {

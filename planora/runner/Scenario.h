@@ -14,14 +14,24 @@ enum class CommandKind {
   kInitialise,      // initialise <module>        (action -1)
   kCall,            // call <module> <action>
   kTerminate,       // terminate <module>         (action -2)
+  kCallRoutine,     // call-routine <routine> [short ...]   (service 667)
   kExpectAnswer,    // expect-answer <number>     (of the latest call)
   kExpectBalanced,  // expect-balanced
+  kExpectFile,      // expect-file <run-path> <fixture>
+  kExpectNoFile,    // expect-no-file <run-path>
+  kDeleteFile,      // delete-file <run-path>
+  kOpenDrawing,     // open-drawing <fixture>
+  kSaveDrawing,     // save-drawing <run-path>
 };
 
 struct Command {
-  CommandKind kind;
+  CommandKind kind = CommandKind::kLoad;
   std::string module;
   int32_t number = 0;  // the action of call, the answer of expect-answer
+  std::string routine;
+  std::vector<int16_t> arguments;  // of call-routine, into argument cells 0 and up
+  std::string path;                // inside the run folder
+  std::string fixture;             // relative to the scenario's folder unless absolute
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

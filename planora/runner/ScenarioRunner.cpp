@@ -1,13 +1,28 @@
 #include "planora/runner/ScenarioRunner.h"
 
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
 #include "planora/contract/Records.h"
+#include "planora/contract/Services.h"
+#include "planora/standin/DrawingFile.h"
 
 namespace runner {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int32_t kActionInitialise = -1;
 constexpr int32_t kActionTerminate = -2;
+constexpr int16_t kCellKindShort = 1;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
 
 }  // namespace
 
@@ -22,6 +37,7 @@ ScenarioRunner::ScenarioRunner(standin::Host& host, RunFolders folders, std::ost
 }
 
 bool ScenarioRunner::Run(const Scenario& scenario, const std::string& scenarioName) {
+  scenarioFolder_ = fs::path(scenarioName).parent_path();
   for (const Command& command : scenario.commands) {
     const std::string failure = Execute(command);
     if (!failure.empty()) {
@@ -46,10 +62,24 @@ std::string ScenarioRunner::Execute(const Command& command) {
     case CommandKind::kTerminate:
       return CallLibrary(command.module, kActionTerminate, 0);
     case CommandKind::kCall: {
-      // Every routine call gets a parameter block of its own with every cell empty.
+      // Every routine call gets a parameter block of its own with every cell empty; a
+      // hook (-3, -4, -5) takes a code instead, and is given 0.
       Planora::LibraryParameterBlock block{};
-      return CallLibrary(command.module, command.number, reinterpret_cast<intptr_t>(&block));
+      const bool hook = command.number <= -3 && command.number >= -5;
+      return CallLibrary(command.module, command.number, hook ? 0 : reinterpret_cast<intptr_t>(&block));
     }
+    case CommandKind::kCallRoutine:
+      return CallRoutine(command.routine, command.arguments);
+    case CommandKind::kExpectFile:
+      return ExpectFile(command.path, command.fixture);
+    case CommandKind::kExpectNoFile:
+      return ExpectNoFile(command.path);
+    case CommandKind::kDeleteFile:
+      return DeleteFile(command.path);
+    case CommandKind::kOpenDrawing:
+      return OpenDrawing(command.fixture);
+    case CommandKind::kSaveDrawing:
+      return SaveDrawing(command.path);
     case CommandKind::kExpectAnswer:
       if (!latestAnswer_) return "no module was called before";
       if (*latestAnswer_ != command.number)
@@ -75,6 +105,76 @@ std::string ScenarioRunner::CallLibrary(const std::string& module, int32_t actio
   if (!answer) return "no library named " + module + " is loaded";
   latestAnswer_ = answer;
   out_ << module << " action " << action << " answered " << *answer << "\n";
+  return {};
+}
+
+// As another module would: through service 667, with the arguments as shorts in
+// cells 0 and up of a block whose other cells are empty.
+std::string ScenarioRunner::CallRoutine(const std::string& routine, const std::vector<int16_t>& arguments) {
+  const auto service = reinterpret_cast<Planora::Services::CallLibraryRoutine::Fn>(
+      host_.LookupService(Planora::Services::CallLibraryRoutine::kNumber));
+  if (service == nullptr) return "the host offers no service to call a routine by name";
+  Planora::LibraryParameterBlock block{};
+  for (std::size_t i = 0; i < arguments.size() && i < Planora::kLibraryArgumentCount; ++i) {
+    const auto value = static_cast<uint16_t>(arguments[i]);
+    block.arguments[i].kind = kCellKindShort;
+    block.arguments[i].value[0] = static_cast<uint8_t>(value & 0xFF);
+    block.arguments[i].value[1] = static_cast<uint8_t>(value >> 8);
+  }
+  unsigned char name[256];
+  name[0] = static_cast<unsigned char>(routine.size());
+  routine.copy(reinterpret_cast<char*>(name + 1), routine.size());
+  latestAnswer_ = service(name, &block, -1);
+  out_ << "routine " << routine << " answered " << *latestAnswer_ << "\n";
+  return {};
+}
+
+std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture) {
+  const fs::path fixturePath = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
+  const std::optional<std::string> expected = ReadFile(fixturePath);
+  if (!expected) return "cannot read the fixture " + fixturePath.string();
+  const std::optional<std::string> actual = ReadFile(folders_.run / path);
+  if (!actual) return "the run folder has no file " + path;
+  if (*actual != *expected) {
+    std::size_t offset = 0;
+    while (offset < actual->size() && offset < expected->size() && (*actual)[offset] == (*expected)[offset]) ++offset;
+    return path + " differs from " + fixturePath.string() + " first at byte offset " + std::to_string(offset) +
+           " (" + std::to_string(actual->size()) + " bytes, expected " + std::to_string(expected->size()) + ")";
+  }
+  out_ << path << " is as expected\n";
+  return {};
+}
+
+std::string ScenarioRunner::ExpectNoFile(const std::string& path) {
+  std::error_code error;
+  if (fs::exists(folders_.run / path, error)) return "the run folder has a file " + path;
+  out_ << path << " is not there, as expected\n";
+  return {};
+}
+
+std::string ScenarioRunner::DeleteFile(const std::string& path) {
+  std::error_code error;
+  fs::remove(folders_.run / path, error);
+  if (error) return "cannot delete " + path + ": " + error.message();
+  out_ << "deleted " << path << "\n";
+  return {};
+}
+
+// The drawing replaces the host's only when the whole file is well formed.
+std::string ScenarioRunner::OpenDrawing(const std::string& fixture) {
+  const fs::path file = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
+  const std::string error = standin::OpenDrawingFile(host_, file);
+  if (!error.empty()) return error;
+  out_ << "opened the drawing " << file.string() << "\n";
+  return {};
+}
+
+std::string ScenarioRunner::SaveDrawing(const std::string& path) {
+  std::error_code error;
+  fs::create_directories((folders_.run / path).parent_path(), error);
+  const std::string failure = standin::SaveDrawingFile(host_, folders_.run / path);
+  if (!failure.empty()) return failure;
+  out_ << "saved the drawing as " << path << "\n";
   return {};
 }
 

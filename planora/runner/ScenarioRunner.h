@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "planora/runner/Scenario.h"
 #include "planora/standin/Host.h"
@@ -29,18 +30,26 @@ class ScenarioRunner {
   ScenarioRunner(standin::Host& host, RunFolders folders, std::ostream& out, std::ostream& errors);
 
   // True when every command succeeded; otherwise the failure is written to errors,
-  // prefixed with the scenario's name and the line.
+  // prefixed with the scenario's name and the line. Fixtures are found relative to
+  // the folder of the scenario's file, scenarioName.
   bool Run(const Scenario& scenario, const std::string& scenarioName);
 
  private:
   // An empty answer is success; otherwise what went wrong.
   std::string Execute(const Command& command);
   std::string CallLibrary(const std::string& module, int32_t action, intptr_t argument);
+  std::string CallRoutine(const std::string& routine, const std::vector<int16_t>& arguments);
+  std::string ExpectFile(const std::string& path, const std::string& fixture);
+  std::string ExpectNoFile(const std::string& path);
+  std::string DeleteFile(const std::string& path);
+  std::string OpenDrawing(const std::string& fixture);
+  std::string SaveDrawing(const std::string& path);
 
   standin::Host& host_;
   RunFolders folders_;
   std::ostream& out_;
   std::ostream& errors_;
+  std::filesystem::path scenarioFolder_;
   std::optional<int32_t> latestAnswer_;
 };
 

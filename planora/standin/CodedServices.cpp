@@ -2,6 +2,7 @@
 
 #include "planora/contract/Callback.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/DrawingServices.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/Interfaces.h"
@@ -10,12 +11,17 @@ namespace standin {
 
 namespace {
 
-int32_t PN_CDECL ServeCodedCall(int32_t code, void* /*input*/, void* output, int32_t /*alwaysOne*/) {
+// The base elevation of a layer, a double.
+constexpr int32_t kServiceCodeLayerElevation = 1000;
+
+int32_t PN_CDECL ServeCodedCall(int32_t code, void* input, void* output, int32_t /*alwaysOne*/) {
   switch (code) {
     case Planora::kServiceCodeInterfaceEntry:
       if (output == nullptr) return 0;
       *static_cast<Planora::HostInterfaceEntry**>(output) = Host::Current().Interfaces().Entry();
       return 1;
+    case kServiceCodeLayerElevation:
+      return ServeLayerElevation(input, output) ? 1 : 0;
     default:
       return 0;
   }

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "planora/standin/CodedServices.h"
+#include "planora/standin/DrawingServices.h"
+#include "planora/standin/NumberServices.h"
+#include "planora/standin/LibraryRoutines.h"
 #include "planora/standin/TextServices.h"
 
 namespace standin {
@@ -28,6 +31,11 @@ Host::Host() {
   InstallHandleServices(*this);
   InstallResourceServices(*this);
   InstallTextServices(*this);
+  InstallSettingsServices(*this);
+  InstallNumberServices(*this);
+  InstallFileInterfaces(*this);
+  InstallLibraryRoutineServices(*this);
+  InstallDrawingServices(*this);
 }
 
 Host::~Host() {
@@ -69,6 +77,10 @@ std::vector<std::string> Host::LedgerProblems() const {
   problems.insert(problems.end(), memory.begin(), memory.end());
   const std::vector<std::string> handles = handles_.Problems();
   problems.insert(problems.end(), handles.begin(), handles.end());
+  const std::vector<std::string> resources = resources_.Problems();
+  problems.insert(problems.end(), resources.begin(), resources.end());
+  const std::vector<std::string> files = files_.Problems();
+  problems.insert(problems.end(), files.begin(), files.end());
   return problems;
 }
 

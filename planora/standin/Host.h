@@ -4,9 +4,11 @@
 // functions (one file per area) that reach this data through Host::Current(),
 // since Planora's services receive no context of their own.
 //
-// A new host offers its own services (326, 375-383, 387, 503, 504, 969) and interfaces
-// (IHostServices, IHostAllocator); everything else is missing until a test installs
-// it. Tests replace or remove any service, refuse any interface and fail allocations.
+// A new host offers its own services (326, 375-387, 503, 504, 667, 969) and interfaces
+// (IHostServices, IHostAllocator, IHostFilePath, IHostFolderPath, IHostTextFile,
+// IHostBinaryFile), and a drawing with its services (DrawingServices.h); everything
+// else is missing until a test installs it. Tests replace or remove any service,
+// refuse any interface or operation, fail allocations and file opens.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,12 +19,15 @@
 #include <vector>
 
 #include "planora/contract/Callback.h"
+#include "planora/standin/Drawing.h"
+#include "planora/standin/Files.h"
 #include "planora/standin/Handles.h"
 #include "planora/standin/Interfaces.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/Modules.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/ServiceRecorder.h"
+#include "planora/standin/Settings.h"
 
 namespace standin {
 
@@ -53,13 +58,18 @@ class Host {
   InterfaceRegistry& Interfaces() { return interfaces_; }
   ResourceStore& Resources() { return resources_; }
   ModuleRegistry& Modules() { return modules_; }
+  SettingsStore& Settings() { return settings_; }
+  FileArea& Files() { return files_; }
+  DrawingModel& Drawing() { return drawing_; }
 
-  // The folder in which the run's files are written.
+  // The folder in which the run's files are written; Planora's folder kinds are
+  // folders inside it (see Files.h). Without one no file is written.
   void SetRunFolder(std::filesystem::path folder) { runFolder_ = std::move(folder); }
   const std::filesystem::path& RunFolder() const { return runFolder_; }
 
-  // The ledgers: references not released, blocks not freed, frees and releases that
-  // went wrong. Empty when everything that was taken was given back correctly.
+  // The ledgers: references not released, blocks not freed, resources not released,
+  // files left open, frees and releases that went wrong. Empty when everything that
+  // was taken was given back correctly.
   std::vector<std::string> LedgerProblems() const;
 
  private:
@@ -72,7 +82,11 @@ class Host {
   InterfaceRegistry interfaces_;
   ResourceStore resources_;
   ModuleRegistry modules_;
+  SettingsStore settings_;
+  FileArea files_;
   std::filesystem::path runFolder_;
+  // After the handle table: the drawing's objects are handles of it.
+  DrawingModel drawing_{handles_};
 };
 
 }  // namespace standin

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#include "planora/standin/DrawingServices.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/Memory.h"
+#include "planora/standin/Settings.h"
 
 namespace standin {
 
@@ -16,16 +18,24 @@ using Planora::IHostAllocator;
 using Planora::IHostServices;
 
 const char* InterfaceName(InterfaceKind kind) {
-  return kind == InterfaceKind::kServices ? "IHostServices" : "IHostAllocator";
+  switch (kind) {
+    case InterfaceKind::kServices: return "IHostServices";
+    case InterfaceKind::kAllocator: return "IHostAllocator";
+    case InterfaceKind::kFilePath: return "IHostFilePath";
+    case InterfaceKind::kFolderPath: return "IHostFolderPath";
+    case InterfaceKind::kTextFile: return "IHostTextFile";
+    case InterfaceKind::kBinaryFile: return "IHostBinaryFile";
+  }
+  return "unknown interface";
+}
+
+void StopAtMissingOperation(const char* interfaceName, std::size_t slot) {
+  std::fprintf(stderr, "stand-in host: %s operation %zu was called, but the stand-in does not provide it\n",
+               interfaceName, slot);
+  std::abort();
 }
 
 namespace {
-
-template <class Face>
-InterfaceObject<Face>& ObjectOf(Face* self) {
-  // The face is the first member of its object, so the two addresses are one.
-  return *reinterpret_cast<InterfaceObject<Face>*>(self);
-}
 
 template <class Face>
 int32_t PN_STDCALL AddRefOperation(Face* self) {
@@ -35,14 +45,6 @@ int32_t PN_STDCALL AddRefOperation(Face* self) {
 template <class Face>
 int32_t PN_STDCALL ReleaseOperation(Face* self) {
   return Host::Current().Interfaces().ReleaseReference(ObjectOf(self).counted);
-}
-
-// Every operation the stand-in does not provide stops the run and says which one,
-// rather than answering something a module might take for Planora's answer.
-[[noreturn]] void StopAtMissingOperation(const char* interfaceName, std::size_t slot) {
-  std::fprintf(stderr, "stand-in host: %s operation %zu was called, but the stand-in does not provide it\n",
-               interfaceName, slot);
-  std::abort();
 }
 
 template <std::size_t Slot>
@@ -73,6 +75,16 @@ Planora::IHostServicesOps MakeServicesOps() {
   std::memcpy(static_cast<void*>(&ops), slots.data(), sizeof ops);
   ops.addRef = &AddRefOperation<IHostServices>;
   ops.release = &ReleaseOperation<IHostServices>;
+  ops.getPreferenceAsDouble = &ServePreferenceAsDouble;
+  ops.getObjectType = &ServeObjectType;
+  ops.getObjectColors = &ServeGetObjectColors;
+  ops.setObjectColors = &ServeSetObjectColors;
+  ops.getDefaultColors = &ServeGetDefaultColors;
+  ops.setDefaultColors = &ServeSetDefaultColors;
+  ops.setObjectFillPattern = &ServeSetObjectFillPattern;
+  ops.setDefaultFillPattern = &ServeSetDefaultFillPattern;
+  ops.setObjectPenPattern = &ServeSetObjectPenPattern;
+  ops.setDefaultPenPattern = &ServeSetDefaultPenPattern;
   return ops;
 }
 
@@ -131,11 +143,7 @@ int32_t InterfaceRegistry::Query(const Planora::GUID* interfaceId, void** out) {
   if (interfaceId == nullptr || out == nullptr) return kQueryBadArguments;
   if (std::find(refused_.begin(), refused_.end(), *interfaceId) != refused_.end()) return kQueryRefusedInterface;
   if (*interfaceId == Planora::IID_IHostServices) {
-    auto object = std::make_unique<InterfaceObject<IHostServices>>();
-    object->face.ops = &ServicesOps();
-    object->counted = {InterfaceKind::kServices, 1};
-    *out = &object->face;
-    servicesObjects_.push_back(std::move(object));
+    *out = MakeObject<IHostServices>(InterfaceKind::kServices, &ServicesOps());
     ++queries_[static_cast<int>(InterfaceKind::kServices)];
     return 0;
   }
@@ -145,7 +153,17 @@ int32_t InterfaceRegistry::Query(const Planora::GUID* interfaceId, void** out) {
     ++queries_[static_cast<int>(InterfaceKind::kAllocator)];
     return 0;
   }
+  for (const OfferedInterface& offered : offered_) {
+    if (offered.id != *interfaceId) continue;
+    *out = offered.make(*this);
+    ++queries_[static_cast<int>(offered.kind)];
+    return 0;
+  }
   return kQueryUnknownInterface;
+}
+
+void InterfaceRegistry::Offer(const Planora::GUID& interfaceId, InterfaceKind kind, Maker make) {
+  offered_.push_back({interfaceId, kind, make});
 }
 
 void InterfaceRegistry::Refuse(const Planora::GUID& interfaceId) {
@@ -156,10 +174,26 @@ void InterfaceRegistry::Accept(const Planora::GUID& interfaceId) {
   refused_.erase(std::remove(refused_.begin(), refused_.end(), interfaceId), refused_.end());
 }
 
+void InterfaceRegistry::RefuseOperation(InterfaceKind kind, int slot) {
+  if (!IsOperationRefused(kind, slot)) refusedOperations_.emplace_back(kind, slot);
+}
+
+void InterfaceRegistry::AcceptOperation(InterfaceKind kind, int slot) {
+  refusedOperations_.erase(
+      std::remove(refusedOperations_.begin(), refusedOperations_.end(), std::make_pair(kind, slot)),
+      refusedOperations_.end());
+}
+
+bool InterfaceRegistry::IsOperationRefused(InterfaceKind kind, int slot) const {
+  return std::find(refusedOperations_.begin(), refusedOperations_.end(), std::make_pair(kind, slot)) !=
+         refusedOperations_.end();
+}
+
 int32_t InterfaceRegistry::LiveReferences(InterfaceKind kind) const {
   if (kind == InterfaceKind::kAllocator) return allocator_.counted.references;
   int32_t live = 0;
-  for (const auto& object : servicesObjects_) live += object->counted.references;
+  for (const CountedObject* counted : counted_)
+    if (counted->kind == kind) live += counted->references;
   return live;
 }
 
@@ -185,7 +219,8 @@ void InterfaceRegistry::CheckHeld(const CountedObject& object, int slot) {
 
 std::vector<std::string> InterfaceRegistry::Problems() const {
   std::vector<std::string> problems;
-  for (InterfaceKind kind : {InterfaceKind::kServices, InterfaceKind::kAllocator}) {
+  for (int index = 0; index < kInterfaceKindCount; ++index) {
+    const auto kind = static_cast<InterfaceKind>(index);
     const int32_t live = LiveReferences(kind);
     if (live != 0)
       problems.push_back(std::string(InterfaceName(kind)) + ": " + std::to_string(live) + " reference(s) not released");

@@ -5,9 +5,11 @@
 // that a call gave back everything it took. Objects are kept until the host ends, so
 // an interface used or released after its last reference is recorded, not a crash.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planora/contract/Callback.h"
@@ -23,9 +25,12 @@ inline constexpr int32_t kQueryUnknownInterface = 101;
 inline constexpr int32_t kQueryRefusedInterface = 102;
 inline constexpr int32_t kQueryBadArguments = 103;
 
+// What an operation answers when a test has refused it (see RefuseOperation).
+inline constexpr int32_t kOperationRefused = 201;
+
 // The kinds of interface the stand-in offers; everything else is unknown.
-enum class InterfaceKind { kServices, kAllocator };
-inline constexpr int kInterfaceKindCount = 2;
+enum class InterfaceKind { kServices, kAllocator, kFilePath, kFolderPath, kTextFile, kBinaryFile };
+inline constexpr int kInterfaceKindCount = 6;
 const char* InterfaceName(InterfaceKind kind);
 
 // The reference count of one interface object.
@@ -42,6 +47,17 @@ struct InterfaceObject {
   CountedObject counted;
 };
 
+// The object of an interface pointer the stand-in handed out: its face comes first,
+// so the two addresses are one.
+template <class Face>
+InterfaceObject<Face>& ObjectOf(Face* self) {
+  return *reinterpret_cast<InterfaceObject<Face>*>(self);
+}
+
+// Every operation the stand-in does not provide stops the run and says which one,
+// rather than answering something a module might take for Planora's answer.
+[[noreturn]] void StopAtMissingOperation(const char* interfaceName, std::size_t slot);
+
 class InterfaceRegistry {
  public:
   InterfaceRegistry();
@@ -56,9 +72,32 @@ class InterfaceRegistry {
   // above and out left as it was.
   int32_t Query(const Planora::GUID* interfaceId, void** out);
 
+  // Another area offers an interface: every successful query of interfaceId calls make,
+  // which builds a new object with MakeObject and answers its face.
+  using Maker = void* (*)(InterfaceRegistry& registry);
+  void Offer(const Planora::GUID& interfaceId, InterfaceKind kind, Maker make);
+
+  // A new object of the kind whose face points to ops, holding one reference for the
+  // module that receives it. Objects live until the host ends.
+  template <class Face, class Ops>
+  Face* MakeObject(InterfaceKind kind, const Ops* ops) {
+    auto object = std::make_shared<InterfaceObject<Face>>();
+    object->face.ops = ops;
+    object->counted = {kind, 1};
+    counted_.push_back(&object->counted);
+    objects_.push_back(object);
+    return &object->face;
+  }
+
   // Fault injection: a refused interface answers kQueryRefusedInterface until accepted again.
   void Refuse(const Planora::GUID& interfaceId);
   void Accept(const Planora::GUID& interfaceId);
+
+  // Fault injection: operation slot of every interface of the kind answers
+  // kOperationRefused and does nothing, until accepted again.
+  void RefuseOperation(InterfaceKind kind, int slot);
+  void AcceptOperation(InterfaceKind kind, int slot);
+  bool IsOperationRefused(InterfaceKind kind, int slot) const;
 
   // References handed out and not yet released, over every object of the kind.
   int32_t LiveReferences(InterfaceKind kind) const;
@@ -76,13 +115,23 @@ class InterfaceRegistry {
   void CheckHeld(const CountedObject& object, int slot);
 
  private:
+  struct OfferedInterface {
+    Planora::GUID id;
+    InterfaceKind kind;
+    Maker make;
+  };
+
   Planora::HostInterfaceEntry entry_;
   std::vector<Planora::GUID> refused_;
-  // IHostServices: a fresh object per query, so a nested call holds its own.
-  std::vector<std::unique_ptr<InterfaceObject<Planora::IHostServices>>> servicesObjects_;
+  std::vector<std::pair<InterfaceKind, int>> refusedOperations_;
+  std::vector<OfferedInterface> offered_;
+  // Every object but the allocator is made per query (IHostServices too, so a nested
+  // call holds its own); each kind of object is kept whole by its shared owner.
+  std::vector<std::shared_ptr<void>> objects_;
+  std::vector<CountedObject*> counted_;
   // IHostAllocator: one object for the whole run.
   InterfaceObject<Planora::IHostAllocator> allocator_;
-  int32_t queries_[kInterfaceKindCount] = {0, 0};
+  int32_t queries_[kInterfaceKindCount] = {};
   std::vector<std::string> errors_;
 };
 

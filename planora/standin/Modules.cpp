@@ -8,6 +8,12 @@ namespace standin {
 
 namespace {
 
+constexpr int32_t kActionInitialise = -1;
+constexpr int32_t kActionTerminate = -2;
+
+// Query, acquire and release: their argument is a code and their slot holds an object.
+bool IsHook(int32_t action) { return action <= -3 && action >= -5; }
+
 // Keeps the module on the stack for exactly the length of its call.
 class ServedScope {
  public:
@@ -59,13 +65,50 @@ LoadedModule* ModuleRegistry::Find(const std::string& name) {
   return nullptr;
 }
 
+std::vector<LoadedModule*> ModuleRegistry::Loaded() const {
+  std::vector<LoadedModule*> loaded;
+  for (const auto& module : modules_) loaded.push_back(module.get());
+  return loaded;
+}
+
 std::optional<int32_t> ModuleRegistry::CallLibrary(const std::string& name, int32_t action, intptr_t argument,
                                                    Planora::HostCallback callback) {
   LoadedModule* module = Find(name);
-  if (module == nullptr || module->form != EntryForm::kLibrary) return std::nullopt;
-  const auto entry = reinterpret_cast<Planora::LibraryEntryFn>(module->entry);
-  ServedScope served(stack_, *module);
-  return entry(action, argument, &module->userData, callback);
+  if (module == nullptr) return std::nullopt;
+  return CallLibrary(*module, action, argument, callback);
+}
+
+std::optional<int32_t> ModuleRegistry::CallLibrary(LoadedModule& module, int32_t action, intptr_t argument,
+                                                   Planora::HostCallback callback) {
+  if (IsHook(action)) {
+    intptr_t objectSlot = 0;
+    return Call(module, action, argument, &objectSlot, callback);
+  }
+  // Marked before the call, so that the library's own routine calls during its
+  // initialisation do not initialise it again.
+  if (action == kActionInitialise) module.initialised = true;
+  const std::optional<int32_t> answer = Call(module, action, argument, &module.userData, callback);
+  if (action == kActionTerminate) module.initialised = false;
+  return answer;
+}
+
+std::optional<int32_t> ModuleRegistry::CallHook(const std::string& name, int32_t action, int32_t code,
+                                                intptr_t* objectSlot, Planora::HostCallback callback) {
+  LoadedModule* module = Find(name);
+  if (module == nullptr || !IsHook(action)) return std::nullopt;
+  return Call(*module, action, code, objectSlot, callback);
+}
+
+std::optional<int32_t> ModuleRegistry::Call(LoadedModule& module, int32_t action, intptr_t argument, intptr_t* slot,
+                                            Planora::HostCallback callback) {
+  if (module.form != EntryForm::kLibrary) return std::nullopt;
+  const auto entry = reinterpret_cast<Planora::LibraryEntryFn>(module.entry);
+  const std::size_t logged = log_.size();
+  log_.push_back({module.name, action, stack_.size(), std::nullopt});
+  ServedScope served(stack_, module);
+  const int32_t answer = entry(action, argument, slot, callback);
+  log_[logged].answer = answer;
+  return answer;
 }
 
 void ModuleRegistry::UnloadAll() {

@@ -25,8 +25,20 @@ struct LoadedModule {
   EntryForm form = EntryForm::kLibrary;
   void* library = nullptr;
   void* entry = nullptr;
-  // The word Planora keeps for the module between calls; its address goes with every call.
+  // The word Planora keeps for the module between calls; its address goes with every
+  // call of a routine library but the hooks (-3, -4, -5), which get an object slot.
   intptr_t userData = 0;
+  // A routine library between its initialise (-1) and its terminate (-2).
+  bool initialised = false;
+};
+
+// One call of a module, as the log keeps it.
+struct ModuleCall {
+  std::string module;
+  int32_t action = 0;
+  // How many module calls were running when this one began (0 for a call from outside).
+  std::size_t depth = 0;
+  std::optional<int32_t> answer;  // nothing while it runs
 };
 
 class ModuleRegistry {
@@ -42,9 +54,20 @@ class ModuleRegistry {
   LoadedModule* Find(const std::string& name);
 
   // Calls a routine library's plugin_main with the action, the argument and its
-  // user-data word; nothing when no library of that name is loaded.
+  // user-data word; nothing when no library of that name is loaded. A hook (-3, -4,
+  // -5) gets an object slot of its own that starts empty, never the user-data word.
   std::optional<int32_t> CallLibrary(const std::string& name, int32_t action, intptr_t argument,
                                      Planora::HostCallback callback);
+  std::optional<int32_t> CallLibrary(LoadedModule& module, int32_t action, intptr_t argument,
+                                     Planora::HostCallback callback);
+  // Calls a hook of a routine library with its code and Planora's object slot (which may be null).
+  std::optional<int32_t> CallHook(const std::string& name, int32_t action, int32_t code, intptr_t* objectSlot,
+                                  Planora::HostCallback callback);
+
+  // The loaded modules, in the order they were loaded.
+  std::vector<LoadedModule*> Loaded() const;
+  // Every call of a module so far, in the order the calls began.
+  const std::vector<ModuleCall>& CallLog() const { return log_; }
 
   // The module being served, or null between calls.
   const LoadedModule* Served() const { return stack_.empty() ? nullptr : stack_.back(); }
@@ -54,8 +77,12 @@ class ModuleRegistry {
   void UnloadAll();
 
  private:
+  std::optional<int32_t> Call(LoadedModule& module, int32_t action, intptr_t argument, intptr_t* slot,
+                              Planora::HostCallback callback);
+
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<LoadedModule*> stack_;
+  std::vector<ModuleCall> log_;
 };
 
 }  // namespace standin

@@ -83,4 +83,69 @@ TEST_F(CommandLineTest, BadOptionsShowTheUsage) {
             runner::kExitMalformed);
 }
 
+// ---- Routines by name and the run's files -----------------------------------------------
+
+TEST_F(CommandLineTest, CallRoutineRunsARoutineByNameAndAnswersWhetherItRan) {
+  fs::create_directories(folder_ / "resources" / "StandinProbe");
+  std::ofstream(folder_ / "resources" / "StandinProbe" / "routines.txt", std::ios::binary) << "ReportFrame\n";
+
+  EXPECT_EQ(Run("load StandinProbe\ncall-routine ReportFrame 5 -6\nexpect-answer 1\n"
+                "call-routine NoSuchRoutine\nexpect-answer 0\nterminate StandinProbe\nexpect-balanced\n"),
+            runner::kExitPassed)
+      << errors_.str();
+  EXPECT_THAT(out_.str(), HasSubstr("routine ReportFrame answered 1"));
+  EXPECT_THAT(out_.str(), HasSubstr("routine NoSuchRoutine answered 0"));
+}
+
+class RunFilesTest : public CommandLineTest {
+ protected:
+  void SetUp() override {
+    CommandLineTest::SetUp();
+    fs::create_directories(folder_ / "run" / "Plug-ins");
+    std::ofstream(folder_ / "run" / "Plug-ins" / "a b.pst", std::ios::binary) << std::string("one\0two\r\n", 9);
+    std::ofstream(folder_ / "same.pst", std::ios::binary) << std::string("one\0two\r\n", 9);
+    std::ofstream(folder_ / "other.pst", std::ios::binary) << std::string("one\0twX\r\n", 9);
+    std::ofstream(folder_ / "longer.pst", std::ios::binary) << std::string("one\0two\r\n+", 10);
+  }
+};
+
+TEST_F(RunFilesTest, ExpectFileComparesBytesWithAFixtureBesideTheScenario) {
+  EXPECT_EQ(Run("expect-file \"Plug-ins/a b.pst\" same.pst\n"), runner::kExitPassed) << errors_.str();
+}
+
+struct FileMismatch {
+  const char* name;
+  std::string scenario;
+  std::string message;
+};
+
+void PrintTo(const FileMismatch& c, std::ostream* out) { *out << c.name; }
+
+class FileMismatchTest : public RunFilesTest, public ::testing::WithParamInterface<FileMismatch> {};
+
+TEST_P(FileMismatchTest, FailsAndSaysWhere) {
+  EXPECT_EQ(Run(GetParam().scenario), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileMismatchTest,
+    ::testing::Values(
+        FileMismatch{"DifferentByte", "expect-file \"Plug-ins/a b.pst\" other.pst\n",
+                     "first at byte offset 6 (9 bytes, expected 9)"},
+        FileMismatch{"ShorterThanTheFixture", "expect-file \"Plug-ins/a b.pst\" longer.pst\n",
+                     "first at byte offset 9 (9 bytes, expected 10)"},
+        FileMismatch{"NoSuchFile", "expect-file Plug-ins/none.pst same.pst\n", "the run folder has no file Plug-ins/none.pst"},
+        FileMismatch{"NoSuchFixture", "expect-file \"Plug-ins/a b.pst\" none.pst\n", "cannot read the fixture"},
+        FileMismatch{"FileThatShouldNotBeThere", "expect-no-file \"Plug-ins/a b.pst\"\n",
+                     "the run folder has a file Plug-ins/a b.pst"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunFilesTest, DeleteFileRemovesOneFileOfTheRunFolder) {
+  EXPECT_EQ(Run("delete-file \"Plug-ins/a b.pst\"\nexpect-no-file \"Plug-ins/a b.pst\"\ndelete-file Plug-ins/none\n"),
+            runner::kExitPassed)
+      << errors_.str();
+  EXPECT_TRUE(fs::exists(folder_ / "same.pst"));
+}
+
 }  // namespace

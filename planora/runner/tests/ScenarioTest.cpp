@@ -61,7 +61,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"load A B", "expected: load <module>"}, BadLine{"call Lib", "expected: call <module> <action>"},
                       BadLine{"call Lib x", "not a 32-bit integer: x"}, BadLine{"call Lib 3x", "not a 32-bit integer: 3x"},
                       BadLine{"call Lib 2147483648", "not a 32-bit integer: 2147483648"},
-                      BadLine{"expect-balanced now", "expected: expect-balanced"}));
+                      BadLine{"expect-balanced now", "expected: expect-balanced"},
+                      BadLine{"call-routine", "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
+                      BadLine{"call-routine R 1 2 3 4 5 6 7 8 9 10 11",
+                              "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
+                      BadLine{"call-routine R 32768", "not a 16-bit integer: 32768"},
+                      BadLine{"call-routine \"\"", "a routine name has 1 to 255 characters"},
+                      BadLine{"call-routine " + std::string(256, 'R'), "a routine name has 1 to 255 characters"},
+                      BadLine{"expect-file a.txt", "expected: expect-file <run-path> <fixture>"},
+                      BadLine{"expect-file ../a.txt f", "not a path inside the run folder: ../a.txt"},
+                      BadLine{"expect-no-file /etc/passwd", "not a path inside the run folder: /etc/passwd"},
+                      BadLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
+                      BadLine{"expect-no-file \"a b", "a quote is not closed"}));
+
+struct FileLine {
+  std::string line;
+  CommandKind kind;
+  std::string path;
+  std::string fixture;
+};
+
+class FileLineTest : public ::testing::TestWithParam<FileLine> {};
+
+TEST_P(FileLineTest, KeepsItsPathsWithTheirBlanks) {
+  const auto parsed = ParseLine(GetParam().line, 1);
+  ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
+  ASSERT_TRUE(parsed.command.has_value());
+  EXPECT_EQ(parsed.command->kind, GetParam().kind);
+  EXPECT_EQ(parsed.command->path, GetParam().path);
+  EXPECT_EQ(parsed.command->fixture, GetParam().fixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FileLineTest,
+    ::testing::Values(
+        FileLine{"expect-file \"Plug-ins/Formwright Tab.pst\" \"../x/#1.pst\"  # compare", CommandKind::kExpectFile,
+                 "Plug-ins/Formwright Tab.pst", "../x/#1.pst"},
+        FileLine{"expect-file a.txt /tmp/b.txt", CommandKind::kExpectFile, "a.txt", "/tmp/b.txt"},
+        FileLine{"expect-no-file \"Plug-ins/a b\"", CommandKind::kExpectNoFile, "Plug-ins/a b", ""},
+        FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""}));
+
+TEST(ParseLine, CallRoutineTakesItsNameAndUpToTenShorts) {
+  const auto parsed = ParseLine("call-routine FW_AutomaticRenumber 100 -32768 32767", 1);
+  ASSERT_TRUE(parsed.command.has_value()) << parsed.error.value_or("");
+  EXPECT_EQ(parsed.command->kind, CommandKind::kCallRoutine);
+  EXPECT_EQ(parsed.command->routine, "FW_AutomaticRenumber");
+  EXPECT_THAT(parsed.command->arguments, ::testing::ElementsAre(100, -32768, 32767));
+
+  const auto bare = ParseLine("call-routine FW_ResetElements", 1);
+  ASSERT_TRUE(bare.command.has_value());
+  EXPECT_THAT(bare.command->arguments, ::testing::IsEmpty());
+}
 
 TEST(ParseScenario, SkipsBlanksAndCommentsAndNumbersEveryLine) {
   const runner::Scenario scenario = runner::ParseScenario("# a job\n\nload Lib\n   \ncall Lib 1\nbogus\n");

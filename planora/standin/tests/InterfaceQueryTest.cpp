@@ -134,8 +134,8 @@ TEST_F(FrameworkDeathTest, AnOperationTheStandInLacksStopsTheRunWithItsSlot) {
   ASSERT_NE(services, nullptr);
   using Operation = void(PN_STDCALL*)(Planora::IHostServices*);
   // The table read as words by slot number, as Planora's side lays it out.
-  const auto lastSlot = reinterpret_cast<Operation>(reinterpret_cast<void* const*>(services->ops)[1340]);
-  EXPECT_DEATH(lastSlot(services), "IHostServices operation 1340");
+  const auto missingSlot = reinterpret_cast<Operation>(reinterpret_cast<void* const*>(services->ops)[1339]);
+  EXPECT_DEATH(missingSlot(services), "IHostServices operation 1339");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "PNFC/Objects/ObjectFunctions.h"
+
+#include "PNFC/Host/HostServices.h"
+
+namespace PNFC::PNObjects {
+
+namespace {
+
+constexpr int32_t kNameBufferBytes = 64;
+
+}  // namespace
+
+void DeleteObjectHandle(HostObjectHandle handle, int32_t flag) { HostDeleteObject(gHostCallback, handle, flag); }
+
+void ResetObjectHandle(HostObjectHandle handle) { HostResetObject(gHostCallback, handle); }
+
+HostObjectHandle FindObjectByName(const TXString& name) {
+  if (name.GetLength() >= kNameBufferBytes) return nullptr;
+  unsigned char counted[kNameBufferBytes] = {0};
+  name.CopyToCountedBuffer(counted);
+  return HostGetObjectByName(gHostCallback, counted);
+}
+
+HostObjectHandle GetActiveLayer() { return HostGetActiveLayer(gHostCallback); }
+
+}  // namespace PNFC::PNObjects

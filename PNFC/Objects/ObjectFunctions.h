@@ -1,0 +1,20 @@
+#pragma once
+// Operations on drawing objects that need no wrapper.
+
+#include <cstdint>
+
+#include "PNFC/Records/RecordTypes.h"
+#include "PNFC/Strings/TXString.h"
+
+namespace PNFC::PNObjects {
+
+// Planora deletes the object; flag is passed through (1 from the conversion of older controls).
+void DeleteObjectHandle(HostObjectHandle handle, int32_t flag);
+// Planora regenerates the object.
+void ResetObjectHandle(HostObjectHandle handle);
+// The object of that name; 0 when there is none. Names cross in 64-byte buffers, so a
+// name of 64 characters or more names no object and is not asked for.
+HostObjectHandle FindObjectByName(const TXString& name);
+HostObjectHandle GetActiveLayer();
+
+}  // namespace PNFC::PNObjects

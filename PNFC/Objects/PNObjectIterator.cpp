@@ -1,0 +1,18 @@
+#include "PNFC/Objects/PNObjectIterator.h"
+
+#include "PNFC/Host/HostServices.h"
+
+namespace PNFC::PNObjects {
+
+PNObjectIterator::PNObjectIterator(HostObjectHandle start) : current_(start) {}
+
+PNObjectIterator::~PNObjectIterator() = default;
+
+HostObjectHandle PNObjectIterator::operator++() {
+  current_ = HostNextObject(gHostCallback, current_);
+  return current_;
+}
+
+HostObjectHandle PNObjectIterator::operator++(int) { return ++*this; }
+
+}  // namespace PNFC::PNObjects

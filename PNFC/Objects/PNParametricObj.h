@@ -1,0 +1,73 @@
+#pragma once
+// A parametric object: an object whose behaviour a module supplies and whose settings
+// are the fields of its parametric record (a record attached to it whose format is
+// marked parametric). Parameter i (from 0) is field i + 1 of that record.
+//
+// Without a parametric record every getter answers its default and every setter does
+// nothing; the display states are sent to Planora all the same. A setter writes only
+// when the value suits the field's type; a write changes the record alone, and
+// Planora regenerates the object when asked (ResetObject).
+
+#include <cstdint>
+
+#include "PNFC/Objects/PNGroupObj.h"
+
+namespace PNFC::PNObjects {
+
+class PNParametricObj : public PNGroupObj {
+ public:
+  // Any object: the type is not checked.
+  explicit PNParametricObj(HostObjectHandle handle);
+  // A new object of the kind at the location, turned by angle (degrees). The handle
+  // stays 0 when Planora offers no such kind.
+  PNParametricObj(const TXString& kindName, const Math::PNPoint2D& location, double angle);
+  ~PNParametricObj() override;
+
+  // Binds the wrapper to h and to h's parametric record, if it has one.
+  void FindParametricRecord(HostObjectHandle h);
+
+  static bool IsParametricObject(HostObjectHandle handle);
+  // Also of that kind, by the name of its parametric format, ignoring case.
+  static bool IsParametricObject(HostObjectHandle handle, const char* kindName);
+
+  HostObjectHandle GetRecord() const { return record_; }
+  HostObjectHandle GetFormat() const { return format_; }
+
+  // The kind's name ("FormwrightControl"); empty without a parametric record.
+  TXString GetParametricName() const;
+  // Where the object's placement puts it.
+  Math::PNPoint2D GetLocation() const;
+
+  int16_t GetParameterCount() const;
+  // A field type code; 1 without a record, 0 for an index beyond the last parameter.
+  int32_t GetParameterType(int32_t index) const;
+  TXString GetParameterName(int32_t index) const;
+
+  // Each answers its default (0, false, 0.0, empty) when the parameter does not hold
+  // a value of its kind.
+  int32_t GetParameterLong(int32_t index) const;
+  bool GetParameterBool(int32_t index) const;
+  double GetParameterReal(int32_t index) const;
+  // A text parameter's text up to its first zero byte.
+  TXString GetParameterString(int32_t index) const;
+  // Any parameter as text: a plain text (type 4) whole, others as Planora shows them.
+  TXString GetParameterAsText(int32_t index) const;
+
+  void SetParameterLong(int32_t index, int32_t value);
+  void SetParameterBool(int32_t index, bool value);
+  void SetParameterReal(int32_t index, double value);
+  void SetParameterString(int32_t index, const TXString& value);
+  // A plain text takes the text whole; other types parse it as Planora reads such a value.
+  void SetParameterFromText(int32_t index, const TXString& value);
+
+  // Planora's display states of a parameter in its property display.
+  void SetParameterVisible(int32_t index, bool visible);
+  void SetParameterEnabled(int32_t index, bool enabled);
+  void SetParameterFlag(int32_t index, bool flag);
+
+ private:
+  HostObjectHandle record_ = nullptr;
+  HostObjectHandle format_ = nullptr;
+};
+
+}  // namespace PNFC::PNObjects

@@ -1,0 +1,86 @@
+#pragma once
+// FormwrightLibrary loaded by a stand-in host, with a run folder of its own in a
+// temporary folder, and the checks that every call must pass when it ends.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "planora/contract/Records.h"
+#include "planora/standin/Host.h"
+
+class FormwrightLibraryTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kModule = "FormwrightLibrary";
+  static constexpr int32_t kInitialise = -1;
+  static constexpr int32_t kTerminate = -2;
+  static constexpr int32_t kDispatched = 4;
+
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("formwright-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(RunFolder());
+    host_.SetRunFolder(RunFolder());
+    host_.Resources().SetFolder(FORMWRIGHT_RESOURCES_DIR);
+    std::string error;
+    ASSERT_TRUE(host_.Modules().Load(kModule, FORMWRIGHT_LIBRARY_FILE, standin::EntryForm::kLibrary, error)) << error;
+  }
+
+  void TearDown() override {
+    EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::filesystem::path RunFolder() const { return folder_ / "run"; }
+  std::filesystem::path ScriptFolder() const { return RunFolder() / "Plug-ins"; }
+
+  // Calls the library and checks what the end of every call must leave: no interface
+  // reference, no resource handle, no open file, no bad free; and exactly the blocks
+  // Planora keeps for the library between calls (its words block from the allocation
+  // service, its routine's user-data block from IHostAllocator).
+  int32_t Call(int32_t action, int32_t liveWordsBlocks, int32_t liveUserDataBlocks) {
+    Planora::LibraryParameterBlock block{};
+    const std::optional<int32_t> answer =
+        host_.Modules().CallLibrary(kModule, action, reinterpret_cast<intptr_t>(&block), host_.Callback());
+    EXPECT_TRUE(answer.has_value());
+    ExpectOnlyKeptBlocks(liveWordsBlocks, liveUserDataBlocks);
+    return answer.value_or(-1);
+  }
+
+  void ExpectOnlyKeptBlocks(int32_t liveWordsBlocks, int32_t liveUserDataBlocks) {
+    EXPECT_THAT(host_.Interfaces().Problems(), ::testing::IsEmpty());
+    EXPECT_THAT(host_.Resources().Problems(), ::testing::IsEmpty());
+    EXPECT_THAT(host_.Files().Problems(), ::testing::IsEmpty());
+    EXPECT_THAT(host_.Memory().Errors(), ::testing::IsEmpty());
+    int32_t words = 0;
+    int32_t userData = 0;
+    for (const auto& [block, info] : host_.Memory().LiveBlocks())
+      ++(info.door == standin::MemoryDoor::kAllocateService ? words : userData);
+    EXPECT_EQ(words, liveWordsBlocks) << "blocks from the allocation service";
+    EXPECT_EQ(userData, liveUserDataBlocks) << "blocks from IHostAllocator";
+  }
+
+  // The library's words block, as Planora keeps it in the library's user-data word.
+  void** Words() { return reinterpret_cast<void**>(host_.Modules().Find(kModule)->userData); }
+
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path folder_;
+  standin::Host host_;
+};

@@ -1,0 +1,278 @@
+#include "planora/standin/Drawing.h"
+
+#include <algorithm>
+
+#include "planora/standin/Handles.h"
+#include "planora/standin/Palette.h"
+#include "planora/standin/ParametricKinds.h"
+
+namespace standin {
+
+namespace {
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldAscii(x) == FoldAscii(y);
+         });
+}
+
+Planora::HostMemoryHandle AsMemory(Planora::HostHandle handle) {
+  return static_cast<Planora::HostMemoryHandle>(handle);
+}
+
+}  // namespace
+
+Planora::HostMatrix IdentityMatrix() {
+  return Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+}
+
+bool IsContainerType(int16_t type) {
+  return type == ObjectType::kLayer || type == ObjectType::kGroup || type == ObjectType::kParametric;
+}
+
+Attributes StartingDefaults() {
+  Attributes defaults;
+  // Entry 1 fills, entry 2 draws the outline; 0 and 3 follow them.
+  defaults.colors[0] = kPaletteBlack;
+  defaults.colors[1] = kPaletteWhite;
+  defaults.colors[2] = kPaletteBlack;
+  defaults.colors[3] = kPaletteWhite;
+  defaults.fillPattern = 1;
+  defaults.penPattern = 2;
+  return defaults;
+}
+
+// ---- DrawingContent -------------------------------------------------------------
+
+DrawingContent::DrawingContent(HandleTable& handles) : handles_(&handles), defaults_(StartingDefaults()) {}
+
+DrawingContent::~DrawingContent() {
+  for (const auto& [handle, object] : objects_) handles_->Dispose(AsMemory(handle));
+}
+
+DrawingObject& DrawingContent::NewObject(int16_t type, uint32_t blockSize) {
+  auto object = std::make_unique<DrawingObject>();
+  object->handle = handles_->New(blockSize);
+  object->type = type;
+  DrawingObject& made = *object;
+  objects_[made.handle] = std::move(object);
+  return made;
+}
+
+DrawingObject& DrawingContent::NewObjectWithBytes(int16_t type, const std::vector<uint8_t>& bytes) {
+  DrawingObject& made = NewObject(type, static_cast<uint32_t>(bytes.size()));
+  std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(*AsMemory(made.handle)));
+  return made;
+}
+
+DrawingObject* DrawingContent::Find(Planora::HostHandle handle) {
+  const auto found = objects_.find(handle);
+  return found == objects_.end() ? nullptr : found->second.get();
+}
+
+const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
+  const auto found = objects_.find(handle);
+  return found == objects_.end() ? nullptr : found->second.get();
+}
+
+std::vector<uint8_t> DrawingContent::BlockOf(Planora::HostHandle handle) const {
+  const int64_t size = handles_->SizeOf(AsMemory(handle));
+  if (size <= 0) return {};
+  const auto* bytes = static_cast<const uint8_t*>(*AsMemory(handle));
+  return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+DrawingObject& DrawingContent::NewLayer(std::string name) {
+  DrawingObject& layer = NewObject(ObjectType::kLayer);
+  layer.name = std::move(name);
+  layer.attributes = defaults_;
+  layers_.push_back(layer.handle);
+  if (activeLayer_ == nullptr) activeLayer_ = layer.handle;
+  return layer;
+}
+
+DrawingObject& DrawingContent::NewFormat(std::string name, const std::vector<uint8_t>& block) {
+  DrawingObject& format = NewObjectWithBytes(ObjectType::kRecordFormat, block);
+  format.name = std::move(name);
+  formats_.push_back(format.handle);
+  return format;
+}
+
+void DrawingContent::SetActiveLayer(Planora::HostHandle layer) {
+  const DrawingObject* object = Find(layer);
+  if (object != nullptr && object->type == ObjectType::kLayer) activeLayer_ = layer;
+}
+
+void DrawingContent::AppendMember(Planora::HostHandle container, Planora::HostHandle object) {
+  DrawingObject* holder = Find(container);
+  InsertMember(container, holder == nullptr ? 0 : holder->members.size(), object);
+}
+
+void DrawingContent::InsertMember(Planora::HostHandle container, std::size_t position, Planora::HostHandle object) {
+  DrawingObject* holder = Find(container);
+  DrawingObject* member = Find(object);
+  if (holder == nullptr || member == nullptr) return;
+  position = std::min(position, holder->members.size());
+  holder->members.insert(holder->members.begin() + static_cast<std::ptrdiff_t>(position), object);
+  member->container = container;
+}
+
+void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle object) {
+  DrawingObject* holder = Find(owner);
+  DrawingObject* item = Find(object);
+  if (holder == nullptr || item == nullptr) return;
+  holder->aux.push_back(object);
+  item->auxOwner = owner;
+}
+
+std::vector<Planora::HostHandle>* DrawingContent::MutableListOf(Planora::HostHandle object) {
+  DrawingObject* found = Find(object);
+  if (found == nullptr) return nullptr;
+  if (found->container != nullptr) return &Find(found->container)->members;
+  if (found->auxOwner != nullptr) return &Find(found->auxOwner)->aux;
+  if (found->type == ObjectType::kLayer) return &layers_;
+  if (found->type == ObjectType::kRecordFormat) return &formats_;
+  return nullptr;
+}
+
+const std::vector<Planora::HostHandle>* DrawingContent::ListOf(Planora::HostHandle object) const {
+  return const_cast<DrawingContent*>(this)->MutableListOf(object);
+}
+
+std::size_t DrawingContent::Detach(Planora::HostHandle object) {
+  std::vector<Planora::HostHandle>* list = MutableListOf(object);
+  std::size_t position = 0;
+  if (list != nullptr) {
+    const auto at = std::find(list->begin(), list->end(), object);
+    position = static_cast<std::size_t>(at - list->begin());
+    if (at != list->end()) list->erase(at);
+  }
+  loose_.erase(std::remove(loose_.begin(), loose_.end(), object), loose_.end());
+  if (DrawingObject* found = Find(object)) {
+    found->container = nullptr;
+    found->auxOwner = nullptr;
+  }
+  return position;
+}
+
+bool DrawingContent::Contains(Planora::HostHandle object, Planora::HostHandle container) const {
+  for (Planora::HostHandle at = container; at != nullptr;) {
+    if (at == object) return true;
+    const DrawingObject* found = Find(at);
+    if (found == nullptr) return false;
+    at = found->container;
+  }
+  return false;
+}
+
+bool DrawingContent::Delete(Planora::HostHandle object) {
+  const DrawingObject* found = Find(object);
+  if (found == nullptr) return false;
+  if (found->type == ObjectType::kLayer && layers_.size() == 1) return false;
+  if (found->type == ObjectType::kRecordFormat) {
+    // Records of a format that is gone would answer a dead format.
+    std::vector<Planora::HostHandle> orphans;
+    for (const auto& [handle, candidate] : objects_)
+      if (candidate->type == ObjectType::kRecord && candidate->format == object) orphans.push_back(handle);
+    for (Planora::HostHandle orphan : orphans)
+      if (Find(orphan) != nullptr) DeleteTree(orphan);
+  }
+  DeleteTree(object);
+  if (activeLayer_ == object) activeLayer_ = layers_.front();
+  return true;
+}
+
+void DrawingContent::DeleteTree(Planora::HostHandle object) {
+  DrawingObject* found = Find(object);
+  if (found == nullptr) return;
+  // Copies: the lists shrink while their items are deleted.
+  const std::vector<Planora::HostHandle> members = found->members;
+  const std::vector<Planora::HostHandle> aux = found->aux;
+  for (Planora::HostHandle member : members) DeleteTree(member);
+  for (Planora::HostHandle item : aux) DeleteTree(item);
+  Detach(object);
+  objects_.erase(object);
+  handles_->Dispose(AsMemory(object));
+}
+
+Planora::HostHandle DrawingContent::FindInside(const std::vector<Planora::HostHandle>& list,
+                                               std::string_view name) const {
+  for (Planora::HostHandle handle : list) {
+    const DrawingObject* object = Find(handle);
+    if (SameName(object->name, name)) return handle;
+    if (Planora::HostHandle inside = FindInside(object->members, name)) return inside;
+  }
+  return nullptr;
+}
+
+Planora::HostHandle DrawingContent::FindByName(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  if (Planora::HostHandle found = FindInside(layers_, name)) return found;
+  return FindFormat(name);
+}
+
+Planora::HostHandle DrawingContent::FindFormat(std::string_view name) const {
+  for (Planora::HostHandle handle : formats_)
+    if (SameName(Find(handle)->name, name)) return handle;
+  return nullptr;
+}
+
+void DrawingContent::Swap(DrawingContent& other) {
+  std::swap(handles_, other.handles_);
+  objects_.swap(other.objects_);
+  layers_.swap(other.layers_);
+  formats_.swap(other.formats_);
+  loose_.swap(other.loose_);
+  std::swap(activeLayer_, other.activeLayer_);
+  std::swap(defaults_, other.defaults_);
+}
+
+// ---- DrawingModel -----------------------------------------------------------------
+
+DrawingModel::DrawingModel(HandleTable& handles)
+    : handles_(&handles), content_(std::make_unique<DrawingContent>(handles)) {}
+
+std::unique_ptr<DrawingContent> DrawingModel::NewEmptyContent() const {
+  return std::make_unique<DrawingContent>(*handles_);
+}
+
+void DrawingModel::ReplaceContent(std::unique_ptr<DrawingContent> content) {
+  content_ = std::move(content);
+  regenerating_.clear();
+}
+
+void DrawingModel::Reset(int majorVersion) {
+  auto content = NewEmptyContent();
+  content->NewLayer("Layer 1");
+  DefineParametricKinds(*content, majorVersion);
+  ReplaceContent(std::move(content));
+}
+
+void DrawingModel::PlaceNew(Planora::HostHandle object) {
+  DrawingObject* made = content_->Find(object);
+  if (made == nullptr) return;
+  made->attributes = content_->Defaults();
+  const Planora::HostHandle into = BeingRegenerated() != nullptr ? BeingRegenerated() : content_->ActiveLayer();
+  content_->AppendMember(into, object);
+}
+
+void DrawingModel::Regenerate(Planora::HostHandle object) {
+  DrawingObject* found = content_->Find(object);
+  if (found == nullptr || found->type != ObjectType::kParametric || !regenerator_) return;
+  // The same object regenerating inside its own regeneration would draw forever.
+  if (std::find(regenerating_.begin(), regenerating_.end(), object) != regenerating_.end()) return;
+  const std::vector<Planora::HostHandle> old = found->members;
+  for (Planora::HostHandle member : old) content_->Delete(member);
+  RegenerationScope scope(*this, object);
+  regenerator_(object);
+}
+
+DrawingModel::RegenerationScope::RegenerationScope(DrawingModel& model, Planora::HostHandle object) : model_(model) {
+  model_.regenerating_.push_back(object);
+}
+
+DrawingModel::RegenerationScope::~RegenerationScope() { model_.regenerating_.pop_back(); }
+
+}  // namespace standin

@@ -1,0 +1,262 @@
+#pragma once
+// The stand-in's drawing: layers, the objects on them, record formats, and the
+// auxiliary lists of records and data blocks that hang on objects.
+//
+// Every object is a handle of the host's handle table (a pointer to a master pointer
+// to a block), so a module that dereferences a record, a format or a data block finds
+// its bytes there, and every such block is also an object handle for the object
+// services. Shapes, layers and containers have a block of size zero: their state
+// lives in DrawingObject.
+//
+// Lists, as the member walk (79, 77) sees them:
+//  - the drawing's layers, in order;
+//  - the members of a container (layer, group, parametric object), in drawing order;
+//  - the auxiliary list of an object (its records and data blocks), in order;
+//  - the drawing's record formats, in order.
+// Free-standing data blocks (made with a null owner) lie in no list.
+//
+// Members of a parametric object lie in its own coordinates: its entity matrix places
+// them. Members of layers and groups lie in drawing coordinates.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planora/contract/Records.h"
+
+namespace standin {
+
+class HandleTable;
+
+// Planora's object type codes, as the type operation (1340) answers them.
+namespace ObjectType {
+inline constexpr int16_t kNone = 0;  // also what a data block answers: it has no type of its own
+inline constexpr int16_t kLine = 2;
+inline constexpr int16_t kRectangle = 3;
+inline constexpr int16_t kPolygon = 5;
+inline constexpr int16_t kArc = 6;
+inline constexpr int16_t kLocus3D = 9;
+inline constexpr int16_t kGroup = 11;
+inline constexpr int16_t kLocus2D = 17;
+inline constexpr int16_t kLayer = 31;
+inline constexpr int16_t kRecordFormat = 47;
+inline constexpr int16_t kRecord = 48;
+inline constexpr int16_t kParametric = 86;
+}  // namespace ObjectType
+
+// Longest object name: names cross in 64-byte counted buffers.
+inline constexpr std::size_t kMaxObjectNameLength = 63;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Vertex {
+  Point point;
+  int32_t kind = 0;  // 0 corner, 1 and 2 curve kinds, 3 arc with a radius
+  double radius = 0;
+};
+
+// Four colour indices (1 fill, 2 pen; 0 and 3 are kept as given) and two patterns.
+struct Attributes {
+  uint16_t colors[4] = {0, 0, 0, 0};
+  int16_t fillPattern = 0;
+  int16_t penPattern = 0;
+  bool operator==(const Attributes&) const = default;
+};
+
+// The display states a module set for one parameter of a parametric object.
+struct ParameterStates {
+  std::optional<bool> visible;
+  std::optional<bool> enabled;
+  std::optional<bool> flag;
+};
+
+Planora::HostMatrix IdentityMatrix();
+
+struct DrawingObject {
+  Planora::HostHandle handle = nullptr;
+  int16_t type = ObjectType::kNone;
+  std::string name;
+
+  // Where it lies: a container's members, an owner's auxiliary list, or neither.
+  Planora::HostHandle container = nullptr;
+  Planora::HostHandle auxOwner = nullptr;
+  std::vector<Planora::HostHandle> members;
+  std::vector<Planora::HostHandle> aux;
+
+  Planora::HostMatrix matrix = IdentityMatrix();
+  bool selected = false;
+  Attributes attributes;
+
+  // Shapes. A line and a two-point parametric object: start and end; a 2D locus: start;
+  // a 3D locus: start and z; a rectangle: box; an arc: box (of its circle) and angles.
+  Point start;
+  Point end;
+  double z = 0;
+  Planora::HostRect box{0, 0, 0, 0};
+  double startAngle = 0;
+  double sweep = 0;
+  std::vector<Vertex> vertices;
+  bool closed = false;
+
+  // Layers.
+  double elevation = 0;
+  // Parametric objects: whether the kind is placed by two points, and the states per parameter (from 1).
+  bool twoPoint = false;
+  std::map<int32_t, ParameterStates> parameterStates;
+  // Records: their format. Formats and records: the Planora major version their
+  // block is laid out for.
+  Planora::HostHandle format = nullptr;
+  int32_t layoutVersion = 0;
+  // Data blocks: their four-character tag (0 for a free-standing block).
+  uint32_t tag = 0;
+  bool isDataBlock = false;
+  // Formats defined by the host itself rather than by the drawing (never saved).
+  bool hostDefined = false;
+  // Parametric formats placed by two points.
+  bool twoPointKind = false;
+};
+
+bool IsContainerType(int16_t type);
+
+// The drawing's content: what a drawing file holds. It owns its objects' handles and
+// disposes of them when an object is deleted or the content is dropped.
+class DrawingContent {
+ public:
+  explicit DrawingContent(HandleTable& handles);
+  ~DrawingContent();
+  DrawingContent(const DrawingContent&) = delete;
+  DrawingContent& operator=(const DrawingContent&) = delete;
+
+  // A new object of the type with a block of size bytes (zeroed), in no list yet.
+  DrawingObject& NewObject(int16_t type, uint32_t blockSize = 0);
+  // The same with a copy of the bytes as its block.
+  DrawingObject& NewObjectWithBytes(int16_t type, const std::vector<uint8_t>& bytes);
+  DrawingObject* Find(Planora::HostHandle handle);
+  const DrawingObject* Find(Planora::HostHandle handle) const;
+  // The object's block: its bytes live in the handle table.
+  std::vector<uint8_t> BlockOf(Planora::HostHandle handle) const;
+
+  // A new layer at the end of the layer list; the first layer becomes the active one.
+  DrawingObject& NewLayer(std::string name);
+  // A new record format at the end of the format list, with its block.
+  DrawingObject& NewFormat(std::string name, const std::vector<uint8_t>& block);
+
+  const std::vector<Planora::HostHandle>& Layers() const { return layers_; }
+  const std::vector<Planora::HostHandle>& Formats() const { return formats_; }
+  Planora::HostHandle ActiveLayer() const { return activeLayer_; }
+  void SetActiveLayer(Planora::HostHandle layer);
+
+  Attributes& Defaults() { return defaults_; }
+  const Attributes& Defaults() const { return defaults_; }
+
+  // List membership. Append and Attach take an object that lies in no list.
+  void AppendMember(Planora::HostHandle container, Planora::HostHandle object);
+  void InsertMember(Planora::HostHandle container, std::size_t position, Planora::HostHandle object);
+  void AttachAux(Planora::HostHandle owner, Planora::HostHandle object);
+  // Takes the object out of whatever list holds it; answers its former position.
+  std::size_t Detach(Planora::HostHandle object);
+  // The list that holds the object, or null when it lies in none.
+  const std::vector<Planora::HostHandle>* ListOf(Planora::HostHandle object) const;
+
+  // True when container is the object or lies inside it (members, recursively).
+  bool Contains(Planora::HostHandle object, Planora::HostHandle container) const;
+
+  // Deletes the object, its members and its auxiliary list, and every record of a
+  // deleted format. The last layer is kept: a drawing always has one. Answers
+  // whether anything was deleted.
+  bool Delete(Planora::HostHandle object);
+
+  // The first object of that name: the layers and everything inside them in drawing
+  // order, then the record formats. Names compare ignoring ASCII case, as Planora's do.
+  Planora::HostHandle FindByName(std::string_view name) const;
+  Planora::HostHandle FindFormat(std::string_view name) const;
+
+  // Every object of the content with its handle, for walks that need no order.
+  const std::map<Planora::HostHandle, std::unique_ptr<DrawingObject>>& Objects() const { return objects_; }
+
+  HandleTable& Handles() { return *handles_; }
+  // Free-standing data blocks: objects of no list, deleted like any other.
+  void KeepLoose(Planora::HostHandle object) { loose_.push_back(object); }
+
+  void Swap(DrawingContent& other);
+
+ private:
+  std::vector<Planora::HostHandle>* MutableListOf(Planora::HostHandle object);
+  void DeleteTree(Planora::HostHandle object);
+  Planora::HostHandle FindInside(const std::vector<Planora::HostHandle>& list, std::string_view name) const;
+
+  HandleTable* handles_;
+  std::map<Planora::HostHandle, std::unique_ptr<DrawingObject>> objects_;
+  std::vector<Planora::HostHandle> layers_;
+  std::vector<Planora::HostHandle> formats_;
+  std::vector<Planora::HostHandle> loose_;
+  Planora::HostHandle activeLayer_ = nullptr;
+  Attributes defaults_;
+};
+
+// The default attributes of a new drawing: black pen, white fill, solid fill and pen.
+Attributes StartingDefaults();
+
+// The drawing the host keeps, with the state of the run around it: which parametric
+// object is being regenerated, whether updates are on, and who regenerates.
+class DrawingModel {
+ public:
+  explicit DrawingModel(HandleTable& handles);
+
+  DrawingContent& Content() { return *content_; }
+  const DrawingContent& Content() const { return *content_; }
+  // Replaces the content by another (a loaded drawing); the old content is dropped.
+  void ReplaceContent(std::unique_ptr<DrawingContent> content);
+  std::unique_ptr<DrawingContent> NewEmptyContent() const;
+
+  // A new drawing: one layer, active, and the host's parametric kinds laid out for
+  // the Planora major version given.
+  void Reset(int majorVersion);
+
+  // Where an object that a service creates goes: into the parametric object being
+  // regenerated, otherwise onto the active layer. It takes the document defaults.
+  void PlaceNew(Planora::HostHandle object);
+
+  // Regeneration. The regenerator (a module's event, later) draws the object's
+  // members; while it runs, new objects go into the object. Without a regenerator,
+  // a regeneration changes nothing.
+  using Regenerator = std::function<void(Planora::HostHandle)>;
+  void SetRegenerator(Regenerator regenerator) { regenerator_ = std::move(regenerator); }
+  bool HasRegenerator() const { return static_cast<bool>(regenerator_); }
+  // Drops the object's members and lets the regenerator draw them anew.
+  void Regenerate(Planora::HostHandle object);
+  // Makes new objects go into the object for the scope's life, as a regeneration does.
+  class RegenerationScope {
+   public:
+    RegenerationScope(DrawingModel& model, Planora::HostHandle object);
+    ~RegenerationScope();
+    RegenerationScope(const RegenerationScope&) = delete;
+    RegenerationScope& operator=(const RegenerationScope&) = delete;
+
+   private:
+    DrawingModel& model_;
+  };
+  Planora::HostHandle BeingRegenerated() const {
+    return regenerating_.empty() ? nullptr : regenerating_.back();
+  }
+
+  bool UpdatesEnabled() const { return updatesEnabled_; }
+  void SetUpdatesEnabled(bool enabled) { updatesEnabled_ = enabled; }
+
+ private:
+  HandleTable* handles_;
+  std::unique_ptr<DrawingContent> content_;
+  std::vector<Planora::HostHandle> regenerating_;
+  Regenerator regenerator_;
+  bool updatesEnabled_ = true;
+};
+
+}  // namespace standin

@@ -1,0 +1,91 @@
+#pragma once
+// Planora's files and folders, on a real folder: the host's run folder. Modules reach
+// them through four interfaces (IHostFilePath, IHostFolderPath, IHostTextFile,
+// IHostBinaryFile), each with exactly the operations the modules call; any other
+// operation stops the run.
+//
+// Planora folder kinds are subfolders of the run folder:
+//
+//   kind 2  ->  <run>/Plug-ins
+//
+// Every other kind, and every kind while the host has no run folder, is refused, so a
+// host that was given no folder never writes anywhere. File names set through a folder
+// must be plain names (no separator, not "." or ".."): nothing leaves the run folder.
+//
+// A text file is written line by line; the stand-in ends each line with "\n". A binary
+// file is written byte for byte. Opening a file for writing empties it.
+//
+// Every open, write and close is logged with its path relative to the run folder, so
+// tests can read which files were written and in what order. Faults: refuse any
+// operation (InterfaceRegistry::RefuseOperation), or fail the opens of one file name.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+class Host;
+
+// What an operation answers when the stand-in cannot do it (Planora's codes are its own).
+inline constexpr int32_t kFileOperationFailed = 301;
+
+// The folder that a Planora folder kind stands for, or nothing for a kind the stand-in does not know.
+std::optional<std::filesystem::path> FolderOfKind(const std::filesystem::path& runFolder, int32_t folderKind);
+
+struct FileEvent {
+  enum class Kind { kOpenText, kOpenBinary, kWriteLine, kWriteBytes, kClose };
+  Kind kind = Kind::kOpenText;
+  std::string path = {};  // relative to the run folder, '/' between its parts
+  // The four flags of a binary open.
+  std::vector<int32_t> flags = {};
+  // A write: where and how many bytes (a line without the line end the stand-in adds).
+  uint64_t position = 0;
+  uint64_t size = 0;
+};
+
+class FileArea {
+ public:
+  FileArea() = default;
+  FileArea(const FileArea&) = delete;
+  FileArea& operator=(const FileArea&) = delete;
+
+  // Fault injection: opening a file of this name (its last part) answers kFileOperationFailed.
+  void FailOpensOf(const std::string& fileName) { failingNames_.insert(fileName); }
+
+  const std::vector<FileEvent>& Log() const { return log_; }
+  // The files opened for writing, in order, relative to the run folder.
+  std::vector<std::string> OpenedForWriting() const;
+  // One line per file a module left open; empty when every file was closed.
+  std::vector<std::string> Problems() const;
+
+  // Used by the operation tables: the state of each interface object, by its face.
+  struct OpenFile {
+    std::filesystem::path path;
+    std::ofstream stream;
+  };
+  std::optional<std::filesystem::path>& PathOf(const void* face) { return paths_[face]; }
+  // The path of an object, or null when the object is none of the stand-in's paths.
+  const std::optional<std::filesystem::path>* FindPath(const void* face) const;
+  std::map<const void*, OpenFile>& OpenFiles() { return openFiles_; }
+  bool OpenFails(const std::filesystem::path& path) const { return failingNames_.count(path.filename().string()) != 0; }
+  void Record(FileEvent event) { log_.push_back(std::move(event)); }
+
+ private:
+  // The path a file-path or folder-path object was set to; nothing while it is not set.
+  std::map<const void*, std::optional<std::filesystem::path>> paths_;
+  // The file each text-file or binary-file object holds open.
+  std::map<const void*, OpenFile> openFiles_;
+  std::set<std::string> failingNames_;
+  std::vector<FileEvent> log_;
+};
+
+// Offers the four file interfaces on the host's interface entry.
+void InstallFileInterfaces(Host& host);
+
+}  // namespace standin
