@@ -4,19 +4,13 @@
 
 namespace PNFC::PNObjects {
 
-namespace {
-
-constexpr int32_t kNameBufferBytes = 64;
-
-}  // namespace
-
 void DeleteObjectHandle(HostObjectHandle handle, int32_t flag) { HostDeleteObject(gHostCallback, handle, flag); }
 
 void ResetObjectHandle(HostObjectHandle handle) { HostResetObject(gHostCallback, handle); }
 
 HostObjectHandle FindObjectByName(const TXString& name) {
-  if (name.GetLength() >= kNameBufferBytes) return nullptr;
-  unsigned char counted[kNameBufferBytes] = {0};
+  if (name.GetLength() >= kObjectNameBufferBytes) return nullptr;
+  unsigned char counted[kObjectNameBufferBytes] = {0};
   name.CopyToCountedBuffer(counted);
   return HostGetObjectByName(gHostCallback, counted);
 }

@@ -8,6 +8,9 @@
 
 namespace PNFC::PNObjects {
 
+// Names cross in buffers of this size: 63 characters after the length byte.
+inline constexpr int32_t kObjectNameBufferBytes = 64;
+
 // Planora deletes the object; flag is passed through (1 from the conversion of older controls).
 void DeleteObjectHandle(HostObjectHandle handle, int32_t flag);
 // Planora regenerates the object.

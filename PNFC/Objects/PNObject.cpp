@@ -4,6 +4,7 @@
 #include "PNFC/Math/HostPresets.h"
 #include "PNFC/Math/HostRectOps.h"
 #include "PNFC/Objects/HostObjectOperations.h"
+#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/ObjectTransformation.h"
 #include "PNFC/Objects/ObjectTypes.h"
 #include "PNFC/Objects/PNLayerObj.h"
@@ -11,9 +12,6 @@
 namespace PNFC::PNObjects {
 
 namespace {
-
-// A name must leave room for its length byte in a 64-byte buffer.
-constexpr int32_t kNameBufferBytes = 64;
 
 // Planora 12.0 to 12.5.1 places objects of types 40 and 84 by their stored vertices.
 bool PlacesByStoredVertices(int16_t type) {
@@ -40,7 +38,7 @@ TXString PNObject::GetObjectName() const {
 }
 
 void PNObject::SetObjectName(const TXString& name) {
-  if (name.GetLength() >= kNameBufferBytes) return;
+  if (name.GetLength() >= kObjectNameBufferBytes) return;
   HostSetObjectName(gHostCallback, handle_, name.GetCountedString());
 }
 

@@ -1,8 +1,5 @@
 #include "PNFC/Objects/PNParametricObj.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/FieldText.h"
 #include "PNFC/Objects/HostObjectOperations.h"
@@ -119,9 +116,7 @@ TXString PNParametricObj::GetParameterName(int32_t index) const {
   if (record_ == nullptr) return TXString();
   unsigned char name[kFieldNameBytes] = {0};
   TRecordHandler(record_).GetFieldName(FieldIndexFromZeroBased(index), name);
-  // The name bytes come from the drawing: a length byte beyond the entry is not believed.
-  const int32_t length = std::min<int32_t>(name[0], kFieldNameMaxLength);
-  return TXString(reinterpret_cast<const char*>(name + 1), length);
+  return TXString(name);
 }
 
 int32_t PNParametricObj::GetParameterLong(int32_t index) const {

@@ -1,12 +1,12 @@
 #include "ObjectsFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Records/HostVersion.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingFile.h"
-#include "planora/standin/DrawingShapes.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/ParametricKinds.h"
 
@@ -32,7 +32,7 @@ void PN_CDECL ServeVersion(uint8_t* first, uint8_t* major, uint8_t* minor, uint8
 
 // ---- The test's own operations ------------------------------------------------------
 
-TransformationTest* gTest = nullptr;
+OperationsTest* gTest = nullptr;
 
 standin::DrawingObject* Find(HostHandle handle) {
   return handle == nullptr ? nullptr : gTest->host_.Drawing().Content().Find(handle);
@@ -184,7 +184,7 @@ std::vector<int32_t> ObjectsTest::ServiceNumbersCalled() {
   return numbers;
 }
 
-void TransformationTest::SetUp() {
+void OperationsTest::SetUp() {
   ObjectsTest::SetUp();
   gTest = this;
   hostServices_ = gHostServices;
@@ -209,7 +209,7 @@ void TransformationTest::SetUp() {
   gHostServices = &services_.face;
 }
 
-void TransformationTest::TearDown() {
+void OperationsTest::TearDown() {
   gHostServices = hostServices_;
   gTest = nullptr;
   ObjectsTest::TearDown();

@@ -60,7 +60,7 @@ class ObjectsTest : public ::testing::Test {
 // given by the test's own IHostServices over the host's drawing: boxes are the
 // objects' boxes, origins their start points, 3D vertex lists the table below;
 // members and layers are the drawing's. Turning calls are recorded, not performed.
-class TransformationTest : public ObjectsTest {
+class OperationsTest : public ObjectsTest {
  protected:
   void SetUp() override;
   void TearDown() override;

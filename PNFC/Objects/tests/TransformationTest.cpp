@@ -30,6 +30,8 @@ namespace Type = standin::ObjectType;
 
 constexpr double kNear = 1e-9;
 
+using TransformationTest = OperationsTest;
+
 // Types the host's drawing has no name for; its objects of them keep only what the tests give them.
 constexpr int16_t kOriginShape = 10;
 constexpr int16_t kFixedContainer = 16;
@@ -93,7 +95,7 @@ void ExpectVertex(const HostPoint3D& vertex, double x, double y, double z) {
   EXPECT_EQ(vertex.z, z);
 }
 
-TEST_F(ObjectsTest, OnlyTypes40And84UnderPlanora12To1251AreMovedByTheirStoredVertices) {
+TEST_F(ObjectsTest, TheVersionDecidesWhetherAType40ObjectIsMovedByItsStoredVertices) {
   struct Case {
     int16_t type;
     uint8_t major, minor, maintenance;
