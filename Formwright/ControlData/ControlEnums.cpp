@@ -22,27 +22,21 @@ TXString NameOfIndex(const char* const (&names)[N], int32_t value) {
 const char* const kBindKindNames[] = {"kNone", "kFixed", "kProp"};
 const char* const kAlignEdgeNames[] = {"kRight", "kBottom", "kLeft", "kColumn"};
 const char* const kAlignModeNames[] = {"kResize", "kShift"};
-const char* const kRealEditTypeNames[] = {"kEditRealType_RealNumber", "kEditRealType_Angle",
-                                          "kEditRealType_Dimension", "kEditRealType_CoordX",
-                                          "kEditRealType_CoordY"};
-const char* const kRenderModeNames[] = {"kWireframe",       "kUnshadPolygon",   "kShadPolygon",      "kShadPolyNoLines",
-                                        "kFinalShadPolygon", "kHiddenLine",     "kDashedHiddenLine", "kOpenGL",
-                                        "kFastLumora",      "kFastLumoraShadows", "kFinalQualLumora", "kCustomLumora",
-                                        "kArtisticLumora",  "kSketch"};
-const char* const kViewModeNames[] = {"kTopPlan",      "kFront",        "kBack",          "kLeft",
-                                      "kRight",        "kTop",          "kBottom",        "kRightIsom",
-                                      "kLeftIsom",     "kRightRIsom",   "kLeftRIsom",     "kBotRightIsom",
-                                      "kBotLeftIsom",  "kBotRightRIsom", "kBotLeftRIsom"};
+const char* const kRealEditTypeNames[] = {"kEditRealType_RealNumber", "kEditRealType_Angle", "kEditRealType_Dimension",
+                                          "kEditRealType_CoordX", "kEditRealType_CoordY"};
+const char* const kRenderModeNames[] = {
+    "kWireframe",       "kUnshadPolygon",    "kShadPolygon",    "kShadPolyNoLines", "kFinalShadPolygon",
+    "kHiddenLine",      "kDashedHiddenLine", "kOpenGL",         "kFastLumora",      "kFastLumoraShadows",
+    "kFinalQualLumora", "kCustomLumora",     "kArtisticLumora", "kSketch"};
+const char* const kViewModeNames[] = {"kTopPlan",   "kFront",        "kBack",        "kLeft",          "kRight",
+                                      "kTop",       "kBottom",       "kRightIsom",   "kLeftIsom",      "kRightRIsom",
+                                      "kLeftRIsom", "kBotRightIsom", "kBotLeftIsom", "kBotRightRIsom", "kBotLeftRIsom"};
 
 }  // namespace
 
 EBindKind ParseBindKind(const TXString& text) { return static_cast<EBindKind>(IndexOfName(kBindKindNames, text)); }
-EAlignEdge ParseAlignEdge(const TXString& text) {
-  return static_cast<EAlignEdge>(IndexOfName(kAlignEdgeNames, text));
-}
-EAlignMode ParseAlignMode(const TXString& text) {
-  return static_cast<EAlignMode>(IndexOfName(kAlignModeNames, text));
-}
+EAlignEdge ParseAlignEdge(const TXString& text) { return static_cast<EAlignEdge>(IndexOfName(kAlignEdgeNames, text)); }
+EAlignMode ParseAlignMode(const TXString& text) { return static_cast<EAlignMode>(IndexOfName(kAlignModeNames, text)); }
 ERenderMode ParseRenderMode(const TXString& text) {
   return static_cast<ERenderMode>(IndexOfName(kRenderModeNames, text));
 }
@@ -56,8 +50,6 @@ TXString AlignEdgeToString(EAlignEdge value) { return NameOfIndex(kAlignEdgeName
 TXString AlignModeToString(EAlignMode value) { return NameOfIndex(kAlignModeNames, static_cast<int32_t>(value)); }
 TXString RenderModeToString(ERenderMode value) { return NameOfIndex(kRenderModeNames, static_cast<int32_t>(value)); }
 TXString ViewModeToString(EViewMode value) { return NameOfIndex(kViewModeNames, static_cast<int32_t>(value)); }
-TXString RealEditTypeName(ERealEditType value) {
-  return NameOfIndex(kRealEditTypeNames, static_cast<int32_t>(value));
-}
+TXString RealEditTypeName(ERealEditType value) { return NameOfIndex(kRealEditTypeNames, static_cast<int32_t>(value)); }
 
 }  // namespace Formwright

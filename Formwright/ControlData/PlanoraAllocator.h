@@ -45,8 +45,8 @@ class PlanoraAllocator {
   }
 
  private:
-  static constexpr std::size_t kHeaderSize =
-      alignof(std::max_align_t) > alignof(T) ? alignof(std::max_align_t) : alignof(T);
+  static constexpr std::size_t kHeaderSize = alignof(std::max_align_t) > alignof(T) ? alignof(std::max_align_t)
+                                                                                    : alignof(T);
 };
 
 }  // namespace Formwright

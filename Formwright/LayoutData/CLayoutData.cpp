@@ -74,7 +74,8 @@ void CLayoutData::SetTables(const std::vector<SResTable>& tables) {
   tables_ = tables;
   for (std::size_t i = 0; i < tables_.size(); ++i)
     for (std::size_t j = i + 1; j < tables_.size(); ++j)
-      if (static_cast<uint32_t>(tables_[j].ID) < static_cast<uint32_t>(tables_[i].ID)) std::swap(tables_[i], tables_[j]);
+      if (static_cast<uint32_t>(tables_[j].ID) < static_cast<uint32_t>(tables_[i].ID))
+        std::swap(tables_[i], tables_[j]);
 }
 
 bool CLayoutData::LoadFromLayer(HostObjectHandle layer) {

@@ -28,10 +28,9 @@ bool AskReplaceUnreadableLayoutData() {
   const TXString keep("Keep");
   const TXString empty;
   // Keeping the stored settings is the default: losing them takes a deliberate choice.
-  const int16_t answer =
-      HostAlertQuestion(gHostCallback, text.GetCountedString(), advice.GetCountedString(), kPlanoraCancelButton,
-                        replace.GetCountedString(), keep.GetCountedString(), empty.GetCountedString(),
-                        empty.GetCountedString());
+  const int16_t answer = HostAlertQuestion(gHostCallback, text.GetCountedString(), advice.GetCountedString(),
+                                           kPlanoraCancelButton, replace.GetCountedString(), keep.GetCountedString(),
+                                           empty.GetCountedString(), empty.GetCountedString());
   return answer == kPlanoraOKButton;
 }
 

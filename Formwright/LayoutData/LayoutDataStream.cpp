@@ -41,7 +41,9 @@ void PutNumber(PNDataGroup& group, uint32_t index, const char* key, int32_t numb
 TXString TextAt(const PNDataGroup& group, uint32_t index, const char* key) {
   return group.GetValue(index, key).GetString();
 }
-bool FlagAt(const PNDataGroup& group, uint32_t index, const char* key) { return group.GetValue(index, key).GetInt() != 0; }
+bool FlagAt(const PNDataGroup& group, uint32_t index, const char* key) {
+  return group.GetValue(index, key).GetInt() != 0;
+}
 int32_t NumberAt(const PNDataGroup& group, uint32_t index, const char* key) {
   return static_cast<int32_t>(group.GetValue(index, key).GetInt());
 }

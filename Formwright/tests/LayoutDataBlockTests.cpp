@@ -248,8 +248,9 @@ TEST_F(LayoutBlockTest, AReadableLoadTellsNothing) {
 // A stream that parses but lacks its main group is readable: the load answers false,
 // and a save may replace it.
 TEST_F(LayoutBlockTest, AStreamWithoutItsMainGroupIsNotUnreadable) {
-  const Bytes stream = HexBytes("00 00 | 1E 00 00 00 | 00 00 00 00 | 07 11 | 14 00 00 00 | 01 00 00 00 00 |"
-                                "01 00 00 00 00 | 00 00 00 00");
+  const Bytes stream = HexBytes(
+      "00 00 | 1E 00 00 00 | 00 00 00 00 | 07 11 | 14 00 00 00 | 01 00 00 00 00 |"
+      "01 00 00 00 00 | 00 00 00 00");
   AttachBlock(Concat(HeaderPattern(), stream));
   CLayoutData loaded;
   EXPECT_FALSE(loaded.LoadFromLayer(Layer()));

@@ -32,20 +32,21 @@ bool ReadInto(CLayoutData& layout, const Bytes& stream) {
 // Group 4352 of a default layout with the given name, after its six-byte header.
 std::string DialogValuesHex(const std::string& name) {
   return "0" + std::to_string(name.size() + 1) + " 00 00 00" + TextHex(name) +  // kNameID
-         "01 00 00 00 00 |"                                                       // kTitleID ""
-         "03 00 00 00" + TextHex("OK") +                                          // kOKTextID
-         "19 00 00 00" + TextHex("Accepts the dialog data.") +                    // kOKHelpID, 24 + 1 bytes
-         "07 00 00 00" + TextHex("Cancel") +                                      // kCancelTextID
-         "19 00 00 00" + TextHex("Cancels the dialog data.") +                    // kCancelHelpID
-         "01 00 00 00 01 |"                                                       // kHasHelpBoxID true
-         "04 00 00 00 F8 2A 00 00 |"                                              // kStrStartID 11000
-         "01 00 00 00 00 |"                                                       // kHelpStrInTableID false
-         "04 00 00 00 F9 2A 00 00 |"                                              // kHelpStrStartID 11001
-         "01 00 00 00 00 | 01 00 00 00 00 |"                                      // resizable width, height
-         "01 00 00 00 00 |"                                                       // kNamespaceID ""
-         "04 00 00 00 00 00 00 00 |"                                              // kLeftControlID 0
-         "01 00 00 00 01 |"                                                       // kInsertResIncludesInR true
-         "00 00 00 00";                                                           // end of values
+         "01 00 00 00 00 |"                                                     // kTitleID ""
+         "03 00 00 00" +
+         TextHex("OK") +                                        // kOKTextID
+         "19 00 00 00" + TextHex("Accepts the dialog data.") +  // kOKHelpID, 24 + 1 bytes
+         "07 00 00 00" + TextHex("Cancel") +                    // kCancelTextID
+         "19 00 00 00" + TextHex("Cancels the dialog data.") +  // kCancelHelpID
+         "01 00 00 00 01 |"                                     // kHasHelpBoxID true
+         "04 00 00 00 F8 2A 00 00 |"                            // kStrStartID 11000
+         "01 00 00 00 00 |"                                     // kHelpStrInTableID false
+         "04 00 00 00 F9 2A 00 00 |"                            // kHelpStrStartID 11001
+         "01 00 00 00 00 | 01 00 00 00 00 |"                    // resizable width, height
+         "01 00 00 00 00 |"                                     // kNamespaceID ""
+         "04 00 00 00 00 00 00 00 |"                            // kLeftControlID 0
+         "01 00 00 00 01 |"                                     // kInsertResIncludesInR true
+         "00 00 00 00";                                         // end of values
 }
 
 const std::string kVisualGroupHex =
@@ -55,11 +56,13 @@ const std::string kCodeGroupHex = "07 11 | 14 00 00 00 | 01 00 00 00 00 | 01 00 
 using LayoutStreamTest = LayoutDataTest;
 
 TEST_F(LayoutStreamTest, ADefaultLayoutWritesTheKnownStream) {
-  const std::string expected = "00 00 | EC 00 00 00 | 00 00 00 00 |"  // main group: 236 bytes, no values
-                               "00 11 | 96 00 00 00 |" +              // 4352, 150 bytes
-                               DialogValuesHex("") + kVisualGroupHex + kCodeGroupHex +
-                               "02 11 | 0F 00 00 00 | 01 00 00 00 01 | 00 00 00 00"  // 4354: AddToDlgRes, no tables
-                               "05 11 | 0A 00 00 00 | 00 00 00 00";                  // 4357: no variables
+  const std::string expected =
+      "00 00 | EC 00 00 00 | 00 00 00 00 |"  // main group: 236 bytes, no values
+      "00 11 | 96 00 00 00 |" +              // 4352, 150 bytes
+      DialogValuesHex("") +
+      kVisualGroupHex + kCodeGroupHex +
+      "02 11 | 0F 00 00 00 | 01 00 00 00 01 | 00 00 00 00"  // 4354: AddToDlgRes, no tables
+      "05 11 | 0A 00 00 00 | 00 00 00 00";                  // 4357: no variables
   const CLayoutData layout;
   EXPECT_EQ(layout.GetSerializedSize(), 236u);
   EXPECT_EQ(ToHex(StreamOf(layout)), ToHex(HexBytes(expected)));
@@ -74,15 +77,17 @@ TEST_F(LayoutStreamTest, TablesAndVariablesAreNestedGroupsAfterTheirOwnValues) {
   const std::string expected =
       "00 00 | 59 01 00 00 | 00 00 00 00 |"  // main group: 345 bytes
       "00 11 | 99 00 00 00 |" +              // 4352, 153 bytes
-      DialogValuesHex("dlg") + kVisualGroupHex + kCodeGroupHex +
+      DialogValuesHex("dlg") +
+      kVisualGroupHex + kCodeGroupHex +
       "02 11 | 4A 00 00 00 | 01 00 00 00 01 | 00 00 00 00 |"                 // 4354, 74 bytes
       "03 11 | 3B 00 00 00 | 04 00 00 00 64 00 00 00 | 02 00 00 00 54 00 |"  // 4355: ID 100, "T"
       "00 00 00 00 |"
-      "04 11 | 23 00 00 00 | 06 00 00 00" + TextHex("Hello") + "0B 00 00 00" + TextHex("kStr_Hello") +
+      "04 11 | 23 00 00 00 | 06 00 00 00" +
+      TextHex("Hello") + "0B 00 00 00" + TextHex("kStr_Hello") +
       "00 00 00 00 |"
       "05 11 | 39 00 00 00 | 00 00 00 00 |"  // 4357, 57 bytes
-      "06 11 | 2F 00 00 00 | 09 00 00 00" + TextHex("Variable") + "08 00 00 00" + TextHex("INTEGER") +
-      "02 00 00 00 30 00 | 02 00 00 00 30 00 | 00 00 00 00";
+      "06 11 | 2F 00 00 00 | 09 00 00 00" +
+      TextHex("Variable") + "08 00 00 00" + TextHex("INTEGER") + "02 00 00 00 30 00 | 02 00 00 00 30 00 | 00 00 00 00";
   EXPECT_EQ(ToHex(StreamOf(layout)), ToHex(HexBytes(expected)));
 }
 

@@ -48,10 +48,6 @@ std::string ToHex(const Bytes& bytes) {
   return hex;
 }
 
-std::string Str(const TXString& text) {
-  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
-
 void ExpectSameLayout(const CLayoutData& actual, const CLayoutData& expected) {
   EXPECT_EQ(Str(actual.Name), Str(expected.Name));
   EXPECT_EQ(Str(actual.Namespace), Str(expected.Namespace));

@@ -21,9 +21,6 @@ Bytes HexBytes(const std::string& hex);
 std::string TextHex(const std::string& text);
 std::string ToHex(const Bytes& bytes);
 
-// The text with every byte, zero bytes included.
-std::string Str(const TXString& text);
-
 // Checks that every stored and in-memory setting of the two layouts is the same.
 void ExpectSameLayout(const Formwright::CLayoutData& actual, const Formwright::CLayoutData& expected);
 

@@ -49,6 +49,10 @@ void Install(standin::Host& host, typename Service::Fn function) {
 
 }  // namespace
 
+std::string Str(const TXString& text) {
+  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
+
 std::vector<ShownAlert>& ShownAlerts() {
   static std::vector<ShownAlert> shown;
   return shown;

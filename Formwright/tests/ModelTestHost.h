@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PNFC/Strings/TXString.h"
 #include "planora/standin/Host.h"
 
 namespace model_test {
@@ -18,6 +19,9 @@ namespace model_test {
 // The entries of list 12000 that the stubbed resource service answers.
 inline constexpr const char* kDefaultControlName = "Control";
 inline constexpr const char* kDefaultDialogTitle = "New Dialog";
+
+// The text with every byte, zero bytes included; compared with ==, letter case counts.
+std::string Str(const TXString& text);
 
 struct ShownAlert {
   std::string kind;  // "critical" or "question"

@@ -7,13 +7,6 @@
 
 namespace PNFC::PNObjects {
 
-namespace {
-
-// The coded service that answers a layer's base elevation (a double) for the layer's handle.
-constexpr int32_t kServiceCodeLayerElevation = 1000;
-
-}  // namespace
-
 PNLayerObj::PNLayerObj(HostObjectHandle handle) {
   RequireObjectType(handle, {ObjectType::kLayer});
   handle_ = handle;
@@ -25,7 +18,7 @@ bool PNLayerObj::IsLayer(HostObjectHandle handle) { return GetObjectType(handle)
 
 double PNLayerObj::GetElevation() const {
   double elevation = 0.0;
-  HostCallService(gHostCallback, kServiceCodeLayerElevation, handle_, &elevation);
+  HostCallService(gHostCallback, Planora::kServiceCodeLayerElevation, handle_, &elevation);
   return elevation;
 }
 

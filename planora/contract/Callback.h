@@ -27,7 +27,9 @@ struct HostInterfaceEntry {
   InterfaceQueryFn query;
 };
 
-// The code of HostCallService that fills a HostInterfaceEntry* .
+// Codes of HostCallService: 499 fills a HostInterfaceEntry* where the output points;
+// 1000 stores the base elevation (a double) of the layer whose handle is the input.
 inline constexpr int32_t kServiceCodeInterfaceEntry = 499;
+inline constexpr int32_t kServiceCodeLayerElevation = 1000;
 
 }  // namespace Planora

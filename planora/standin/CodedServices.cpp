@@ -11,16 +11,13 @@ namespace standin {
 
 namespace {
 
-// The base elevation of a layer, a double.
-constexpr int32_t kServiceCodeLayerElevation = 1000;
-
 int32_t PN_CDECL ServeCodedCall(int32_t code, void* input, void* output, int32_t /*alwaysOne*/) {
   switch (code) {
     case Planora::kServiceCodeInterfaceEntry:
       if (output == nullptr) return 0;
       *static_cast<Planora::HostInterfaceEntry**>(output) = Host::Current().Interfaces().Entry();
       return 1;
-    case kServiceCodeLayerElevation:
+    case Planora::kServiceCodeLayerElevation:
       return ServeLayerElevation(input, output) ? 1 : 0;
     default:
       return 0;
