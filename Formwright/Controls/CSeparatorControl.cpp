@@ -1,0 +1,28 @@
+#include "Formwright/Controls/CSeparatorControl.h"
+
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/IControlVisitor.h"
+
+namespace Formwright {
+
+CSeparatorControl::CSeparatorControl(CFWControl* owner) : CCommonControl(owner) {}
+
+CSeparatorControl::~CSeparatorControl() = default;
+
+void CSeparatorControl::SetParameterVisibility(CFWControl& object) {
+  CCommonControl::SetParameterVisibility(object);
+  object.SetParameterVisible(kParamCtrlWidth, true);
+}
+
+SControlEditFlags CSeparatorControl::GetEditFlags() const {
+  return {.enableControlSettings = true, .hasPresentationEditor = false};
+}
+
+void CSeparatorControl::Accept(IControlVisitor* visitor) {
+  if (visitor != nullptr) visitor->VisitSeparator(&data_);
+}
+
+void CSeparatorControl::Draw() {}
+
+}  // namespace Formwright

@@ -1,0 +1,132 @@
+// A control object's neighbours and the link objects that lead to them.
+
+#include "Formwright/Objects/CFWControlObj.h"
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "PNFC/Math/PNRectangle2D.h"
+
+namespace Formwright {
+
+using PNFC::Math::PNPoint2D;
+using PNFC::Math::PNRectangle2D;
+using PNFC::PNObjects::PNParametricObj;
+
+namespace {
+
+// Where a link meets its neighbour, relative to the control's location: a right link
+// at the neighbour's left edge at half its height, a bottom link at its top edge at
+// half its width.
+PNPoint2D EndAtNeighbour(ELinkKind kind, HostObjectHandle neighbour, const PNPoint2D& ownLocation) {
+  const PNParametricObj object(neighbour);
+  const PNPoint2D location = object.GetLocation();
+  const PNPoint2D offset = kind == ELinkKind::kRight ? PNPoint2D(0.0, -object.GetParameterReal(kParamDrawHeight) / 2)
+                                                     : PNPoint2D(object.GetParameterReal(kParamDrawWidth) / 2, 0.0);
+  return location + offset - ownLocation;
+}
+
+// Where a link without a neighbour ends: just off the middle of the control's right or
+// bottom edge, in whole units.
+PNPoint2D DefaultEnd(ELinkKind kind, const CControlData& data) {
+  if (kind == ELinkKind::kRight) return PNPoint2D(data.drawWidth, -static_cast<double>(data.drawHeight / 2));
+  return PNPoint2D(data.drawWidth / 2, -static_cast<double>(data.drawHeight));
+}
+
+void DeleteLinks(HandleList& links) {
+  for (const HostObjectHandle link : links) DeleteLinkObject(link);
+  links.clear();
+}
+
+}  // namespace
+
+SNeighbours CFWControlObj::FindNeighbours() const {
+  SNeighbours found;
+  const CControlData* data = GetControlData();
+  if (data == nullptr) return found;
+
+  const PNPoint2D rightPoint = data->location + data->rightLinkEnd;
+  const PNPoint2D bottomPoint = data->location + data->bottomLinkEnd;
+  const PNRectangle2D own(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
+  for (const HostObjectHandle sibling : siblings_) {
+    if (found.rightHit && found.bottomHit && found.rightByUUID && found.bottomByUUID) break;
+    const PNParametricObj object(sibling);
+    const PNRectangle2D area(object.GetLocation(), object.GetParameterReal(kParamDrawWidth),
+                             -object.GetParameterReal(kParamDrawHeight));
+    const TXString uuid = object.GetParameterString(kParamUUID);
+    // A control that overlaps this one is never its neighbour by position.
+    const bool apart = !area.Intersects(own);
+    if (found.rightHit == nullptr && apart && area.Contains(rightPoint)) found.rightHit = sibling;
+    if (found.bottomHit == nullptr && apart && area.Contains(bottomPoint)) found.bottomHit = sibling;
+    if (found.rightByUUID == nullptr && IsSameUUID(data->rightUUID, uuid)) found.rightByUUID = sibling;
+    if (found.bottomByUUID == nullptr && IsSameUUID(data->bottomUUID, uuid)) found.bottomByUUID = sibling;
+  }
+  return found;
+}
+
+void CFWControlObj::UpdateLinks() {
+  CControlData* data = GetControlData();
+  if (data == nullptr) return;
+  const HostObjectHandle layer = GetParentLayer();
+  if (layer == nullptr) return;
+
+  const SNeighbours neighbours = FindNeighbours();
+  UpdateLink(ELinkKind::kRight, neighbours.rightHit, neighbours.rightByUUID, layer);
+  UpdateLink(ELinkKind::kBottom, neighbours.bottomHit, neighbours.bottomByUUID, layer);
+  // One relation per pair of controls: the right one wins. A bottom link made above
+  // goes at the next update, which finds no neighbour below by UUID.
+  if (data->rightUUID.GetLength() != 0 && data->rightUUID.CompareNoCase(data->bottomUUID.GetText()) == 0)
+    data->bottomUUID = "";
+  data->prevRightLinkEnd = data->rightLinkEnd;
+  data->prevBottomLinkEnd = data->bottomLinkEnd;
+}
+
+void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectHandle byUUID, HostObjectHandle layer) {
+  CControlData& data = *GetControlData();
+  const bool right = kind == ELinkKind::kRight;
+  HandleList& links = right ? rightLinks_ : bottomLinks_;
+  TXString& targetUUID = right ? data.rightUUID : data.bottomUUID;
+  PNPoint2D& end = right ? data.rightLinkEnd : data.bottomLinkEnd;
+  const PNPoint2D& previousEnd = right ? data.prevRightLinkEnd : data.prevBottomLinkEnd;
+
+  if (end == previousEnd) {
+    // Not dragged: the end point follows the neighbour the control names, wherever it went.
+    if (byUUID != nullptr) {
+      end = EndAtNeighbour(kind, byUUID, data.location);
+      if (links.empty()) CreateLink(kind, layer);
+    } else {
+      DeleteLinks(links);
+      targetUUID = "";
+      end = DefaultEnd(kind, data);
+    }
+    return;
+  }
+
+  // Dragged: the neighbour is whatever control the end point was dropped on.
+  DeleteLinks(links);
+  if (hit != nullptr) {
+    targetUUID = PNParametricObj(hit).GetParameterString(kParamUUID);
+    end = EndAtNeighbour(kind, hit, data.location);
+    CreateLink(kind, layer);
+  } else {
+    targetUUID = "";
+    end = DefaultEnd(kind, data);
+  }
+}
+
+void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
+  const CControlData& data = *GetControlData();
+  const bool right = kind == ELinkKind::kRight;
+  SLinkObjectSpec spec;
+  spec.control = GetHandle();
+  spec.layer = layer;
+  // Both kinds leave from the right edge.
+  spec.start = data.GetRightAnchor();
+  spec.end = right ? data.rightLinkEnd : data.bottomLinkEnd;
+  spec.sourceUUID = data.UUID;
+  spec.targetUUID = right ? data.rightUUID : data.bottomUUID;
+  spec.kind = kind;
+  // Not added to this object's lists: they hold what the load found.
+  CreateLinkObject(spec);
+}
+
+}  // namespace Formwright

@@ -1,0 +1,177 @@
+// A control object among its siblings: what its load collects from the layer, and the
+// name, ID and UUID its normalising makes unique there.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/CFWControlObj.h"
+#include "Formwright/Objects/LinkObject.h"
+#include "Formwright/Objects/tests/LayerOfControlsFixture.h"
+#include "PNFC/Objects/PNLine2DObj.h"
+#include "PNFC/Objects/PNParametricObj.h"
+
+namespace objects_test {
+namespace {
+
+using namespace Formwright;
+using model_test::Str;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+struct IdentityCase {
+  const char* title;
+  std::vector<SPlacedControl> siblings;
+  SPlacedControl control;
+  std::string name;
+  int32_t id;
+  std::vector<int32_t> siblingIDs;
+  std::string uuid;
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* out) { *out << c.title; }
+
+class UniqueIdentityTest : public LayerOfControlsTest, public ::testing::WithParamInterface<IdentityCase> {};
+
+TEST_P(UniqueIdentityTest, LoadMakesTheControlUniqueAndSaveStoresIt) {
+  const IdentityCase& c = GetParam();
+  std::vector<Planora::HostHandle> siblings;
+  for (const SPlacedControl& sibling : c.siblings) siblings.push_back(PlaceControl(sibling));
+  const Planora::HostHandle control = PlaceControl(c.control);
+
+  CFWControlObj object(control);
+  ASSERT_TRUE(object.Load());
+  ASSERT_NE(object.GetControlData(), nullptr);
+  object.Save();
+
+  EXPECT_EQ(TextOf(control, kParamCtrlName), c.name);
+  EXPECT_EQ(IntegerOf(control, kParamCtrlID), c.id);
+  EXPECT_EQ(TextOf(control, kParamUUID), c.uuid);
+  std::vector<int32_t> siblingIDs;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    siblingIDs.push_back(IntegerOf(siblings[i], kParamCtrlID));
+    EXPECT_EQ(TextOf(siblings[i], kParamCtrlName), c.siblings[i].name) << "a sibling's name never changes";
+    EXPECT_EQ(TextOf(siblings[i], kParamUUID), c.siblings[i].uuid) << "a sibling's UUID never changes";
+  }
+  EXPECT_EQ(siblingIDs, c.siblingIDs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniqueIdentityTest,
+    ::testing::Values(
+        IdentityCase{"NameFree", {{"Other", 4, "{B}"}}, {"Btn", 5, "{A}"}, "Btn", 5, {4}, "{A}"},
+        // Btn1, taken ignoring case, comes before Btn: each new name is checked against every sibling again.
+        IdentityCase{"NameTakenTwice", {{"btn1", 4, "{B}"}, {"Btn", 5, "{C}"}}, {"Btn", 6, "{A}"}, "Btn2", 6, {4, 5},
+                     "{A}"},
+        IdentityCase{"NameTakenInOtherCaseKeepsOwnCase", {{"OK", 4, "{B}"}}, {"ok", 5, "{A}"}, "ok1", 5, {4}, "{A}"},
+        // A name is never a format: "%s" and "%n" stay plain text.
+        IdentityCase{"PercentSIsPlainText", {{"%s", 4, "{B}"}}, {"%s", 5, "{A}"}, "%s1", 5, {4}, "{A}"},
+        IdentityCase{"PercentNIsPlainText", {{"%n%s", 4, "{B}"}, {"%N%S1", 5, "{C}"}}, {"%n%s", 6, "{A}"}, "%n%s2", 6,
+                     {4, 5}, "{A}"},
+        IdentityCase{"NewIDFollowsLargest", {{"a", 4, "{B}"}, {"b", 7, "{C}"}}, {"c", 0, "{A}"}, "c", 8, {4, 7}, "{A}"},
+        IdentityCase{"NewIDAlone", {}, {"c", 0, "{A}"}, "c", 4, {}, "{A}"},
+        IdentityCase{"NewIDNeverBelow4", {{"a", 1, "{B}"}, {"b", 2, "{C}"}}, {"c", 0, "{A}"}, "c", 4, {1, 2}, "{A}"},
+        // The control keeps a taken ID; every sibling from it on moves up by one.
+        IdentityCase{"TakenIDMovesSiblingsUp", {{"a", 3, "{B}"}, {"b", 5, "{C}"}, {"d", 6, "{D}"}}, {"c", 5, "{A}"}, "c",
+                     5, {3, 6, 7}, "{A}"},
+        IdentityCase{"FreeIDLeavesSiblings", {{"a", 3, "{B}"}, {"b", 10, "{C}"}}, {"c", 9, "{A}"}, "c", 9, {3, 10}, "{A}"},
+        IdentityCase{"UUIDTakenIgnoringCaseIsRenewed", {{"a", 4, "{ab-CD}"}}, {"c", 5, "{AB-cd}"}, "c", 5, {4}, NewUUID(1)},
+        IdentityCase{"EmptyUUIDIsFilled", {{"a", 4, "{B}"}}, {"c", 5, ""}, "c", 5, {4}, NewUUID(1)}),
+    [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.title); });
+
+TEST_F(UniqueIdentityTest, OfTwoCopiesTheOneLoadedFirstGetsANewUUID) {
+  const Planora::HostHandle original = PlaceControl({"a", 4, "{COPY}"});
+  const Planora::HostHandle copy = PlaceControl({"b", 5, "{copy}"});
+
+  CFWControlObj first(copy);
+  first.Load();
+  first.Save();
+  CFWControlObj second(original);
+  second.Load();
+  second.Save();
+
+  EXPECT_EQ(TextOf(copy, kParamUUID), NewUUID(1));
+  EXPECT_EQ(TextOf(original, kParamUUID), "{COPY}");
+}
+
+// A link object as a fixture lays it down.
+Planora::HostHandle PlaceLink(const char* source, const char* target, int32_t kind) {
+  PNFC::PNObjects::PNParametricObj link(TXString(kLinkObjectKind), PNFC::Math::PNPoint2D(0, 0), 0);
+  link.SetParameterString(kLinkParamSourceUUID, TXString(source));
+  link.SetParameterString(kLinkParamTargetUUID, TXString(target));
+  link.SetParameterLong(kLinkParamKind, kind);
+  return link.GetHandle();
+}
+
+TEST_F(UniqueIdentityTest, LoadCollectsSiblingsAndLinksInLayerOrder) {
+  const Planora::HostHandle first = PlaceControl({"a", 4, "{A}"});
+  const Planora::HostHandle rightLink = PlaceLink("{me}", "{A}", 0);
+  const Planora::HostHandle self = PlaceControl({"self", 5, "{ME}"});
+  const Planora::HostHandle line = PNFC::PNObjects::PNLine2DObj(0, 0, 10, 10).GetHandle();
+  const Planora::HostHandle bottomLink = PlaceLink("{Me}", "{B}", 1);
+  const Planora::HostHandle oddKindLink = PlaceLink("{ME}", "{B}", 7);
+  const Planora::HostHandle incoming = PlaceLink("{A}", "{mE}", 0);
+  const Planora::HostHandle loop = PlaceLink("{ME}", "{ME}", 0);
+  PlaceLink("{A}", "{B}", 0);
+  PlaceLink("", "", 0);
+  const Planora::HostHandle second = PlaceControl({"b", 6, "{B}"});
+  ASSERT_NE(line, nullptr);
+
+  CFWControlObj object(self);
+  object.Load();
+
+  EXPECT_THAT(object.GetSiblings(), ElementsAre(first, second));
+  EXPECT_THAT(object.GetRightLinks(), ElementsAre(rightLink, loop));
+  EXPECT_THAT(object.GetBottomLinks(), ElementsAre(bottomLink, oddKindLink));
+  EXPECT_THAT(object.GetIncomingLinks(), ElementsAre(incoming));
+}
+
+TEST_F(UniqueIdentityTest, AControlWithoutUUIDOwnsNoLinkWithoutOne) {
+  const Planora::HostHandle self = PlaceControl({"self", 5, ""});
+  PlaceLink("", "", 0);
+  PlaceLink("", "", 1);
+
+  CFWControlObj object(self);
+  object.Load();
+
+  EXPECT_THAT(object.GetRightLinks(), IsEmpty());
+  EXPECT_THAT(object.GetBottomLinks(), IsEmpty());
+  EXPECT_THAT(object.GetIncomingLinks(), IsEmpty());
+}
+
+TEST_F(UniqueIdentityTest, AControlOnNoLayerHasNoSiblingsAndKeepsItsLinksAlone) {
+  PlaceControl({"Btn", 4, "{B}"});
+  const Planora::HostHandle loose = PlaceControl({"Btn", 0, "{A}"});
+  SetParameter(loose, kParamRightLinkX, 500.0);
+  host_.Drawing().Content().Detach(loose);
+
+  CFWControlObj object(loose);
+  ASSERT_TRUE(object.Load());
+  object.UpdateLinks();
+
+  EXPECT_THAT(object.GetSiblings(), IsEmpty());
+  EXPECT_EQ(Str(object.GetControlData()->name), "Btn") << "no sibling to be unique among";
+  EXPECT_EQ(object.GetControlData()->ID, 4u);
+  EXPECT_EQ(object.GetControlData()->rightLinkEnd.x, 500.0) << "links are not maintained off a layer";
+}
+
+TEST_F(UniqueIdentityTest, AnUnknownTypeLoadsWithoutSettings) {
+  const Planora::HostHandle control = PlaceControl({"Btn", 4, "{A}"});
+  SetParameter(control, kParamType, model_test::Text("kNoSuchType"));
+
+  CFWControlObj object(control);
+  EXPECT_TRUE(object.Load());
+  EXPECT_EQ(object.GetControlData(), nullptr);
+  EXPECT_FALSE(object.IsGroup());
+  EXPECT_FALSE(object.Save());
+  object.UpdateLinks();
+  EXPECT_EQ(TextOf(control, kParamUUID), "{A}");
+}
+
+}  // namespace
+}  // namespace objects_test
