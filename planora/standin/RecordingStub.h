@@ -1,12 +1,12 @@
 #pragma once
 // A stand-in for any numbered service, made from the service's prototype in the
-// contract: it records its arguments and answers a result the test chose.
+// contract: recorded like every service the host runs, it answers a result the test chose.
 
 #include <type_traits>
 
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
-#include "planora/standin/ServiceRecorder.h"
+#include "planora/standin/HostService.h"
 
 namespace standin {
 
@@ -20,8 +20,7 @@ struct Stub<Service, Result(PN_CDECL*)(Args...)> {
   using Answer = std::conditional_t<std::is_void_v<Result>, int, Result>;
   static inline Answer answer{};
 
-  static Result PN_CDECL Run(Args... args) {
-    Host::Current().Recorder().Add(RecordedCall{Service::kNumber, {Record(args)...}});
+  static Result PN_CDECL Reply(Args...) {
     if constexpr (!std::is_void_v<Result>) return answer;
   }
 };
@@ -33,7 +32,7 @@ template <class Service, class Answer = int>
 void InstallRecordingStub(Host& host, Answer answer = {}) {
   using StubType = detail::Stub<Service, typename Service::Fn>;
   StubType::answer = static_cast<typename StubType::Answer>(answer);
-  host.SetService(Service::kNumber, reinterpret_cast<void*>(&StubType::Run));
+  InstallService<Service, &StubType::Reply>(host);
 }
 
 }  // namespace standin
