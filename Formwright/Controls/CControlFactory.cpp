@@ -35,8 +35,6 @@ namespace {
 // The source tag of every block this factory asks for; each type adds its own line.
 constexpr const char* kSourceTag = "ControlFactory";
 
-CControlFactory* gControlFactory = nullptr;
-
 using Maker = CCommonControl* (*)(MManager& manager, CFWControl* owner);
 
 template <class Control, int32_t kLine>
@@ -111,9 +109,9 @@ static_assert(std::size(kMakers) == ControlType::kCount);
 CControlFactory::~CControlFactory() = default;
 
 CControlFactory* CControlFactory::Instance() {
-  // Made once and kept for the module's life, like the module's other singletons.
-  if (gControlFactory == nullptr) gControlFactory = new (std::nothrow) CControlFactory();
-  return gControlFactory;
+  // Made on first use and kept until the module is unloaded, like its other singletons.
+  static CControlFactory factory;
+  return &factory;
 }
 
 CCommonControl* CControlFactory::Create(CFWControl* control) {

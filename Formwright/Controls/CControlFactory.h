@@ -12,7 +12,7 @@ class CControlFactory {
  public:
   virtual ~CControlFactory();
 
-  // The module's factory; null only when the C run-time heap has no room for it.
+  // The module's factory, alive from its first use to the module's unload.
   static CControlFactory* Instance();
 
   // The behaviour of the class that serves the control's `type` parameter, made on

@@ -1,18 +1,16 @@
 #include "PNFC/PluginSupport/EntryGuard.h"
 
-#include "PNFC/Host/HostServices.h"
-#include "PNFC/Strings/CountedStrings.h"
+#include "PNFC/Strings/TXString.h"
+#include "PNFC/UI/Alerts.h"
 
 namespace PNFC::PluginSupport {
 
 void AlertOperationFailed() noexcept {
-  // Built in plain buffers: the failure may have come from running out of memory.
-  unsigned char text[256];
-  unsigned char advice[256];
-  TextToCountedString("The operation could not be completed.", text, sizeof text);
-  TextToCountedString("An unexpected error occurred inside the plug-in.",
-                      advice, sizeof advice);
-  HostAlertCritical(gHostCallback, text, advice);
+  // Both texts are short enough to live in the strings' own storage, so telling the
+  // user needs no memory even when the failure came from running out of it.
+  const TXString text("The operation could not be completed.");
+  const TXString advice("An unexpected error occurred inside the plug-in.");
+  PNUI::ShowCriticalAlert(text, advice);
 }
 
 }  // namespace PNFC::PluginSupport

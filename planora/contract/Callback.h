@@ -28,8 +28,11 @@ struct HostInterfaceEntry {
 };
 
 // Codes of HostCallService: 499 fills a HostInterfaceEntry* where the output points;
-// 1000 stores the base elevation (a double) of the layer whose handle is the input.
+// 1000 stores the base elevation (a double) of the layer whose handle is the input;
+// 3463 asks Planora to relate two objects, with a HostRelationRequest (Records.h) as
+// input and no output.
 inline constexpr int32_t kServiceCodeInterfaceEntry = 499;
 inline constexpr int32_t kServiceCodeLayerElevation = 1000;
+inline constexpr int32_t kServiceCodeRelateObjects = 3463;
 
 }  // namespace Planora

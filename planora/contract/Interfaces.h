@@ -14,6 +14,7 @@
 #include "Records.h"
 
 class TXString;
+class TXStringArray;
 
 namespace Planora {
 
@@ -89,7 +90,10 @@ struct IHostServicesOps {
   void* slots123to156[34];
   void(PN_STDCALL* set3DVertex)(IHostServices* self, HostHandle object, int32_t index, const HostPoint3D* point,
                                 int32_t zero);  // slot 157
-  void* slots158to167[10];
+  void* slots158to162[5];
+  // Places the object by the matrix: afterwards its placement is exactly that matrix.
+  void(PN_STDCALL* placeByMatrix)(IHostServices* self, HostHandle object, const HostMatrix* matrix);  // slot 163
+  void* slots164to167[4];
   void(PN_STDCALL* setObjectOrigin)(IHostServices* self, HostHandle object, const HostPoint2D* origin);  // slot 168
   void(PN_STDCALL* setObjectBox)(IHostServices* self, HostHandle object, const HostRect* box);         // slot 169
   void* slots170to185[16];
@@ -101,7 +105,10 @@ struct IHostServicesOps {
   void(PN_STDCALL* setObjectFillPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 219
   void* slots220to229[10];
   void(PN_STDCALL* setObjectPenPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 230
-  void* slots231to788[558];
+  void* slots231to737[507];
+  // A copy of the object, its records and members included; null when it cannot be copied.
+  HostHandle(PN_STDCALL* copyObject)(IHostServices* self, HostHandle object);  // slot 738
+  void* slots739to788[50];
   void(PN_STDCALL* offsetArc)(IHostServices* self, HostHandle arc, double dx, double dy);  // slot 789
   void* slots790to794[5];
   // Planora may replace the object, so its handle goes in and comes back through the pointer.
@@ -110,7 +117,10 @@ struct IHostServicesOps {
   void* slots796to869[74];
   // Turns an object placed by an origin point about that origin.
   void(PN_STDCALL* rotateObjectBy)(IHostServices* self, HostHandle object, double angle, int32_t zero);  // slot 870
-  void* slots871to966[96];
+  void* slots871to962[92];
+  // Puts the object into the layer, at the end of its members.
+  void(PN_STDCALL* putIntoLayer)(IHostServices* self, HostHandle object, HostHandle layer);  // slot 963
+  void* slots964to966[3];
   // A group's members, first to last; 0 after the last.
   HostHandle(PN_STDCALL* firstMemberOf)(IHostServices* self, HostHandle group);  // slot 967
   void* slots968to974[7];
@@ -141,10 +151,21 @@ struct IHostFilePathOps {
                                          const TXString& name);  // slot 4
   void* slots5to7[3];
   int32_t(PN_STDCALL* exists)(IHostFilePath* self, bool* exists);  // slot 8
-  void* slots9to14[6];
+  // The file's full path, for messages.
+  int32_t(PN_STDCALL* getFullPath)(IHostFilePath* self, TXString* out);  // slot 9
+  void* slots10to11[2];
+  // The file's extension without its dot; empty when the name has none.
+  int32_t(PN_STDCALL* getExtension)(IHostFilePath* self, TXString* out);  // slot 12
+  // Replaces the file's extension (given without its dot); 0 on success.
+  int32_t(PN_STDCALL* setExtension)(IHostFilePath* self, const TXString& extension);  // slot 13
+  // The file's name without its folder and without its extension.
+  int32_t(PN_STDCALL* getNameWithoutExtension)(IHostFilePath* self, TXString* out);  // slot 14
   // The folder that holds the file; 0 on success, with one reference for the caller.
   int32_t(PN_STDCALL* getFolder)(IHostFilePath* self, IHostFolderPath** out);  // slot 15
-  void* slots16to17[2];
+  // A second state of the file, whose meaning is Planora's; an export refuses a file
+  // that exists and has it.
+  int32_t(PN_STDCALL* getSecondState)(IHostFilePath* self, bool* out);  // slot 16
+  void* slot17;
   // Called once the path is set and before the file is opened for writing.
   int32_t(PN_STDCALL* prepareForWriting)(IHostFilePath* self);  // slot 18
 };
@@ -158,7 +179,9 @@ struct IHostFolderPathOps {
   void* slots3to4[2];
   // From a Planora folder kind; 0 on success.
   int32_t(PN_STDCALL* setFromFolderKind)(IHostFolderPath* self, int32_t folderKind, int32_t flag);  // slot 5
-  void* slots6to15[10];
+  void* slots6to8[3];
+  int32_t(PN_STDCALL* exists)(IHostFolderPath* self, bool* exists);  // slot 9
+  void* slots10to15[6];
   // Makes the folder exist.
   int32_t(PN_STDCALL* create)(IHostFolderPath* self);  // slot 16
 };
@@ -175,6 +198,9 @@ struct IHostTextFileOps {
   int32_t(PN_STDCALL* close)(IHostTextFile* self);                                // slot 6
   void* slots7to36[30];
   int32_t(PN_STDCALL* writeLine)(IHostTextFile* self, const TXString& line);  // slot 37
+  // A setting of the file given before it is opened; the code generators always pass 1.
+  // Its meaning is Planora's.
+  int32_t(PN_STDCALL* setOption)(IHostTextFile* self, int32_t value);  // slot 38
 };
 struct IHostTextFile {
   const IHostTextFileOps* ops;
@@ -184,15 +210,49 @@ struct IHostTextFile {
 struct IHostBinaryFile;
 struct IHostBinaryFileOps {
   PLANORA_INTERFACE_HEAD(IHostBinaryFile)
-  // Opens the file with four flags (0, 1, 0, 1 to write); 0 on success.
+  // Opens the file with four flags (1, 0, 0, 0 to read; 0, 1, 0, 1 to write); 0 on success.
   int32_t(PN_STDCALL* open)(IHostBinaryFile* self, IHostFilePath* path, int32_t flag1, int32_t flag2, int32_t flag3,
                             int32_t flag4);                  // slot 3
   int32_t(PN_STDCALL* close)(IHostBinaryFile* self);        // slot 4
-  void* slots5to6[2];
+  // The size in bytes of the file opened for reading.
+  int32_t(PN_STDCALL* getSize)(IHostBinaryFile* self, uint64_t* size);  // slot 5
+  // Reads up to *count bytes from the position into buffer; *count becomes the number read.
+  int32_t(PN_STDCALL* read)(IHostBinaryFile* self, uint64_t position, uint64_t* count, void* buffer);  // slot 6
   int32_t(PN_STDCALL* write)(IHostBinaryFile* self, uint64_t position, uint64_t size, const void* data);  // slot 7
 };
 struct IHostBinaryFile {
   const IHostBinaryFileOps* ops;
+};
+
+// The file open and save dialog. The settings come first, then operations 15 and 19,
+// then the dialog runs; the chosen file is handed out afterwards.
+struct IHostFileChooser;
+struct IHostFileChooserOps {
+  PLANORA_INTERFACE_HEAD(IHostFileChooser)
+  int32_t(PN_STDCALL* setTitle)(IHostFileChooser* self, const TXString& title);  // slot 3
+  void* slot4;
+  int32_t(PN_STDCALL* setDefaultName)(IHostFileChooser* self, const TXString& name);            // slot 5
+  int32_t(PN_STDCALL* setDefaultExtension)(IHostFileChooser* self, const TXString& extension);  // slot 6
+  void* slots7to11[5];
+  // The chosen file, with one reference for the caller; 0 on success.
+  int32_t(PN_STDCALL* getChosenFile)(IHostFileChooser* self, int32_t zero, IHostFilePath** out);  // slot 12
+  void* slots13to14[2];
+  // Planora's own step between the settings and the dialog; its meaning is Planora's.
+  int32_t(PN_STDCALL* selector15)(IHostFileChooser* self);  // slot 15
+  // One file-type filter listing several extensions, each without its dot, and the label the user sees.
+  int32_t(PN_STDCALL* addFilterList)(IHostFileChooser* self, const TXStringArray& extensions,
+                                     const TXString& label);  // slot 16
+  // One file-type filter: extensions separated by ";", and the label the user sees.
+  int32_t(PN_STDCALL* addFilter)(IHostFileChooser* self, const TXString& extensions, const TXString& label);  // slot 17
+  void* slot18;
+  // Called with 0 after operation 15; its meaning is Planora's.
+  int32_t(PN_STDCALL* selector19)(IHostFileChooser* self, int32_t zero);  // slot 19
+  // Run the dialog; 0 when the user chose a file.
+  int32_t(PN_STDCALL* runOpenDialog)(IHostFileChooser* self);  // slot 20
+  int32_t(PN_STDCALL* runSaveDialog)(IHostFileChooser* self);  // slot 21
+};
+struct IHostFileChooser {
+  const IHostFileChooserOps* ops;
 };
 
 #define PLANORA_SLOT_OF(OpsType, member) (offsetof(OpsType, member) / sizeof(void*))
@@ -223,18 +283,40 @@ static_assert(PLANORA_SLOT_OF(IHostServicesOps, rotateObjectBy) == 870);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, firstMemberOf) == 967);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, nextMemberOf) == 975);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectLayer) == 976);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, placeByMatrix) == 163);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, copyObject) == 738);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, putIntoLayer) == 963);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolder) == 3);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setFromFolderKind) == 4);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, exists) == 8);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getFullPath) == 9);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getExtension) == 12);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, setExtension) == 13);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getNameWithoutExtension) == 14);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getFolder) == 15);
+static_assert(PLANORA_SLOT_OF(IHostFilePathOps, getSecondState) == 16);
 static_assert(PLANORA_SLOT_OF(IHostFilePathOps, prepareForWriting) == 18);
 static_assert(PLANORA_SLOT_OF(IHostFolderPathOps, setFromFolderKind) == 5);
+static_assert(PLANORA_SLOT_OF(IHostFolderPathOps, exists) == 9);
 static_assert(PLANORA_SLOT_OF(IHostFolderPathOps, create) == 16);
 static_assert(PLANORA_SLOT_OF(IHostTextFileOps, openForWriting) == 5);
 static_assert(PLANORA_SLOT_OF(IHostTextFileOps, close) == 6);
 static_assert(PLANORA_SLOT_OF(IHostTextFileOps, writeLine) == 37);
+static_assert(PLANORA_SLOT_OF(IHostTextFileOps, setOption) == 38);
 static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, open) == 3);
 static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, close) == 4);
+static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, getSize) == 5);
+static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, read) == 6);
 static_assert(PLANORA_SLOT_OF(IHostBinaryFileOps, write) == 7);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, setTitle) == 3);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, setDefaultName) == 5);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, setDefaultExtension) == 6);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, getChosenFile) == 12);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, selector15) == 15);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, addFilterList) == 16);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, addFilter) == 17);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, selector19) == 19);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, runOpenDialog) == 20);
+static_assert(PLANORA_SLOT_OF(IHostFileChooserOps, runSaveDialog) == 21);
 
 }  // namespace Planora

@@ -8,3 +8,4 @@
 #include "Interfaces.h"
 #include "Records.h"
 #include "Services.h"
+#include "XMLInterfaces.h"

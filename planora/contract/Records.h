@@ -70,6 +70,15 @@ struct LibraryParameterBlock {
   LibraryParameterCell result;
 };
 
+// The input of service 326 with code 3463: a request number and an argument block in
+// the cell layout of a routine library's parameter block. A link object is related to
+// its control by request 20, then 19, with the control's handle in cell 0, the 16-bit
+// number 4 in cell 1 and the link's handle in cell 2 (handles pointer-sized).
+struct HostRelationRequest {
+  int16_t requestNumber;
+  LibraryParameterBlock* arguments;
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(HostPoint2D) == 16);
@@ -80,5 +89,7 @@ static_assert(sizeof(HostRGBColor) == 6);
 static_assert(sizeof(HostTableCell) == 4);
 static_assert(sizeof(LibraryParameterCell) == 258);
 static_assert(sizeof(LibraryParameterBlock) == 2838);
+// 6 bytes on 32-bit Windows.
+static_assert(sizeof(HostRelationRequest) == 2 + sizeof(void*));
 
 }  // namespace Planora

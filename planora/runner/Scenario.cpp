@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "planora/contract/Records.h"
+#include "planora/standin/ScriptedAlerts.h"
 
 namespace runner {
 
@@ -76,6 +77,10 @@ constexpr Grammar kGrammar[] = {
     {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
     {"open-drawing", CommandKind::kOpenDrawing, 1, 1, "open-drawing <file>"},
     {"save-drawing", CommandKind::kSaveDrawing, 1, 1, "save-drawing <run-path>"},
+    {"answer-file", CommandKind::kAnswerFile, 1, 1, "answer-file <run-path>"},
+    {"answer-cancel", CommandKind::kAnswerCancel, 0, 0, "answer-cancel"},
+    {"answer-question", CommandKind::kAnswerQuestion, 1, 1, "answer-question <button>"},
+    {"expect-alert", CommandKind::kExpectAlert, 2, 3, "expect-alert <kind> \"<text>\" [\"<advice>\"]"},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -124,11 +129,21 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kExpectNoFile:
     case CommandKind::kDeleteFile:
     case CommandKind::kSaveDrawing:
+    case CommandKind::kAnswerFile:
       return FillRunPath(command, words[1]);
+    case CommandKind::kAnswerQuestion:
+      return FillNumber(command, words[1]);
+    case CommandKind::kExpectAlert:
+      if (!standin::AlertKindNamed(words[1])) return "an alert is critical, information or question: " + words[1];
+      command.alertKind = words[1];
+      command.alertText = words[2];
+      if (words.size() > 3) command.alertAdvice = words[3];
+      return std::nullopt;
     case CommandKind::kOpenDrawing:
       if (words[1].empty()) return "the drawing needs a path";
       command.fixture = words[1];
       return std::nullopt;
+    case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
       return std::nullopt;
   }

@@ -22,6 +22,10 @@ enum class CommandKind {
   kDeleteFile,      // delete-file <run-path>
   kOpenDrawing,     // open-drawing <fixture>
   kSaveDrawing,     // save-drawing <run-path>
+  kAnswerFile,      // answer-file <run-path>        (the next file dialog chooses it)
+  kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
+  kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
+  kExpectAlert,     // expect-alert <kind> <text> [<advice>]
 };
 
 struct Command {
@@ -32,6 +36,9 @@ struct Command {
   std::vector<int16_t> arguments;  // of call-routine, into argument cells 0 and up
   std::string path;                // inside the run folder
   std::string fixture;             // relative to the scenario's folder unless absolute
+  std::string alertKind;           // of expect-alert: critical, information or question
+  std::string alertText;
+  std::optional<std::string> alertAdvice;
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

@@ -7,6 +7,7 @@
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingFile.h"
+#include "planora/standin/ScriptedAlerts.h"
 
 namespace runner {
 
@@ -17,6 +18,18 @@ namespace fs = std::filesystem;
 constexpr int32_t kActionInitialise = -1;
 constexpr int32_t kActionTerminate = -2;
 constexpr int16_t kCellKindShort = 1;
+
+// Alert texts name files by their full path; the run folder's part reads as "<run>",
+// so that a scenario's expectations hold wherever the run folder is.
+std::string WithRunFolderNamed(std::string text, const fs::path& runFolder) {
+  std::string folder = fs::absolute(runFolder).lexically_normal().string();
+  while (folder.size() > 1 && folder.back() == fs::path::preferred_separator) folder.pop_back();
+  for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 5))
+    text.replace(at, folder.size(), "<run>");
+  return text;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -80,6 +93,20 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return OpenDrawing(command.fixture);
     case CommandKind::kSaveDrawing:
       return SaveDrawing(command.path);
+    case CommandKind::kAnswerFile:
+      host_.FileChooser().QueueFile(folders_.run / command.path);
+      out_ << "the next file dialog chooses " << command.path << "\n";
+      return {};
+    case CommandKind::kAnswerCancel:
+      host_.FileChooser().QueueCancel();
+      out_ << "the next file dialog is cancelled\n";
+      return {};
+    case CommandKind::kAnswerQuestion:
+      host_.Alerts().QueueAnswer(command.number);
+      out_ << "the next question is answered with button " << command.number << "\n";
+      return {};
+    case CommandKind::kExpectAlert:
+      return ExpectAlert(command);
     case CommandKind::kExpectAnswer:
       if (!latestAnswer_) return "no module was called before";
       if (*latestAnswer_ != command.number)
@@ -175,6 +202,26 @@ std::string ScenarioRunner::SaveDrawing(const std::string& path) {
   const std::string failure = standin::SaveDrawingFile(host_, folders_.run / path);
   if (!failure.empty()) return failure;
   out_ << "saved the drawing as " << path << "\n";
+  return {};
+}
+
+// The next alert shown that no expect-alert has matched yet must be of that kind, with
+// that text (and that advice, when one is given).
+std::string ScenarioRunner::ExpectAlert(const Command& command) {
+  const std::vector<standin::ShownAlert>& shown = host_.Alerts().Shown();
+  if (alertsMatched_ >= shown.size())
+    return "no further alert was shown; expected the " + command.alertKind + " alert " + Quoted(command.alertText);
+  const standin::ShownAlert& alert = shown[alertsMatched_];
+  const std::string kind = standin::AlertKindName(alert.kind);
+  const std::string text = WithRunFolderNamed(alert.text, folders_.run);
+  const std::string advice = WithRunFolderNamed(alert.advice, folders_.run);
+  if (kind != command.alertKind || text != command.alertText ||
+      (command.alertAdvice && advice != *command.alertAdvice))
+    return "the next alert was the " + kind + " alert " + Quoted(text) + " with the advice " + Quoted(advice) +
+           "; expected the " + command.alertKind + " alert " + Quoted(command.alertText) +
+           (command.alertAdvice ? " with the advice " + Quoted(*command.alertAdvice) : std::string());
+  ++alertsMatched_;
+  out_ << "the " << kind << " alert " << Quoted(text) << " was shown, as expected\n";
   return {};
 }
 

@@ -2,6 +2,7 @@
 // Runs a scenario's commands against the stand-in host, in order, and stops at the
 // first command that fails.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,7 @@ class ScenarioRunner {
   std::string DeleteFile(const std::string& path);
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
+  std::string ExpectAlert(const Command& command);
 
   standin::Host& host_;
   RunFolders folders_;
@@ -51,6 +53,8 @@ class ScenarioRunner {
   std::ostream& errors_;
   std::filesystem::path scenarioFolder_;
   std::optional<int32_t> latestAnswer_;
+  // The alerts shown so far that an expect-alert has already matched.
+  std::size_t alertsMatched_ = 0;
 };
 
 }  // namespace runner

@@ -6,6 +6,7 @@
 #include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/Interfaces.h"
+#include "planora/standin/RelationRequests.h"
 
 namespace standin {
 
@@ -19,6 +20,8 @@ int32_t PN_CDECL ServeCodedCall(int32_t code, void* input, void* output, int32_t
       return 1;
     case Planora::kServiceCodeLayerElevation:
       return ServeLayerElevation(input, output) ? 1 : 0;
+    case Planora::kServiceCodeRelateObjects:
+      return ServeRelationRequest(input) ? 1 : 0;
     default:
       return 0;
   }

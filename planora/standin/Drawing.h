@@ -248,15 +248,28 @@ class DrawingModel {
     return regenerating_.empty() ? nullptr : regenerating_.back();
   }
 
-  bool UpdatesEnabled() const { return updatesEnabled_; }
-  void SetUpdatesEnabled(bool enabled) { updatesEnabled_ = enabled; }
+  // Updates nest: each switch-off is undone by one switch-on, and they are on again
+  // only when every switch-off has been undone. A switch-on while they are on undoes
+  // nothing and is counted, since it means some call switched them on twice.
+  bool UpdatesEnabled() const { return updatesOffDepth_ == 0; }
+  void SetUpdatesEnabled(bool enabled) {
+    if (!enabled)
+      ++updatesOffDepth_;
+    else if (updatesOffDepth_ > 0)
+      --updatesOffDepth_;
+    else
+      ++unmatchedSwitchOns_;
+  }
+  int32_t UpdatesOffDepth() const { return updatesOffDepth_; }
+  int32_t UnmatchedSwitchOns() const { return unmatchedSwitchOns_; }
 
  private:
   HandleTable* handles_;
   std::unique_ptr<DrawingContent> content_;
   std::vector<Planora::HostHandle> regenerating_;
   Regenerator regenerator_;
-  bool updatesEnabled_ = true;
+  int32_t updatesOffDepth_ = 0;
+  int32_t unmatchedSwitchOns_ = 0;
 };
 
 }  // namespace standin

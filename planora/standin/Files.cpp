@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <system_error>
 #include <utility>
 
 #include "PNFC/Strings/TXString.h"
 #include "planora/contract/Interfaces.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/InterfaceTables.h"
+#include "planora/standin/InterfaceTexts.h"
 #include "planora/standin/Interfaces.h"
 
 namespace standin {
@@ -26,13 +30,30 @@ std::optional<fs::path> FolderOfKind(const fs::path& runFolder, int32_t folderKi
   }
 }
 
+namespace {
+
+// One spelling per file, whichever way its path was given.
+fs::path Canonical(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
+}  // namespace
+
 std::vector<std::string> FileArea::OpenedForWriting() const {
   std::vector<std::string> opened;
   for (const FileEvent& event : log_)
-    if (event.kind == FileEvent::Kind::kOpenText || event.kind == FileEvent::Kind::kOpenBinary)
+    if (event.kind == FileEvent::Kind::kOpenText || event.kind == FileEvent::Kind::kOpenBinary ||
+        event.kind == FileEvent::Kind::kWriteWhole)
       opened.push_back(event.path);
   return opened;
 }
+
+void FileArea::SetSecondState(const fs::path& path, bool on) {
+  if (on)
+    secondState_.insert(Canonical(path));
+  else
+    secondState_.erase(Canonical(path));
+}
+
+bool FileArea::HasSecondState(const fs::path& path) const { return secondState_.count(Canonical(path)) != 0; }
 
 std::vector<std::string> FileArea::Problems() const {
   std::vector<std::string> problems;
@@ -47,8 +68,9 @@ const std::optional<fs::path>* FileArea::FindPath(const void* face) const {
 
 namespace {
 
-constexpr int kSlotAddRef = 1;
-constexpr int kSlotRelease = 2;
+using tables::CountedOperations;
+using tables::MakeInterface;
+using tables::Refused;
 
 FileArea& Files() { return Host::Current().Files(); }
 
@@ -56,60 +78,9 @@ std::string RunRelative(const fs::path& path) {
   return path.lexically_relative(Host::Current().RunFolder()).generic_string();
 }
 
-// The bytes of a string the module passed; a text may hold any byte but its zero.
-std::string TextOf(const TXString& text) {
-  const char* bytes = text.GetText();
-  return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(text.GetLength()));
-}
-
 // A name that stays inside its folder.
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-// ---- What every operation does first --------------------------------------------
-
-template <class Face>
-int32_t PN_STDCALL AddRefOperation(Face* self) {
-  return Host::Current().Interfaces().AddReference(ObjectOf(self).counted);
-}
-
-template <class Face>
-int32_t PN_STDCALL ReleaseOperation(Face* self) {
-  return Host::Current().Interfaces().ReleaseReference(ObjectOf(self).counted);
-}
-
-// Records an operation on an object nobody holds; true when a test refused the operation.
-template <class Face>
-bool Refused(Face* self, int slot) {
-  InterfaceRegistry& interfaces = Host::Current().Interfaces();
-  const CountedObject& counted = ObjectOf(self).counted;
-  interfaces.CheckHeld(counted, slot);
-  return interfaces.IsOperationRefused(counted.kind, slot);
-}
-
-template <InterfaceKind Kind, std::size_t Slot>
-void PN_STDCALL MissingOperation(void*) {
-  StopAtMissingOperation(InterfaceName(Kind), Slot);
-}
-
-// A table whose every slot stops the run; the operations the stand-in provides are set over it.
-template <class Ops, InterfaceKind Kind, std::size_t... Slots>
-Ops MissingOperations(std::index_sequence<Slots...>) {
-  const std::array<void*, sizeof...(Slots)> slots = {reinterpret_cast<void*>(&MissingOperation<Kind, Slots>)...};
-  Ops ops;
-  static_assert(sizeof ops == sizeof slots);
-  std::memcpy(static_cast<void*>(&ops), slots.data(), sizeof ops);
-  return ops;
-}
-
-template <class Ops, class Face, InterfaceKind Kind>
-Ops CountedOperations() {
-  Ops ops = MissingOperations<Ops, Kind>(std::make_index_sequence<sizeof(Ops) / sizeof(void*)>{});
-  ops.addRef = &AddRefOperation<Face>;
-  ops.release = &ReleaseOperation<Face>;
-  static_assert(PLANORA_SLOT_OF(Ops, addRef) == kSlotAddRef && PLANORA_SLOT_OF(Ops, release) == kSlotRelease);
-  return ops;
 }
 
 // ---- IHostFolderPath ----------------------------------------------------------------
@@ -183,6 +154,31 @@ int32_t PN_STDCALL FileGetFolder(IHostFilePath* self, IHostFolderPath** out) {
   return 0;
 }
 
+int32_t Answer(TXString* out, const std::string& text) { return AssignText(out, text) ? 0 : kFileOperationFailed; }
+
+int32_t PN_STDCALL FileGetFullPath(IHostFilePath* self, TXString* out) {
+  if (Refused(self, 9)) return kOperationRefused;
+  const std::optional<fs::path>& path = Files().PathOf(self);
+  if (!path) return kFileOperationFailed;
+  return Answer(out, Canonical(*path).string());
+}
+
+int32_t PN_STDCALL FileGetExtension(IHostFilePath* self, TXString* out) {
+  if (Refused(self, 12)) return kOperationRefused;
+  const std::optional<fs::path>& path = Files().PathOf(self);
+  if (!path) return kFileOperationFailed;
+  const std::string extension = path->extension().string();
+  return Answer(out, extension.empty() ? extension : extension.substr(1));
+}
+
+int32_t PN_STDCALL FileGetSecondState(IHostFilePath* self, bool* out) {
+  if (Refused(self, 16)) return kOperationRefused;
+  const std::optional<fs::path>& path = Files().PathOf(self);
+  if (!path || out == nullptr) return kFileOperationFailed;
+  *out = Files().HasSecondState(*path);
+  return 0;
+}
+
 // Planora's own preparation of a file it is about to write; the stand-in needs none.
 int32_t PN_STDCALL FilePrepareForWriting(IHostFilePath* self) {
   if (Refused(self, 18)) return kOperationRefused;
@@ -195,7 +191,10 @@ const Planora::IHostFilePathOps& FilePathOps() {
     table.setFromFolder = &FileSetFromFolder;
     table.setFromFolderKind = &FileSetFromFolderKind;
     table.exists = &FileExists;
+    table.getFullPath = &FileGetFullPath;
+    table.getExtension = &FileGetExtension;
     table.getFolder = &FileGetFolder;
+    table.getSecondState = &FileGetSecondState;
     table.prepareForWriting = &FilePrepareForWriting;
     return table;
   }();
@@ -209,9 +208,9 @@ int32_t OpenForWriting(const void* file, IHostFilePath* pathObject, FileEvent ev
   const std::optional<fs::path>* path = files.FindPath(pathObject);
   if (path == nullptr || !*path || files.OpenFiles().count(file) != 0 || files.OpenFails(**path))
     return kFileOperationFailed;
-  std::ofstream stream(**path, std::ios::binary | std::ios::out | std::ios::trunc);
+  std::fstream stream(**path, std::ios::binary | std::ios::out | std::ios::trunc);
   if (!stream) return kFileOperationFailed;
-  files.OpenFiles().emplace(file, FileArea::OpenFile{**path, std::move(stream)});
+  files.OpenFiles().emplace(file, FileArea::OpenFile{**path, std::move(stream), false});
   event.path = RunRelative(**path);
   files.Record(std::move(event));
   return 0;
@@ -221,8 +220,9 @@ int32_t Write(const void* file, uint64_t position, const void* data, uint64_t si
               const char* ending = "") {
   FileArea& files = Files();
   const auto open = files.OpenFiles().find(file);
-  if (open == files.OpenFiles().end() || (data == nullptr && size > 0)) return kFileOperationFailed;
-  std::ofstream& stream = open->second.stream;
+  if (open == files.OpenFiles().end() || open->second.forReading || (data == nullptr && size > 0))
+    return kFileOperationFailed;
+  std::fstream& stream = open->second.stream;
   stream.seekp(static_cast<std::streamoff>(position));
   stream.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   stream << ending;
@@ -257,7 +257,7 @@ int32_t PN_STDCALL TextWriteLine(IHostTextFile* self, const TXString& line) {
   if (Refused(self, 37)) return kOperationRefused;
   const std::string text = TextOf(line);
   const auto open = Files().OpenFiles().find(self);
-  if (open == Files().OpenFiles().end()) return kFileOperationFailed;
+  if (open == Files().OpenFiles().end() || open->second.forReading) return kFileOperationFailed;
   // Lines follow one another: each is written where the previous one ended.
   const auto position = static_cast<uint64_t>(open->second.stream.tellp());
   return Write(self, position, text.data(), text.size(), FileEvent::Kind::kWriteLine, "\n");
@@ -276,15 +276,72 @@ const Planora::IHostTextFileOps& TextFileOps() {
 
 // ---- IHostBinaryFile ----------------------------------------------------------------
 
-// The only flags the modules open a binary file with; they open it for writing.
+// The only flags the modules open a binary file with: to write it, and to read it.
 constexpr std::array<int32_t, 4> kWriteFlags = {0, 1, 0, 1};
+constexpr std::array<int32_t, 4> kReadFlags = {1, 0, 0, 0};
+
+int32_t OpenForReading(const void* file, IHostFilePath* pathObject, FileEvent event) {
+  FileArea& files = Files();
+  const std::optional<fs::path>* path = files.FindPath(pathObject);
+  std::error_code error;
+  if (path == nullptr || !*path || files.OpenFiles().count(file) != 0 || files.OpenFails(**path) ||
+      !fs::is_regular_file(**path, error))
+    return kFileOperationFailed;
+  std::fstream stream(**path, std::ios::binary | std::ios::in);
+  if (!stream) return kFileOperationFailed;
+  files.OpenFiles().emplace(file, FileArea::OpenFile{**path, std::move(stream), true});
+  event.path = RunRelative(**path);
+  files.Record(std::move(event));
+  return 0;
+}
 
 int32_t PN_STDCALL BinaryOpen(IHostBinaryFile* self, IHostFilePath* path, int32_t flag1, int32_t flag2, int32_t flag3,
                               int32_t flag4) {
   if (Refused(self, 3)) return kOperationRefused;
   const std::array<int32_t, 4> flags = {flag1, flag2, flag3, flag4};
+  const std::vector<int32_t> logged(flags.begin(), flags.end());
+  if (flags == kReadFlags)
+    return OpenForReading(self, path, {.kind = FileEvent::Kind::kOpenForReading, .flags = logged});
   if (flags != kWriteFlags) return kFileOperationFailed;
-  return OpenForWriting(self, path, {.kind = FileEvent::Kind::kOpenBinary, .flags = {flags.begin(), flags.end()}});
+  return OpenForWriting(self, path, {.kind = FileEvent::Kind::kOpenBinary, .flags = logged});
+}
+
+// The file opened for reading by this object, or null.
+FileArea::OpenFile* ReadableFile(const void* file) {
+  const auto open = Files().OpenFiles().find(file);
+  return open == Files().OpenFiles().end() || !open->second.forReading ? nullptr : &open->second;
+}
+
+int32_t PN_STDCALL BinaryGetSize(IHostBinaryFile* self, uint64_t* size) {
+  if (Refused(self, 5)) return kOperationRefused;
+  const FileArea::OpenFile* open = ReadableFile(self);
+  if (open == nullptr || size == nullptr) return kFileOperationFailed;
+  std::error_code error;
+  const std::uintmax_t bytes = fs::file_size(open->path, error);
+  if (error) return kFileOperationFailed;
+  *size = bytes;
+  return 0;
+}
+
+// Reads what the file holds from the position on, at most *count bytes.
+int32_t PN_STDCALL BinaryRead(IHostBinaryFile* self, uint64_t position, uint64_t* count, void* buffer) {
+  if (Refused(self, 6)) return kOperationRefused;
+  FileArea::OpenFile* open = ReadableFile(self);
+  if (open == nullptr || count == nullptr || (buffer == nullptr && *count > 0)) return kFileOperationFailed;
+  constexpr auto kMostAtOnce = static_cast<uint64_t>(std::numeric_limits<std::streamsize>::max());
+  if (position > kMostAtOnce || *count > kMostAtOnce) return kFileOperationFailed;
+  std::fstream& stream = open->stream;
+  stream.clear();
+  stream.seekg(static_cast<std::streamoff>(position));
+  stream.read(static_cast<char*>(buffer), static_cast<std::streamsize>(*count));
+  const auto read = static_cast<uint64_t>(stream.gcount());
+  // Reaching the end is no error: the count says how much there was.
+  const bool failed = stream.bad();
+  stream.clear();
+  Files().Record({.kind = FileEvent::Kind::kReadBytes, .path = RunRelative(open->path), .position = position,
+                  .size = read});
+  *count = read;
+  return failed ? kFileOperationFailed : 0;
 }
 
 int32_t PN_STDCALL BinaryClose(IHostBinaryFile* self) {
@@ -302,15 +359,12 @@ const Planora::IHostBinaryFileOps& BinaryFileOps() {
     auto table = CountedOperations<Planora::IHostBinaryFileOps, IHostBinaryFile, InterfaceKind::kBinaryFile>();
     table.open = &BinaryOpen;
     table.close = &BinaryClose;
+    table.getSize = &BinaryGetSize;
+    table.read = &BinaryRead;
     table.write = &BinaryWrite;
     return table;
   }();
   return ops;
-}
-
-template <class Face, class Ops, InterfaceKind Kind, const Ops& (*Table)()>
-void* MakeInterface(InterfaceRegistry& registry) {
-  return registry.MakeObject<Face>(Kind, &Table());
 }
 
 }  // namespace
@@ -327,6 +381,41 @@ void InstallFileInterfaces(Host& host) {
   interfaces.Offer(
       Planora::IID_IHostBinaryFile, InterfaceKind::kBinaryFile,
       &MakeInterface<IHostBinaryFile, Planora::IHostBinaryFileOps, InterfaceKind::kBinaryFile, &BinaryFileOps>);
+}
+
+IHostFilePath* NewFilePath(Host& host, const fs::path& path) {
+  IHostFilePath* file = host.Interfaces().MakeObject<IHostFilePath>(InterfaceKind::kFilePath, &FilePathOps());
+  host.Files().PathOf(file) = path;
+  return file;
+}
+
+std::optional<fs::path> PathOfFile(Host& host, const IHostFilePath* file) {
+  const std::optional<fs::path>* path = host.Files().FindPath(file);
+  if (path == nullptr) return std::nullopt;
+  return *path;
+}
+
+std::optional<std::string> ReadWholeFile(Host& host, const fs::path& path) {
+  FileArea& files = host.Files();
+  std::error_code error;
+  if (files.OpenFails(path) || !fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  if (stream.bad()) return std::nullopt;
+  files.Record({.kind = FileEvent::Kind::kReadWhole, .path = RunRelative(path), .size = bytes.size()});
+  return bytes;
+}
+
+bool WriteWholeFile(Host& host, const fs::path& path, std::string_view bytes) {
+  FileArea& files = host.Files();
+  if (files.OpenFails(path)) return false;
+  std::ofstream stream(path, std::ios::binary | std::ios::out | std::ios::trunc);
+  if (!stream) return false;
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  stream.close();
+  files.Record({.kind = FileEvent::Kind::kWriteWhole, .path = RunRelative(path), .size = bytes.size()});
+  return !stream.fail();
 }
 
 }  // namespace standin

@@ -2,7 +2,8 @@
 // Planora's files and folders, on a real folder: the host's run folder. Modules reach
 // them through four interfaces (IHostFilePath, IHostFolderPath, IHostTextFile,
 // IHostBinaryFile), each with exactly the operations the modules call; any other
-// operation stops the run.
+// operation stops the run. The file chooser hands out file paths of its own, and the
+// XML document reads and writes whole files through this area.
 //
 // Planora folder kinds are subfolders of the run folder:
 //
@@ -13,11 +14,17 @@
 // must be plain names (no separator, not "." or ".."): nothing leaves the run folder.
 //
 // A text file is written line by line; the stand-in ends each line with "\n". A binary
-// file is written byte for byte. Opening a file for writing empties it.
+// file is written byte for byte, or opened for reading (flags 1, 0, 0, 0) and read.
+// Opening a file for writing empties it.
 //
-// Every open, write and close is logged with its path relative to the run folder, so
-// tests can read which files were written and in what order. Faults: refuse any
-// operation (InterfaceRegistry::RefuseOperation), or fail the opens of one file name.
+// A file path answers its full path (absolute), its extension without the dot, and a
+// second state whose meaning is Planora's own: no file has it until a test gives it to
+// a path (SetSecondState).
+//
+// Every open, read, write and close is logged with its path relative to the run
+// folder, so tests can read which files were written and in what order. Faults: refuse
+// any operation (InterfaceRegistry::RefuseOperation), or fail the opens (for reading
+// and for writing) of one file name.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +33,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "planora/contract/Interfaces.h"
 
 namespace standin {
 
@@ -39,12 +49,22 @@ inline constexpr int32_t kFileOperationFailed = 301;
 std::optional<std::filesystem::path> FolderOfKind(const std::filesystem::path& runFolder, int32_t folderKind);
 
 struct FileEvent {
-  enum class Kind { kOpenText, kOpenBinary, kWriteLine, kWriteBytes, kClose };
+  enum class Kind {
+    kOpenText,
+    kOpenBinary,
+    kWriteLine,
+    kWriteBytes,
+    kClose,
+    kOpenForReading,  // a binary file opened for reading
+    kReadBytes,
+    kReadWhole,   // a whole file read in one go (an XML document)
+    kWriteWhole,  // a whole file written in one go (an XML document)
+  };
   Kind kind = Kind::kOpenText;
   std::string path = {};  // relative to the run folder, '/' between its parts
   // The four flags of a binary open.
   std::vector<int32_t> flags = {};
-  // A write: where and how many bytes (a line without the line end the stand-in adds).
+  // A read or write: where and how many bytes (a line without the line end the stand-in adds).
   uint64_t position = 0;
   uint64_t size = 0;
 };
@@ -58,8 +78,12 @@ class FileArea {
   // Fault injection: opening a file of this name (its last part) answers kFileOperationFailed.
   void FailOpensOf(const std::string& fileName) { failingNames_.insert(fileName); }
 
+  // The second state of a file (IHostFilePath operation 16).
+  void SetSecondState(const std::filesystem::path& path, bool on);
+  bool HasSecondState(const std::filesystem::path& path) const;
+
   const std::vector<FileEvent>& Log() const { return log_; }
-  // The files opened for writing, in order, relative to the run folder.
+  // The files opened for writing (or written whole), in order, relative to the run folder.
   std::vector<std::string> OpenedForWriting() const;
   // One line per file a module left open; empty when every file was closed.
   std::vector<std::string> Problems() const;
@@ -67,7 +91,8 @@ class FileArea {
   // Used by the operation tables: the state of each interface object, by its face.
   struct OpenFile {
     std::filesystem::path path;
-    std::ofstream stream;
+    std::fstream stream;
+    bool forReading = false;
   };
   std::optional<std::filesystem::path>& PathOf(const void* face) { return paths_[face]; }
   // The path of an object, or null when the object is none of the stand-in's paths.
@@ -82,10 +107,21 @@ class FileArea {
   // The file each text-file or binary-file object holds open.
   std::map<const void*, OpenFile> openFiles_;
   std::set<std::string> failingNames_;
+  std::set<std::filesystem::path> secondState_;
   std::vector<FileEvent> log_;
 };
 
 // Offers the four file interfaces on the host's interface entry.
 void InstallFileInterfaces(Host& host);
+
+// A file-path object set to path, holding one reference for the module it is handed to.
+Planora::IHostFilePath* NewFilePath(Host& host, const std::filesystem::path& path);
+// The path a file-path object of the stand-in is set to; nothing for an object that is
+// none of its file paths, or one whose path was never set.
+std::optional<std::filesystem::path> PathOfFile(Host& host, const Planora::IHostFilePath* file);
+
+// A whole file read or written in one go, refused (FailOpensOf) and logged like any open.
+std::optional<std::string> ReadWholeFile(Host& host, const std::filesystem::path& path);
+bool WriteWholeFile(Host& host, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace standin

@@ -34,6 +34,9 @@ Host::Host() {
   InstallSettingsServices(*this);
   InstallNumberServices(*this);
   InstallFileInterfaces(*this);
+  InstallFileChooser(*this);
+  InstallXMLDocument(*this);
+  InstallAlertServices(*this);
   InstallLibraryRoutineServices(*this);
   InstallDrawingServices(*this);
 }
@@ -81,6 +84,10 @@ std::vector<std::string> Host::LedgerProblems() const {
   problems.insert(problems.end(), resources.begin(), resources.end());
   const std::vector<std::string> files = files_.Problems();
   problems.insert(problems.end(), files.begin(), files.end());
+  if (const int32_t depth = drawing_.UpdatesOffDepth(); depth != 0)
+    problems.push_back("updates: switched off " + std::to_string(depth) + " time(s) more than switched on");
+  if (const int32_t extra = drawing_.UnmatchedSwitchOns(); extra != 0)
+    problems.push_back("updates: switched on " + std::to_string(extra) + " time(s) while they were on");
   return problems;
 }
 

@@ -4,10 +4,11 @@
 // functions (one file per area) that reach this data through Host::Current(),
 // since Planora's services receive no context of their own.
 //
-// A new host offers its own services (326, 375-387, 503, 504, 667, 969) and interfaces
-// (IHostServices, IHostAllocator, IHostFilePath, IHostFolderPath, IHostTextFile,
-// IHostBinaryFile), and a drawing with its services (DrawingServices.h); everything
-// else is missing until a test installs it. Tests replace or remove any service,
+// A new host offers its own services (326, 375-387, 503, 504, 667, 969, the alerts
+// 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,
+// IHostFolderPath, IHostTextFile, IHostBinaryFile, IHostFileChooser, IHostXMLDocument),
+// and a drawing with its services (DrawingServices.h); everything else is missing
+// until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
 // refuse any interface or operation, fail allocations and file opens.
 
 #include <cstdint>
@@ -20,14 +21,18 @@
 
 #include "planora/contract/Callback.h"
 #include "planora/standin/Drawing.h"
+#include "planora/standin/FileChooser.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/Handles.h"
 #include "planora/standin/Interfaces.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/Modules.h"
+#include "planora/standin/RelationRequests.h"
 #include "planora/standin/Resources.h"
+#include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/ServiceRecorder.h"
 #include "planora/standin/Settings.h"
+#include "planora/standin/XMLDocument.h"
 
 namespace standin {
 
@@ -61,6 +66,11 @@ class Host {
   SettingsStore& Settings() { return settings_; }
   FileArea& Files() { return files_; }
   DrawingModel& Drawing() { return drawing_; }
+  AlertArea& Alerts() { return alerts_; }
+  FileChooserArea& FileChooser() { return fileChooser_; }
+  XMLArea& XML() { return xml_; }
+  // The relation requests modules sent (326 with code 3463), in order.
+  RelationLog& Relations() { return relations_; }
 
   // The folder in which the run's files are written; Planora's folder kinds are
   // folders inside it (see Files.h). Without one no file is written.
@@ -68,8 +78,8 @@ class Host {
   const std::filesystem::path& RunFolder() const { return runFolder_; }
 
   // The ledgers: references not released, blocks not freed, resources not released,
-  // files left open, frees and releases that went wrong. Empty when everything that
-  // was taken was given back correctly.
+  // files left open, updates left switched off (or switched on twice), frees and
+  // releases that went wrong. Empty when everything that was taken was given back correctly.
   std::vector<std::string> LedgerProblems() const;
 
  private:
@@ -85,6 +95,10 @@ class Host {
   SettingsStore settings_;
   FileArea files_;
   std::filesystem::path runFolder_;
+  AlertArea alerts_;
+  FileChooserArea fileChooser_;
+  XMLArea xml_;
+  RelationLog relations_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};
 };

@@ -10,6 +10,7 @@
 #include "planora/standin/DrawingServices.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/Memory.h"
+#include "planora/standin/ObjectCopies.h"
 #include "planora/standin/Settings.h"
 
 namespace standin {
@@ -25,6 +26,9 @@ const char* InterfaceName(InterfaceKind kind) {
     case InterfaceKind::kFolderPath: return "IHostFolderPath";
     case InterfaceKind::kTextFile: return "IHostTextFile";
     case InterfaceKind::kBinaryFile: return "IHostBinaryFile";
+    case InterfaceKind::kFileChooser: return "IHostFileChooser";
+    case InterfaceKind::kXMLDocument: return "IHostXMLDocument";
+    case InterfaceKind::kXMLElement: return "IHostXMLElement";
   }
   return "unknown interface";
 }
@@ -85,6 +89,9 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.setDefaultFillPattern = &ServeSetDefaultFillPattern;
   ops.setObjectPenPattern = &ServeSetObjectPenPattern;
   ops.setDefaultPenPattern = &ServeSetDefaultPenPattern;
+  ops.placeByMatrix = &ServePlaceByMatrix;
+  ops.copyObject = &ServeCopyObject;
+  ops.putIntoLayer = &ServePutIntoLayer;
   return ops;
 }
 

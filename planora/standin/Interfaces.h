@@ -29,8 +29,18 @@ inline constexpr int32_t kQueryBadArguments = 103;
 inline constexpr int32_t kOperationRefused = 201;
 
 // The kinds of interface the stand-in offers; everything else is unknown.
-enum class InterfaceKind { kServices, kAllocator, kFilePath, kFolderPath, kTextFile, kBinaryFile };
-inline constexpr int kInterfaceKindCount = 6;
+enum class InterfaceKind {
+  kServices,
+  kAllocator,
+  kFilePath,
+  kFolderPath,
+  kTextFile,
+  kBinaryFile,
+  kFileChooser,
+  kXMLDocument,
+  kXMLElement,
+};
+inline constexpr int kInterfaceKindCount = 9;
 const char* InterfaceName(InterfaceKind kind);
 
 // The reference count of one interface object.

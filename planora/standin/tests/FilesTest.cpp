@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailedOpenCase{"FailingName", [](standin::Host& host) { host.Files().FailOpensOf("a.pst"); }, "a.pst",
                        {0, 1, 0, 1}},
-        FailedOpenCase{"OtherFlags", [](standin::Host&) {}, "a.pst", {1, 0, 0, 0}},
+        FailedOpenCase{"OtherFlags", [](standin::Host&) {}, "a.pst", {0, 1, 0, 0}},
         FailedOpenCase{"RefusedOpen",
                        [](standin::Host& host) { host.Interfaces().RefuseOperation(InterfaceKind::kBinaryFile, 3); },
                        "a.pst", {0, 1, 0, 1}}),

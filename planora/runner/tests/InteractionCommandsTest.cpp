@@ -1,0 +1,162 @@
+// planora-run's answers to file dialogs and questions, queued for the module, and its
+// expectations of the alerts a module showed.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "planora/contract/Services.h"
+#include "planora/runner/Scenario.h"
+#include "planora/runner/ScenarioRunner.h"
+#include "planora/standin/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Svc = Planora::Services;
+using runner::CommandKind;
+using runner::ParseLine;
+using ::testing::HasSubstr;
+
+std::vector<unsigned char> Counted(const std::string& text) {
+  std::vector<unsigned char> counted(1 + text.size());
+  counted[0] = static_cast<unsigned char>(text.size());
+  std::copy(text.begin(), text.end(), counted.begin() + 1);
+  return counted;
+}
+
+TEST(InteractionLineTest, EachCommandTakesItsWords) {
+  const auto file = ParseLine("answer-file exports/Demo.xml", 1);
+  ASSERT_TRUE(file.command.has_value()) << *file.error;
+  EXPECT_EQ(file.command->kind, CommandKind::kAnswerFile);
+  EXPECT_EQ(file.command->path, "exports/Demo.xml");
+
+  const auto cancel = ParseLine("answer-cancel", 1);
+  ASSERT_TRUE(cancel.command.has_value()) << *cancel.error;
+  EXPECT_EQ(cancel.command->kind, CommandKind::kAnswerCancel);
+
+  const auto question = ParseLine("answer-question -1", 1);
+  ASSERT_TRUE(question.command.has_value()) << *question.error;
+  EXPECT_EQ(question.command->kind, CommandKind::kAnswerQuestion);
+  EXPECT_EQ(question.command->number, -1);
+
+  const auto alert = ParseLine("expect-alert critical \"Cannot # write\" \"\"", 1);
+  ASSERT_TRUE(alert.command.has_value()) << *alert.error;
+  EXPECT_EQ(alert.command->kind, CommandKind::kExpectAlert);
+  EXPECT_EQ(alert.command->alertKind, "critical");
+  EXPECT_EQ(alert.command->alertText, "Cannot # write");
+  EXPECT_EQ(alert.command->alertAdvice, "");
+
+  const auto withoutAdvice = ParseLine("expect-alert information Done", 1);
+  ASSERT_TRUE(withoutAdvice.command.has_value()) << *withoutAdvice.error;
+  EXPECT_FALSE(withoutAdvice.command->alertAdvice.has_value());
+}
+
+struct BadLine {
+  std::string line;
+  std::string message;
+};
+
+class InteractionBadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InteractionBadLineTest, IsAnErrorThatSaysWhy) {
+  const auto parsed = ParseLine(GetParam().line, 1);
+  EXPECT_FALSE(parsed.command.has_value());
+  ASSERT_TRUE(parsed.error.has_value());
+  EXPECT_EQ(*parsed.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, InteractionBadLineTest,
+    ::testing::Values(BadLine{"answer-file", "expected: answer-file <run-path>"},
+                      BadLine{"answer-file ../outside.xml", "not a path inside the run folder: ../outside.xml"},
+                      BadLine{"answer-cancel now", "expected: answer-cancel"},
+                      BadLine{"answer-question ok", "not a 32-bit integer: ok"},
+                      BadLine{"expect-alert critical", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"},
+                      BadLine{"expect-alert warning \"x\"", "an alert is critical, information or question: warning"},
+                      BadLine{"expect-alert critical a b c",
+                              "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"}));
+
+class InteractionRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_ = fs::path(::testing::TempDir()) / "planora-run-interaction";
+    fs::remove_all(run_);
+    fs::create_directories(run_);
+  }
+  void TearDown() override { fs::remove_all(run_); }
+
+  bool Run(const std::string& text) {
+    const runner::Scenario scenario = runner::ParseScenario(text);
+    EXPECT_TRUE(scenario.errors.empty());
+    runner::ScenarioRunner runner(host_, {".", run_ / "resources", run_}, out_, errors_);
+    return runner.Run(scenario, "test.scenario");
+  }
+
+  // As a module shows them, through the services.
+  void ShowCritical(const std::string& text, const std::string& advice) {
+    const auto service = reinterpret_cast<Svc::AlertCritical::Fn>(host_.LookupService(Svc::AlertCritical::kNumber));
+    service(Counted(text).data(), Counted(advice).data());
+  }
+  void ShowInformation(const std::string& text) {
+    const auto service = reinterpret_cast<Svc::AlertInform::Fn>(host_.LookupService(Svc::AlertInform::kNumber));
+    const auto empty = Counted("");
+    service(Counted(text).data(), empty.data(), 0, empty.data(), empty.data(), empty.data());
+  }
+
+  standin::Host host_;
+  fs::path run_;
+  std::ostringstream out_;
+  std::ostringstream errors_;
+};
+
+TEST_F(InteractionRunTest, AnswersAreQueuedInTheOrderWritten) {
+  ASSERT_TRUE(Run("answer-file exports/Demo.xml\n"
+                  "answer-cancel\n"
+                  "answer-question 2\n"
+                  "answer-question 0\n"))
+      << errors_.str();
+
+  int dialog = 0;
+  const standin::ChooserDialog first = host_.FileChooser().Run(&dialog, true);
+  const standin::ChooserDialog second = host_.FileChooser().Run(&dialog, false);
+  EXPECT_EQ(first.chosen, run_ / "exports" / "Demo.xml");
+  EXPECT_TRUE(second.answeredByScript);
+  EXPECT_FALSE(second.chosen.has_value());
+  EXPECT_EQ(host_.Alerts().TakeAnswer(), 2);
+  EXPECT_EQ(host_.Alerts().TakeAnswer(), 0);
+  EXPECT_EQ(host_.Alerts().TakeAnswer(), std::nullopt);
+}
+
+TEST_F(InteractionRunTest, AlertsAreExpectedInTheOrderShownWithTheRunFolderNamed) {
+  ShowCritical("Cannot write " + (run_ / "exports" / "Demo.xml").string(), "");
+  ShowInformation("Exported.");
+  EXPECT_TRUE(Run("expect-alert critical \"Cannot write <run>/exports/Demo.xml\" \"\"\n"
+                  "expect-alert information Exported.\n"))
+      << errors_.str();
+  EXPECT_THAT(out_.str(), HasSubstr("the information alert \"Exported.\" was shown, as expected"));
+}
+
+TEST_F(InteractionRunTest, AnAlertOfAnotherKindTextOrAdviceFailsAndSaysWhatWasShown) {
+  ShowCritical("Cannot write", "Try again.");
+  EXPECT_FALSE(Run("expect-alert information \"Cannot write\"\n"));
+  EXPECT_THAT(errors_.str(), HasSubstr("test.scenario:1:"));
+  EXPECT_THAT(errors_.str(), HasSubstr("the next alert was the critical alert \"Cannot write\" with the advice "
+                                       "\"Try again.\"; expected the information alert \"Cannot write\""));
+  EXPECT_FALSE(Run("expect-alert critical \"Cannot write\" \"Give up.\"\n"));
+  EXPECT_FALSE(Run("expect-alert critical \"Cannot read\"\n"));
+}
+
+TEST_F(InteractionRunTest, AnAlertIsExpectedOnlyOnce) {
+  ShowInformation("Exported.");
+  EXPECT_FALSE(Run("expect-alert information Exported.\n"
+                   "expect-alert information Exported.\n"));
+  EXPECT_THAT(errors_.str(), HasSubstr("test.scenario:2:"));
+  EXPECT_THAT(errors_.str(), HasSubstr("no further alert was shown; expected the information alert \"Exported.\""));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "planora/standin/ObjectCopies.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "planora/standin/DrawingAccess.h"
+#include "planora/standin/Host.h"
+#include "planora/standin/Interfaces.h"
+
+namespace standin {
+
+using Planora::HostHandle;
+
+namespace {
+
+constexpr int kSlotPlaceByMatrix = 163;
+constexpr int kSlotCopyObject = 738;
+constexpr int kSlotPutIntoLayer = 963;
+
+// Records an operation on an interface nobody holds; true when a test refused the operation.
+bool Refused(Planora::IHostServices* self, int slot) {
+  InterfaceRegistry& interfaces = Host::Current().Interfaces();
+  interfaces.CheckHeld(ObjectOf(self).counted, slot);
+  return interfaces.IsOperationRefused(InterfaceKind::kServices, slot);
+}
+
+bool IsCopyable(const DrawingObject& object) { return IsDrawn(object) && object.type != ObjectType::kLayer; }
+
+// Everything but where the object lies and what hangs on it, which the copy gets anew;
+// like every new object, the copy is not selected.
+HostHandle CopyOne(DrawingContent& content, const DrawingObject& source) {
+  DrawingObject& made = content.NewObjectWithBytes(source.type, content.BlockOf(source.handle));
+  const HostHandle handle = made.handle;
+  made = source;
+  made.handle = handle;
+  made.container = nullptr;
+  made.auxOwner = nullptr;
+  made.members.clear();
+  made.aux.clear();
+  made.selected = false;
+  return handle;
+}
+
+HostHandle CopyWithContents(DrawingContent& content, HostHandle original) {
+  const DrawingObject* source = content.Find(original);
+  if (source == nullptr) return nullptr;
+  const HostHandle copy = CopyOne(content, *source);
+  for (HostHandle member : source->members)
+    if (HostHandle memberCopy = CopyWithContents(content, member)) content.AppendMember(copy, memberCopy);
+  for (HostHandle item : source->aux)
+    if (HostHandle itemCopy = CopyWithContents(content, item)) content.AttachAux(copy, itemCopy);
+  return copy;
+}
+
+}  // namespace
+
+HostHandle CopyObjectTree(DrawingContent& content, HostHandle original) {
+  const DrawingObject* source = content.Find(original);
+  if (source == nullptr || !IsCopyable(*source)) return nullptr;
+  return CopyWithContents(content, original);
+}
+
+HostHandle PN_STDCALL ServeCopyObject(Planora::IHostServices* self, HostHandle object) {
+  if (Refused(self, kSlotCopyObject)) return nullptr;
+  DrawingContent& content = CurrentContent();
+  const HostHandle copy = CopyObjectTree(content, object);
+  if (copy == nullptr) return nullptr;
+  const HostHandle container = content.Find(object)->container;
+  if (container != nullptr) {
+    const std::vector<HostHandle>& members = content.Find(container)->members;
+    const auto at = std::find(members.begin(), members.end(), object);
+    content.InsertMember(container, static_cast<std::size_t>(at - members.begin()) + 1, copy);
+  }
+  return copy;
+}
+
+void PN_STDCALL ServePutIntoLayer(Planora::IHostServices* self, HostHandle object, HostHandle layer) {
+  if (Refused(self, kSlotPutIntoLayer)) return;
+  const DrawingObject* moving = FindObject(object);
+  const DrawingObject* into = FindObject(layer);
+  if (moving == nullptr || into == nullptr || into->type != ObjectType::kLayer || !IsCopyable(*moving)) return;
+  DrawingContent& content = CurrentContent();
+  content.Detach(object);
+  content.AppendMember(layer, object);
+}
+
+// As the entity matrix service does: the points of a two-point object follow the offset.
+void PN_STDCALL ServePlaceByMatrix(Planora::IHostServices* self, HostHandle object,
+                                   const Planora::HostMatrix* matrix) {
+  if (Refused(self, kSlotPlaceByMatrix)) return;
+  DrawingObject* found = FindObject(object);
+  if (found == nullptr || matrix == nullptr || !IsDrawn(*found)) return;
+  if (found->type == ObjectType::kParametric && found->twoPoint) {
+    const double dx = matrix->offset[0] - found->matrix.offset[0];
+    const double dy = matrix->offset[1] - found->matrix.offset[1];
+    found->start = Point{found->start.x + dx, found->start.y + dy};
+    found->end = Point{found->end.x + dx, found->end.y + dy};
+  }
+  found->matrix = *matrix;
+}
+
+}  // namespace standin

@@ -1,0 +1,34 @@
+#pragma once
+// The XML text of the stand-in's documents, on pugixml.
+//
+// Files and buffers hold UTF-8 with the declaration <?xml version="1.0"
+// encoding="UTF-8"?>, one element per line indented by tabs, an element that holds
+// only text on one line, and "\n" line ends. Texts and attribute values come back
+// exactly as they were set: markup characters are escaped, and a carriage return is
+// written as a character reference, since a parser turns a raw one into a line feed.
+//
+// The modules' texts are bytes, one per character; at the interface each byte is the
+// character of the same number (ISO 8859-1), so every text round-trips byte for byte
+// and every file is valid UTF-8. A character beyond U+00FF in a file read by the
+// stand-in, which no byte can hold, reads as '?'.
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace standin {
+
+std::string BytesToUtf8(std::string_view bytes);
+std::string Utf8ToBytes(std::string_view utf8);
+
+// An XML name (of an element or an attribute), in UTF-8: what a well-formed document allows.
+bool IsXMLName(std::string_view name);
+
+std::string SerializeDocument(const pugi::xml_document& document);
+
+// Parses a whole document (any encoding pugixml recognises; UTF-8 without a mark).
+// False unless it is well formed with exactly one root element; into is then untouched.
+bool ParseDocument(std::string_view text, pugi::xml_document& into);
+
+}  // namespace standin

@@ -1,0 +1,54 @@
+#pragma once
+// The framework linked into the test, set up as a plugin_main call would set it up,
+// with a fresh run folder for the files the test writes. The ledgers must be balanced
+// when a test ends.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "PNFC/Host/HostInterfaces.h"
+#include "planora/standin/tests/FrameworkFixture.h"
+
+class RunFolderTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("standin-run-") + test->test_suite_name() + "-" + test->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    folder_ = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    host_.SetRunFolder(folder_);
+  }
+
+  void TearDown() override {
+    EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
+    std::filesystem::remove_all(folder_);
+    FrameworkTest::TearDown();
+  }
+
+  template <class Face>
+  Face* Query(const Planora::GUID& interfaceId) {
+    void* object = nullptr;
+    EXPECT_EQ(QueryHostInterface(&interfaceId, &object), 0);
+    return static_cast<Face*>(object);
+  }
+
+  std::string Contents(const std::filesystem::path& relative) const {
+    std::ifstream file(folder_ / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  void Write(const std::filesystem::path& relative, const std::string& bytes) const {
+    std::ofstream(folder_ / relative, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path folder_;
+};
