@@ -1,6 +1,11 @@
 #include "Source/FormwrightRoutines.h"
 
+#include "Formwright/LayoutData/CLayoutData.h"
+#include "PNFC/Host/HostServices.h"
 #include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/CLayerTraverser.h"
+#include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
@@ -63,8 +68,19 @@ void CFormwrightRoutines::Execute(int32_t routineIndex, PNPluginLibraryArgTable&
   (this->*handler)(arguments);
 }
 
+void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  // Each regeneration leaves stored settings it cannot read as they are; the user
+  // hears of them once, from the routine.
+  Formwright::CLayoutData layoutData;
+  layoutData.LoadFromLayer(layer);
+  layoutData.TellIfStoredDataUnreadable();
+
+  Formwright::CLayerTraverser traverser(layer);
+  traverser.ResetElements();
+}
+
 // The handlers below come to life as the work of each routine is built.
-void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {}
@@ -73,5 +89,18 @@ void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ExportLayout(PNPluginLibraryArgTable&) {}
+
+void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
+  // The whole import, the serializator's making included, runs with Planora's updates off.
+  HostEnableUpdates(gHostCallback, false);
+  struct UpdatesBackOn {
+    ~UpdatesBackOn() { HostEnableUpdates(gHostCallback, true); }
+  } updatesBackOn;
+  Serializator::CXMLSerializator serializator;
+  serializator.ImportLayout();
+}
+
+void CFormwrightRoutines::FW_ExportLayout(PNPluginLibraryArgTable&) {
+  Serializator::CXMLSerializator serializator;
+  serializator.ExportLayout();
+}

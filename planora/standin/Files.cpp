@@ -93,6 +93,15 @@ int32_t PN_STDCALL FolderSetFromFolderKind(IHostFolderPath* self, int32_t folder
   return 0;
 }
 
+int32_t PN_STDCALL FolderExists(IHostFolderPath* self, bool* exists) {
+  if (Refused(self, 9)) return kOperationRefused;
+  const std::optional<fs::path>& folder = Files().PathOf(self);
+  if (!folder || exists == nullptr) return kFileOperationFailed;
+  std::error_code error;
+  *exists = fs::is_directory(*folder, error);
+  return 0;
+}
+
 int32_t PN_STDCALL FolderCreate(IHostFolderPath* self) {
   if (Refused(self, 16)) return kOperationRefused;
   const std::optional<fs::path>& folder = Files().PathOf(self);
@@ -106,6 +115,7 @@ const Planora::IHostFolderPathOps& FolderOps() {
   static const Planora::IHostFolderPathOps ops = [] {
     auto table = CountedOperations<Planora::IHostFolderPathOps, IHostFolderPath, InterfaceKind::kFolderPath>();
     table.setFromFolderKind = &FolderSetFromFolderKind;
+    table.exists = &FolderExists;
     table.create = &FolderCreate;
     return table;
   }();
@@ -171,6 +181,23 @@ int32_t PN_STDCALL FileGetExtension(IHostFilePath* self, TXString* out) {
   return Answer(out, extension.empty() ? extension : extension.substr(1));
 }
 
+// The extension is given without its dot; an empty one leaves the name without any.
+int32_t PN_STDCALL FileSetExtension(IHostFilePath* self, const TXString& extension) {
+  if (Refused(self, 13)) return kOperationRefused;
+  std::optional<fs::path>& path = Files().PathOf(self);
+  const std::string text = TextOf(extension);
+  if (!path || text.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return kFileOperationFailed;
+  path->replace_extension(text.empty() ? fs::path() : fs::path("." + text));
+  return 0;
+}
+
+int32_t PN_STDCALL FileGetNameWithoutExtension(IHostFilePath* self, TXString* out) {
+  if (Refused(self, 14)) return kOperationRefused;
+  const std::optional<fs::path>& path = Files().PathOf(self);
+  if (!path) return kFileOperationFailed;
+  return Answer(out, path->stem().string());
+}
+
 int32_t PN_STDCALL FileGetSecondState(IHostFilePath* self, bool* out) {
   if (Refused(self, 16)) return kOperationRefused;
   const std::optional<fs::path>& path = Files().PathOf(self);
@@ -193,6 +220,8 @@ const Planora::IHostFilePathOps& FilePathOps() {
     table.exists = &FileExists;
     table.getFullPath = &FileGetFullPath;
     table.getExtension = &FileGetExtension;
+    table.setExtension = &FileSetExtension;
+    table.getNameWithoutExtension = &FileGetNameWithoutExtension;
     table.getFolder = &FileGetFolder;
     table.getSecondState = &FileGetSecondState;
     table.prepareForWriting = &FilePrepareForWriting;
@@ -263,12 +292,19 @@ int32_t PN_STDCALL TextWriteLine(IHostTextFile* self, const TXString& line) {
   return Write(self, position, text.data(), text.size(), FileEvent::Kind::kWriteLine, "\n");
 }
 
+int32_t PN_STDCALL TextSetOption(IHostTextFile* self, int32_t value) {
+  if (Refused(self, 38)) return kOperationRefused;
+  Files().Record({.kind = FileEvent::Kind::kSetOption, .flags = {value}});
+  return 0;
+}
+
 const Planora::IHostTextFileOps& TextFileOps() {
   static const Planora::IHostTextFileOps ops = [] {
     auto table = CountedOperations<Planora::IHostTextFileOps, IHostTextFile, InterfaceKind::kTextFile>();
     table.openForWriting = &TextOpenForWriting;
     table.close = &TextClose;
     table.writeLine = &TextWriteLine;
+    table.setOption = &TextSetOption;
     return table;
   }();
   return ops;

@@ -17,9 +17,11 @@
 // file is written byte for byte, or opened for reading (flags 1, 0, 0, 0) and read.
 // Opening a file for writing empties it.
 //
-// A file path answers its full path (absolute), its extension without the dot, and a
-// second state whose meaning is Planora's own: no file has it until a test gives it to
-// a path (SetSecondState).
+// A file path answers its full path (absolute), its extension without the dot, its
+// name without folder and extension, and a second state whose meaning is Planora's
+// own: no file has it until a test gives it to a path (SetSecondState). Its extension
+// can be replaced. A folder path answers whether the folder exists. The setting a
+// module gives a text file before opening it (operation 38) is logged with its value.
 //
 // Every open, read, write and close is logged with its path relative to the run
 // folder, so tests can read which files were written and in what order. Faults: refuse
@@ -59,6 +61,7 @@ struct FileEvent {
     kReadBytes,
     kReadWhole,   // a whole file read in one go (an XML document)
     kWriteWhole,  // a whole file written in one go (an XML document)
+    kSetOption,   // a text file's setting (operation 38), its value the only flag
   };
   Kind kind = Kind::kOpenText;
   std::string path = {};  // relative to the run folder, '/' between its parts

@@ -205,9 +205,12 @@ TEST_F(LinkMaintenanceTest, ANewLinkIsRelatedToItsControlTwice) {
   for (const standin::RecordedCall& call : host_.Recorder().Calls()) {
     if (call.number == Svc::MoveObjectToLayer::kNumber) onLayer = true;
     if (!onLayer) continue;
-    if (call.number == Svc::CallService::kNumber) calls.push_back("request " + std::to_string(std::get<int64_t>(call.arguments[0])));
-    if (call.number == Svc::ResetObject::kNumber && std::get<const void*>(call.arguments[0]) == link) calls.push_back("reset");
-    if (call.number == Svc::SetObjectSelected::kNumber) calls.push_back("select " + std::to_string(std::get<int64_t>(call.arguments[1])));
+    if (call.number == Svc::CallService::kNumber)
+      calls.push_back("request " + std::to_string(std::get<int64_t>(call.arguments[0])));
+    if (call.number == Svc::ResetObject::kNumber && std::get<const void*>(call.arguments[0]) == link)
+      calls.push_back("reset");
+    if (call.number == Svc::SetObjectSelected::kNumber)
+      calls.push_back("select " + std::to_string(std::get<int64_t>(call.arguments[1])));
   }
   EXPECT_THAT(calls, ElementsAre("request 3463", "reset", "request 3463", "reset", "select 0"));
 }

@@ -66,21 +66,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IdentityCase{"NameFree", {{"Other", 4, "{B}"}}, {"Btn", 5, "{A}"}, "Btn", 5, {4}, "{A}"},
         // Btn1, taken ignoring case, comes before Btn: each new name is checked against every sibling again.
-        IdentityCase{"NameTakenTwice", {{"btn1", 4, "{B}"}, {"Btn", 5, "{C}"}}, {"Btn", 6, "{A}"}, "Btn2", 6, {4, 5},
-                     "{A}"},
+        IdentityCase{
+            "NameTakenTwice", {{"btn1", 4, "{B}"}, {"Btn", 5, "{C}"}}, {"Btn", 6, "{A}"}, "Btn2", 6, {4, 5}, "{A}"},
         IdentityCase{"NameTakenInOtherCaseKeepsOwnCase", {{"OK", 4, "{B}"}}, {"ok", 5, "{A}"}, "ok1", 5, {4}, "{A}"},
         // A name is never a format: "%s" and "%n" stay plain text.
         IdentityCase{"PercentSIsPlainText", {{"%s", 4, "{B}"}}, {"%s", 5, "{A}"}, "%s1", 5, {4}, "{A}"},
-        IdentityCase{"PercentNIsPlainText", {{"%n%s", 4, "{B}"}, {"%N%S1", 5, "{C}"}}, {"%n%s", 6, "{A}"}, "%n%s2", 6,
-                     {4, 5}, "{A}"},
+        IdentityCase{"PercentNIsPlainText",
+                     {{"%n%s", 4, "{B}"}, {"%N%S1", 5, "{C}"}},
+                     {"%n%s", 6, "{A}"},
+                     "%n%s2",
+                     6,
+                     {4, 5},
+                     "{A}"},
         IdentityCase{"NewIDFollowsLargest", {{"a", 4, "{B}"}, {"b", 7, "{C}"}}, {"c", 0, "{A}"}, "c", 8, {4, 7}, "{A}"},
         IdentityCase{"NewIDAlone", {}, {"c", 0, "{A}"}, "c", 4, {}, "{A}"},
         IdentityCase{"NewIDNeverBelow4", {{"a", 1, "{B}"}, {"b", 2, "{C}"}}, {"c", 0, "{A}"}, "c", 4, {1, 2}, "{A}"},
         // The control keeps a taken ID; every sibling from it on moves up by one.
-        IdentityCase{"TakenIDMovesSiblingsUp", {{"a", 3, "{B}"}, {"b", 5, "{C}"}, {"d", 6, "{D}"}}, {"c", 5, "{A}"}, "c",
-                     5, {3, 6, 7}, "{A}"},
-        IdentityCase{"FreeIDLeavesSiblings", {{"a", 3, "{B}"}, {"b", 10, "{C}"}}, {"c", 9, "{A}"}, "c", 9, {3, 10}, "{A}"},
-        IdentityCase{"UUIDTakenIgnoringCaseIsRenewed", {{"a", 4, "{ab-CD}"}}, {"c", 5, "{AB-cd}"}, "c", 5, {4}, NewUUID(1)},
+        IdentityCase{"TakenIDMovesSiblingsUp",
+                     {{"a", 3, "{B}"}, {"b", 5, "{C}"}, {"d", 6, "{D}"}},
+                     {"c", 5, "{A}"},
+                     "c",
+                     5,
+                     {3, 6, 7},
+                     "{A}"},
+        IdentityCase{
+            "FreeIDLeavesSiblings", {{"a", 3, "{B}"}, {"b", 10, "{C}"}}, {"c", 9, "{A}"}, "c", 9, {3, 10}, "{A}"},
+        IdentityCase{
+            "UUIDTakenIgnoringCaseIsRenewed", {{"a", 4, "{ab-CD}"}}, {"c", 5, "{AB-cd}"}, "c", 5, {4}, NewUUID(1)},
         IdentityCase{"EmptyUUIDIsFilled", {{"a", 4, "{B}"}}, {"c", 5, ""}, "c", 5, {4}, NewUUID(1)}),
     [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.title); });
 

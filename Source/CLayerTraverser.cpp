@@ -1,0 +1,259 @@
+#include "Source/CLayerTraverser.h"
+
+#include <cstddef>
+#include <new>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Controls/CFWControl.h"
+#include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/Objects/PNLayerObj.h"
+
+namespace Formwright {
+
+using PNFC::Math::PNPoint2D;
+using PNFC::Math::PNRectangle2D;
+using PNFC::MemoryManager::GetPrimaryMManager;
+using PNFC::MemoryManager::MManager;
+using PNFC::PNObjects::PNLayerObj;
+using PNFC::PNObjects::PNObjectIterator;
+using PNFC::PNObjects::PNParametricObj;
+
+namespace {
+
+// The source tags of the traverser's blocks, as the memory tracker reports them.
+constexpr const char* kSourceTag = "LayerTraverser";
+constexpr int32_t kNodeLine = 51;
+constexpr int32_t kControlLine = 56;
+
+// How far the reference corner of a whole layer lies beyond its controls, to the left and upwards.
+constexpr double kCornerMargin = 2.0;
+// A corner this near the reference corner, or nearer, is the reference's own.
+constexpr double kSameCornerDistance = 1.0;
+
+template <class Object, class... Arguments>
+Object* MakeInManager(MManager& manager, int32_t line, Arguments&&... arguments) {
+  static_assert(alignof(Object) <= alignof(std::max_align_t));
+  void* block = manager.Allocate(static_cast<uint32_t>(sizeof(Object)), kSourceTag, line);
+  if (block == nullptr) return nullptr;
+  try {
+    return new (block) Object(static_cast<Arguments&&>(arguments)...);
+  } catch (...) {
+    manager.Free(block);
+    throw;
+  }
+}
+
+template <class Object>
+void DestroyInManager(Object* object) {
+  if (object == nullptr) return;
+  object->~Object();
+  if (MManager* manager = GetPrimaryMManager()) manager->Free(object);
+}
+
+PNPoint2D TopLeftOf(const CFWControl& control) {
+  PNRectangle2D bounds;
+  control.GetBounds(bounds);
+  return bounds.GetTopLeft();
+}
+
+}  // namespace
+
+CLayerTraverser::CLayerTraverser(HostObjectHandle layer) {
+  try {
+    CollectElements(layer);
+    SortByID();
+    root_ = FindFirstElement(nullptr);
+    LinkElements(nullptr, root_);
+  } catch (...) {
+    // The destructor does not run for a constructor that throws.
+    FreeElements();
+    byUUID_.clear();
+    throw;
+  }
+}
+
+CLayerTraverser::~CLayerTraverser() {
+  FreeElements();
+  byUUID_.clear();
+  nodes_.clear();
+}
+
+void CLayerTraverser::CollectElements(HostObjectHandle layer) {
+  if (!PNLayerObj::IsLayer(layer)) return;
+  MManager* manager = GetPrimaryMManager();
+  if (manager == nullptr) return;
+
+  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
+    if (!PNParametricObj::IsParametricObject(object, kControlObjectKind)) continue;
+    SElementNode* node = MakeInManager<SElementNode>(*manager, kNodeLine);
+    if (node == nullptr) continue;
+    try {
+      node->control = MakeInManager<CFWControl>(*manager, kControlLine, object);
+      if (node->control != nullptr) {
+        node->control->Load();
+        node->data = node->control->GetControlData();
+      }
+    } catch (...) {
+      DestroyNode(node);
+      throw;
+    }
+    // A control whose type no class serves has no settings and takes no part.
+    if (node->data == nullptr) {
+      DestroyNode(node);
+      continue;
+    }
+    node->id = static_cast<int32_t>(node->data->ID);
+    node->control->GetBounds(node->bounds);
+    nodes_.push_back(node);
+    byUUID_.emplace(node->data->UUID, node);
+  }
+}
+
+void CLayerTraverser::DestroyNode(SElementNode* node) {
+  DestroyInManager(node->control);
+  node->control = nullptr;
+  DestroyInManager(node);
+}
+
+void CLayerTraverser::SortByID() {
+  // This exact exchange sort: its order of equal IDs decides ties of the root and of
+  // the first inner items, and so the generated files.
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    for (std::size_t j = i + 1; j < nodes_.size(); ++j)
+      if (static_cast<uint32_t>(nodes_[j]->id) < static_cast<uint32_t>(nodes_[i]->id)) std::swap(nodes_[i], nodes_[j]);
+}
+
+SElementNode* CLayerTraverser::FindFirstElement(const PNRectangle2D* area) const {
+  if (nodes_.empty()) return nullptr;
+  PNPoint2D corner;
+  if (area != nullptr) {
+    corner = area->GetTopLeft();
+  } else {
+    PNRectangle2D all;
+    for (const SElementNode* node : nodes_) {
+      PNRectangle2D bounds;
+      node->control->GetBounds(bounds);
+      all.Unite(bounds);
+    }
+    const PNPoint2D topLeft = all.GetTopLeft();
+    all.Unite(topLeft.x - kCornerMargin, topLeft.y + kCornerMargin);
+    corner = all.GetTopLeft();
+  }
+
+  SElementNode* best = nullptr;
+  double bestDistance = 0.0;
+  for (SElementNode* node : nodes_) {
+    const PNPoint2D topLeft = TopLeftOf(*node->control);
+    if (area != nullptr && !area->Contains(topLeft)) continue;
+    const double distance = corner.DistanceTo(topLeft);
+    if (distance <= kSameCornerDistance) continue;
+    if (best == nullptr || distance < bestDistance) {
+      best = node;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+SElementNode* CLayerTraverser::FindByUUID(const TXString& uuid) const {
+  if (uuid.GetLength() == 0) return nullptr;
+  const auto found = byUUID_.find(uuid);
+  return found == byUUID_.end() ? nullptr : found->second;
+}
+
+void CLayerTraverser::LinkElements(SElementNode* parent, SElementNode* node) {
+  // A field is set only to a node not linked yet: a node that was reached before keeps
+  // its first place, and the walks, which follow the fields, always end.
+  while (node != nullptr && !node->visited) {
+    node->visited = true;
+    node->parent = parent;
+    if (node->control->IsGroup()) {
+      SElementNode* inner = FindFirstElement(&node->bounds);
+      if (inner != nullptr && !inner->visited) {
+        node->firstInner = inner;
+        LinkElements(node, inner);
+      }
+    }
+    // The right neighbour shares the node's container.
+    SElementNode* right = FindByUUID(node->data->rightUUID);
+    if (right != nullptr && !right->visited) {
+      node->right = right;
+      LinkElements(parent, right);
+    }
+    // Looked at only now: the right chain may have reached it first.
+    SElementNode* below = FindByUUID(node->data->bottomUUID);
+    if (below == nullptr || below->visited) break;
+    node->below = below;
+    node = below;
+  }
+}
+
+void CLayerTraverser::WalkElements(const SElementNode* node, IElementsListener& listener) const {
+  for (; node != nullptr; node = node->below) {
+    listener.OnElement(node->control);
+    WalkElements(node->firstInner, listener);
+    WalkElements(node->right, listener);
+  }
+}
+
+void CLayerTraverser::WalkRelations(const SElementNode* node, IElementRelationsListener& listener) const {
+  for (; node != nullptr; node = node->below) {
+    CFWControl* control = node->control;
+    if (control != nullptr) {
+      CFWControl* parentControl = GetElementControl(node->parent);
+      if (CFWControl* inner = GetElementControl(node->firstInner))
+        listener.OnFirstGroupItem(parentControl, control, inner);
+      if (CFWControl* right = GetElementControl(node->right)) listener.OnRightItem(parentControl, control, right);
+      if (CFWControl* below = GetElementControl(node->below)) listener.OnBelowItem(parentControl, control, below);
+    }
+    WalkRelations(node->firstInner, listener);
+    WalkRelations(node->right, listener);
+  }
+}
+
+void CLayerTraverser::TraverseElements(IElementsListener* listener) {
+  if (listener == nullptr) return;
+  listener->OnBegin();
+  WalkElements(root_, *listener);
+  listener->OnEnd();
+}
+
+void CLayerTraverser::TraverseRelations(IElementRelationsListener* listener) {
+  if (listener == nullptr) return;
+  listener->OnBegin();
+  WalkRelations(root_, *listener);
+  listener->OnEnd();
+}
+
+void CLayerTraverser::TraverseByID(IElementsListener* listener) {
+  if (listener == nullptr) return;
+  listener->OnBegin();
+  for (SElementNode* node : nodes_) listener->OnElement(node->control);
+  listener->OnEnd();
+}
+
+CFWControl* CLayerTraverser::GetControlAt(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= nodes_.size()) return nullptr;
+  return nodes_[static_cast<std::size_t>(index)]->control;
+}
+
+uint32_t CLayerTraverser::GetMaxControlID() const {
+  uint32_t largest = 0;
+  for (const SElementNode* node : nodes_)
+    if (static_cast<uint32_t>(node->id) > largest) largest = static_cast<uint32_t>(node->id);
+  return largest;
+}
+
+void CLayerTraverser::ResetElements() {
+  for (SElementNode* node : nodes_) node->control->ResetObject();
+}
+
+void CLayerTraverser::FreeElements() {
+  for (SElementNode* node : nodes_) DestroyNode(node);
+  nodes_.clear();
+  root_ = nullptr;
+}
+
+}  // namespace Formwright

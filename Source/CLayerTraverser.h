@@ -1,0 +1,90 @@
+#pragma once
+// The control tree of one layer, the structure every routine and code generator works
+// on. The traverser collects the layer's "FormwrightControl" objects, orders them by
+// control ID, takes as root the control nearest the layout's top-left corner, and
+// links each control to the first item inside it (for containers), to its right
+// neighbour and to the neighbour below it, as the controls' UUID parameters name them.
+//
+// Every control is linked at most once, from the first place the linking reaches it,
+// so the tree is a tree whatever the UUIDs say: chains that lead back, and controls
+// that two others name, end where the control was linked before.
+//
+// Built whole by its constructor for one routine or export, and destroyed at its end;
+// it owns its nodes and their controls for that time.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "PNFC/Records/RecordTypes.h"
+#include "PNFC/Strings/TXString.h"
+#include "Source/IElementRelationsListener.h"
+#include "Source/IElementsListener.h"
+#include "Source/SElementNode.h"
+
+namespace Formwright {
+
+class CLayerTraverser {
+ public:
+  // A handle that is not a layer gives an empty traverser.
+  explicit CLayerTraverser(HostObjectHandle layer);
+  CLayerTraverser(const CLayerTraverser&) = delete;
+  CLayerTraverser& operator=(const CLayerTraverser&) = delete;
+  virtual ~CLayerTraverser();
+
+  // Each calls OnBegin, then the walk, then OnEnd; nothing for a null listener.
+  // In tree order: a control, everything inside it, everything to its right, then the
+  // next control below.
+  void TraverseElements(IElementsListener* listener);
+  // One call per relation, in the same order.
+  void TraverseRelations(IElementRelationsListener* listener);
+  // Every collected control by ascending ID, also those no chain reaches.
+  void TraverseByID(IElementsListener* listener);
+
+  SElementNode* GetRootElement() const { return root_; }
+  CFWControl* GetRootControl() const { return GetElementControl(root_); }
+  // The node's field; null for a null node.
+  static SElementNode* GetFirstInnerElement(const SElementNode* node) { return node ? node->firstInner : nullptr; }
+  static SElementNode* GetRightElement(const SElementNode* node) { return node ? node->right : nullptr; }
+  static SElementNode* GetBelowElement(const SElementNode* node) { return node ? node->below : nullptr; }
+  static CFWControl* GetElementControl(const SElementNode* node) { return node ? node->control : nullptr; }
+
+  int32_t GetElementCount() const { return static_cast<int32_t>(nodes_.size()); }
+  // The control at that place of the ID order; null for an index outside the count.
+  CFWControl* GetControlAt(int32_t index) const;
+  // The largest control ID, compared as unsigned numbers; 0 without controls.
+  uint32_t GetMaxControlID() const;
+
+  // Has Planora regenerate every control, by ascending ID.
+  void ResetElements();
+
+  // The control whose top-left corner lies nearest the corner of a reference rectangle:
+  // the area when given (only controls whose corner lies inside it count), otherwise
+  // the bounds of all controls widened by two units to the left and upwards. A corner
+  // within one unit of the reference corner never counts, which keeps a container from
+  // being its own first item. Ties go to the lower ID. Null when none counts.
+  SElementNode* FindFirstElement(const PNFC::Math::PNRectangle2D* area) const;
+
+ private:
+  struct NoCaseLess {
+    bool operator()(const TXString& a, const TXString& b) const { return a.CompareNoCase(b.GetText()) < 0; }
+  };
+
+  void CollectElements(HostObjectHandle layer);
+  // Returns the node and its control to the primary memory manager.
+  static void DestroyNode(SElementNode* node);
+  void SortByID();
+  void LinkElements(SElementNode* parent, SElementNode* node);
+  // The node whose control carries the UUID; null for an empty UUID or one no control carries.
+  SElementNode* FindByUUID(const TXString& uuid) const;
+  void WalkElements(const SElementNode* node, IElementsListener& listener) const;
+  void WalkRelations(const SElementNode* node, IElementRelationsListener& listener) const;
+  void FreeElements();
+
+  SElementNode* root_ = nullptr;
+  std::vector<SElementNode*> nodes_;
+  // Letter case does not tell UUIDs apart; the first control collected with a UUID keeps it.
+  std::map<TXString, SElementNode*, NoCaseLess> byUUID_;
+};
+
+}  // namespace Formwright

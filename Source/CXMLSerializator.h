@@ -1,0 +1,82 @@
+#pragma once
+// A dialog layout as one XML document: the layout settings of the active layer and one
+// element for every parametric object on it, with the parameters that differ from
+// their defaults. The serializator writes that document, reads it back onto the
+// active layer, and moves it to and from a file, a generated PlanoScript script or a
+// text in memory. The XML text itself (declaration, escaping, encoding, parsing) is
+// Planora's XML service's; this class only makes, finds and reads elements through it.
+//
+// An instance lives for one export or one import; its callers make it on their stack.
+
+#include <cstdint>
+#include <map>
+
+#include "Formwright/LayoutData/CLayoutData.h"
+#include "PNFC/Strings/TXString.h"
+#include "planora/contract/XMLInterfaces.h"
+
+namespace Serializator {
+
+// Orders texts ignoring ASCII letter case, so a parameter is found whatever its case.
+struct NoCaseLess {
+  bool operator()(const TXString& left, const TXString& right) const {
+    return left.CompareNoCase(right.GetText()) < 0;
+  }
+};
+
+class CXMLSerializator {
+ public:
+  // Sets Planora's preference 163, then fills the parameter defaults.
+  CXMLSerializator();
+  virtual ~CXMLSerializator();
+
+  CXMLSerializator(const CXMLSerializator&) = delete;
+  CXMLSerializator& operator=(const CXMLSerializator&) = delete;
+
+  // ---- The routines --------------------------------------------------------------
+
+  // Asks for a file and writes the active layer's layout into it, telling the user how it went.
+  void ExportLayout();
+  // The whole document as text; true when it was made and handed over whole. Tells the
+  // user nothing: the caller decides.
+  bool ExportLayoutToString(TXString& out);
+  // Asks for an XML file or a generated PlanoScript script and rebuilds the layout on
+  // the active layer, telling the user how it went.
+  void ImportLayout();
+
+  // ---- The document --------------------------------------------------------------
+
+  // Fills an empty document from the active layer; true when its root was made.
+  bool WriteDocument(Planora::IHostXMLDocument* document);
+  void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
+  // False, with the drawing unchanged, for a document that is no layout; true once its
+  // layout settings are stored on the active layer, whatever happens to its controls.
+  bool ReadDocument(Planora::IHostXMLDocument* document);
+  void ReadLayoutData(Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
+
+  // A child holding the value, unless the value equals the default ignoring letter case.
+  void WriteElement(const TXString& name, const TXString& value, Planora::IHostXMLElement* parent,
+                    const TXString& defaultValue);
+  void WriteBoolElement(const TXString& name, bool value, Planora::IHostXMLElement* parent, bool defaultValue);
+  void WriteIntElement(const TXString& name, int32_t value, Planora::IHostXMLElement* parent, int32_t defaultValue);
+  // The text of the first child of that name, or the default when there is none.
+  void ReadElement(const TXString& name, TXString& out, Planora::IHostXMLElement* parent,
+                   const TXString& defaultValue);
+  // True exactly when the text is "TRUE" in any letter case.
+  void ReadBoolElement(const TXString& name, bool& out, Planora::IHostXMLElement* parent, bool defaultValue);
+  // The text's leading decimal number; 0 when it has none.
+  void ReadIntElement(const TXString& name, int32_t& out, Planora::IHostXMLElement* parent, int32_t defaultValue);
+
+ private:
+  void WriteControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
+  void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement);
+  // Makes one object for every Control element on the active layer and sets its parameters.
+  void ReadControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
+
+  // The parameter's default text, or null when the name has none.
+  const TXString* FindParameterDefault(const TXString& name) const;
+
+  std::map<TXString, TXString, NoCaseLess> fParameterDefaults;
+};
+
+}  // namespace Serializator

@@ -1,0 +1,70 @@
+#include "Source/ScriptLayoutText.h"
+
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "PNFC/Host/HostInterfaces.h"
+
+namespace Serializator {
+
+namespace {
+
+constexpr const char* kBeginMarker = "<BEGIN_XML>";
+constexpr const char* kEndMarker = "<END_XML>";
+
+// Planora's flags for opening a file to read it.
+constexpr int32_t kReadFlags[4] = {1, 0, 0, 0};
+
+// A text holds at most this many bytes, with room left for the zero after them.
+constexpr uint64_t kLargestText = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) - 1;
+
+bool ReadOpenFile(Planora::IHostBinaryFile* file, TXString& out) {
+  uint64_t size = 0;
+  if (file->ops->getSize == nullptr || file->ops->read == nullptr || file->ops->getSize(file, &size) != 0) return false;
+  if (size > kLargestText) return false;
+  std::vector<char> bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(size) + 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  uint64_t count = size;
+  if (file->ops->read(file, 0, &count, bytes.data()) != 0 || count > size) return false;
+  bytes[static_cast<std::size_t>(count)] = 0;
+  out = TXString(bytes.data());
+  return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out) {
+  HostInterfacePtr binaryFile(Planora::IID_IHostBinaryFile);
+  auto* raw = binaryFile.As<Planora::IHostBinaryFile>();
+  if (file == nullptr || raw == nullptr || raw->ops->open == nullptr || raw->ops->close == nullptr) return false;
+  if (raw->ops->open(raw, file, kReadFlags[0], kReadFlags[1], kReadFlags[2], kReadFlags[3]) != 0) return false;
+  TXString text;
+  const bool read = ReadOpenFile(raw, text);
+  const bool closed = raw->ops->close(raw) == 0;
+  if (!read || !closed) return false;
+  out = text;
+  return true;
+}
+
+bool ExtractLayoutXML(const TXString& script, TXString& xml) {
+  const int32_t begin = script.Find(kBeginMarker);
+  const int32_t end = script.Find(kEndMarker);
+  if (begin < 0 || end <= begin) return false;
+  // From just after the begin marker's "<" to just before the end marker.
+  TXString text = script.Mid(begin + 1, end - begin - 1);
+  if (text.GetLength() == 0) return false;
+  const int32_t firstTag = text.Find('<');
+  if (firstTag > 0) text.Delete(0, firstTag);
+  text.Replace("%LB", "{", false);
+  text.Replace("%RB", "}", false);
+  xml = text;
+  return true;
+}
+
+}  // namespace Serializator

@@ -1,0 +1,23 @@
+#pragma once
+// A layout document as a generated PlanoScript script carries it: inside a comment,
+// between the markers "<BEGIN_XML>" and "<END_XML>", with every "{" written as "%LB"
+// and every "}" as "%RB", since such a comment cannot hold braces.
+
+#include "PNFC/Strings/TXString.h"
+#include "planora/contract/Interfaces.h"
+
+namespace Serializator {
+
+// The file's bytes up to its first zero byte, read whole through Planora's raw-file
+// interface. False when the file cannot be opened, measured or read, or is too large
+// for one text; the file is closed on every path once it was opened.
+bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out);
+
+// The document between the markers, its braces restored. False when a marker is
+// missing, the end marker comes first, or nothing lies between them. What precedes
+// the document's first "<" (the rest of the begin marker, a line break) is dropped.
+// A text that itself held "%LB" or "%RB" comes back as a brace: the escaping cannot
+// tell the two apart.
+bool ExtractLayoutXML(const TXString& script, TXString& xml);
+
+}  // namespace Serializator

@@ -1,0 +1,141 @@
+// The Control elements of a layout document made into objects on the active layer.
+//
+// Pass 1 makes and places one object per element: the first of each kind is created,
+// later ones are Planora's copies of that first object, taken before any parameter is
+// set, so every object starts from its kind's own values. Pass 2 then sets the
+// parameters the document gives, and the defaults it left out. Nothing already on the
+// layer is removed: the imported objects join it.
+
+#include <map>
+#include <vector>
+
+#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Math/PNPoint3D.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "Source/CXMLSerializator.h"
+#include "Source/XMLDocumentNames.h"
+#include "Source/XMLElementRef.h"
+
+namespace Serializator {
+
+using Planora::IHostXMLElement;
+using PNFC::PNObjects::PNParametricObj;
+
+namespace {
+
+// The field types that Planora shows and reads as lengths with units.
+constexpr int32_t kLengthTypes[] = {7, 10, 11};
+// A length written without any of these has no unit, and is taken in millimetres.
+constexpr const char* kUnitMarks = "\"'m";
+constexpr const char* kMillimetres = "mm";
+
+using NameMap = std::map<TXString, TXString, NoCaseLess>;
+
+HostObjectHandle CopyObject(HostObjectHandle object) {
+  if (gHostServices == nullptr || gHostServices->ops == nullptr || gHostServices->ops->copyObject == nullptr)
+    return nullptr;
+  return gHostServices->ops->copyObject(gHostServices, object);
+}
+
+void PutIntoLayer(HostObjectHandle object, HostObjectHandle layer) {
+  if (gHostServices != nullptr && gHostServices->ops != nullptr && gHostServices->ops->putIntoLayer != nullptr)
+    gHostServices->ops->putIntoLayer(gHostServices, object, layer);
+}
+
+// Afterwards the object stands at (x, y), unturned.
+void PlaceAt(HostObjectHandle object, double x, double y) {
+  if (gHostServices == nullptr || gHostServices->ops == nullptr || gHostServices->ops->placeByMatrix == nullptr)
+    return;
+  const PNFC::Math::PNTransformMatrix placement(PNFC::Math::PNPoint3D(x, y, 0.0));
+  gHostServices->ops->placeByMatrix(gHostServices, object, placement.ToHostMatrix());
+}
+
+bool IsLengthType(int32_t fieldType) {
+  for (const int32_t lengthType : kLengthTypes)
+    if (fieldType == lengthType) return true;
+  return false;
+}
+
+bool HasUnitMark(const TXString& value) {
+  for (const char* mark = kUnitMarks; *mark != 0; ++mark)
+    if (value.Find(*mark) >= 0) return true;
+  return false;
+}
+
+// The Control's parameters by name; the first of a name wins, and a Parameter counts
+// only when both its name and its text can be read.
+NameMap ReadParameters(IHostXMLElement* controlElement) {
+  NameMap parameters;
+  for (XMLElementRef parameterElement = FirstChildElement(controlElement, kParameterElement); parameterElement;
+       parameterElement = NextLikeSibling(parameterElement.Get(), kParameterElement)) {
+    TXString name;
+    TXString text;
+    if (ReadAttribute(parameterElement.Get(), kParameterNameAttribute, name) &&
+        ReadElementText(parameterElement.Get(), text))
+      parameters.emplace(name, text);
+  }
+  return parameters;
+}
+
+}  // namespace
+
+void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
+  // Pass 1. An element whose kind Planora cannot create gets no object (a null entry),
+  // and so do the later elements of that kind.
+  std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
+  std::vector<HostObjectHandle> made;
+  for (XMLElementRef controlElement = FirstChildElement(controlsElement, kControlElement); controlElement;
+       controlElement = NextLikeSibling(controlElement.Get(), kControlElement)) {
+    TXString kind = kDefaultObjectKind;
+    ReadAttribute(controlElement.Get(), kKindAttribute, kind);
+    TXString x;
+    TXString y;
+    ReadAttribute(controlElement.Get(), kXAttribute, x);
+    ReadAttribute(controlElement.Get(), kYAttribute, y);
+
+    HostObjectHandle object = nullptr;
+    const auto first = firstOfKind.find(kind);
+    if (first == firstOfKind.end()) {
+      object = PNParametricObj(kind, PNFC::Math::PNPoint2D(0.0, 0.0), 0.0).GetHandle();
+      firstOfKind.emplace(kind, object);
+    } else if (first->second != nullptr) {
+      object = CopyObject(first->second);
+      if (object != nullptr) PutIntoLayer(object, layer);
+    }
+    if (object != nullptr) PlaceAt(object, x.ToReal(), y.ToReal());
+    made.push_back(object);
+  }
+
+  // Pass 2, over the same elements in the same order.
+  std::size_t next = 0;
+  for (XMLElementRef controlElement = FirstChildElement(controlsElement, kControlElement);
+       controlElement && next < made.size(); controlElement = NextLikeSibling(controlElement.Get(), kControlElement)) {
+    const HostObjectHandle object = made[next++];
+    if (object == nullptr) continue;
+    // Without any Parameter the object keeps the values it was made with.
+    if (!FirstChildElement(controlElement.Get(), kParameterElement)) continue;
+    const NameMap parameters = ReadParameters(controlElement.Get());
+
+    PNParametricObj parametric(object);
+    const int16_t count = parametric.GetParameterCount();
+    for (int32_t index = 0; index < count; ++index) {
+      const TXString name = parametric.GetParameterName(index);
+      const auto given = parameters.find(name);
+      const TXString* defaultText = FindParameterDefault(name);
+      if (given == parameters.end() && defaultText == nullptr) continue;
+      TXString value = given != parameters.end() ? given->second : *defaultText;
+      if (IsLengthType(parametric.GetParameterType(index)) && !HasUnitMark(value)) value.Append(kMillimetres);
+      if (parametric.GetParameterAsText(index).CompareNoCase(value.GetText()) != 0)
+        parametric.SetParameterFromText(index, value);
+    }
+  }
+
+  // Planora regenerates each object once its parameters are all in place.
+  for (const HostObjectHandle object : made)
+    if (object != nullptr) PNFC::PNObjects::ResetObjectHandle(object);
+}
+
+}  // namespace Serializator

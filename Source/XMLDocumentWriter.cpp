@@ -1,0 +1,173 @@
+// Writing the layout document: the layout settings, then one Control element for
+// every parametric object among the active layer's direct members.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "Formwright/LayoutData/CLayoutData.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Objects/PNLayerObj.h"
+#include "PNFC/Objects/PNObjectIterator.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "Source/CXMLSerializator.h"
+#include "Source/XMLDocumentNames.h"
+#include "Source/XMLElementRef.h"
+
+namespace Serializator {
+
+using Formwright::CLayoutData;
+using Planora::IHostXMLDocument;
+using Planora::IHostXMLElement;
+using PNFC::PNObjects::PNLayerObj;
+using PNFC::PNObjects::PNObjectIterator;
+using PNFC::PNObjects::PNParametricObj;
+
+namespace {
+
+TXString FlagText(bool value) { return value ? kTrueText : kFalseText; }
+
+TXString IntegerText(int32_t value) {
+  TXString text;
+  text.Format("%d", value);
+  return text;
+}
+
+// A coordinate as the whole number toward zero. A placement beyond the 32-bit range
+// (or not a number at all) has no such number; it is held at the range's nearer end.
+int32_t WholeCoordinate(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  CLayoutData layoutData;
+  layoutData.LoadFromLayer(layer);
+  // So the written name is never empty and has no blanks, and the title is never empty.
+  layoutData.Normalize();
+
+  if (document == nullptr || document->ops == nullptr || document->ops->createNew == nullptr) return false;
+  if (document->ops->createNew(document, TXString(kRootElement)) != 0) return false;
+
+  const XMLElementRef root = XMLElementRef::RootOf(document);
+  if (const XMLElementRef layoutDataElement = AddChildElement(root.Get(), kLayoutDataElement))
+    WriteLayoutData(layoutData, layoutDataElement.Get());
+  if (const XMLElementRef controlsElement = AddChildElement(root.Get(), kControlsElement))
+    WriteControls(layer, controlsElement.Get());
+  // The document exists once its root does; whatever could not be added is left out.
+  return true;
+}
+
+void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLElement* layoutDataElement) {
+  for (const SLayoutSetting& setting : LayoutSettings()) {
+    switch (setting.form) {
+      case ESettingForm::kText:
+        WriteElement(setting.element, layoutData.*setting.text, layoutDataElement, setting.textDefault);
+        break;
+      case ESettingForm::kFlag: {
+        const bool value = setting.IsAccessorFlag() ? (layoutData.*setting.getFlag)() : layoutData.*setting.flag;
+        WriteBoolElement(setting.element, value, layoutDataElement, setting.flagDefault);
+        break;
+      }
+      case ESettingForm::kInteger:
+        WriteIntElement(setting.element, layoutData.*setting.integer, layoutDataElement, setting.integerDefault);
+        break;
+    }
+  }
+
+  const std::vector<Formwright::SResTable> tables = layoutData.GetTables();
+  if (!tables.empty()) {
+    if (const XMLElementRef tablesElement = AddChildElement(layoutDataElement, kResTablesElement)) {
+      for (const Formwright::SResTable& table : tables) {
+        const XMLElementRef tableElement = AddChildElement(tablesElement.Get(), kTableElement);
+        if (!tableElement) continue;
+        WriteAttribute(tableElement.Get(), kTableIDAttribute, IntegerText(table.ID));
+        WriteAttribute(tableElement.Get(), kTableNameAttribute, table.Name);
+        const XMLElementRef valuesElement = AddChildElement(tableElement.Get(), kValuesElement);
+        if (!valuesElement) continue;
+        for (const Formwright::SResTableString& string : table.Strings) {
+          const XMLElementRef valueElement = AddChildElement(valuesElement.Get(), kValueElement);
+          if (!valueElement) continue;
+          WriteElementText(valueElement.Get(), string.Text);
+          if (string.Constant.GetLength() > 0)
+            WriteAttribute(valueElement.Get(), kConstantAttribute, string.Constant);
+        }
+      }
+    }
+  }
+
+  const std::vector<Formwright::SLayoutVariable> variables = layoutData.GetVariables();
+  if (!variables.empty()) {
+    if (const XMLElementRef variablesElement = AddChildElement(layoutDataElement, kVarsElement)) {
+      for (const Formwright::SLayoutVariable& variable : variables) {
+        if (variable.Name.GetLength() == 0) continue;
+        const XMLElementRef variableElement = AddChildElement(variablesElement.Get(), kVarElement);
+        if (!variableElement) continue;
+        const auto writeChild = [&](const char* name, const TXString& text) {
+          if (const XMLElementRef child = AddChildElement(variableElement.Get(), name))
+            WriteElementText(child.Get(), text);
+        };
+        writeChild(kVarNameElement, variable.Name);
+        writeChild(kVarTypeElement, variable.Type);
+        if (variable.WinValue.GetLength() > 0) writeChild(kVarWinValueElement, variable.WinValue);
+        if (variable.MacValue.GetLength() > 0) writeChild(kVarMacValueElement, variable.MacValue);
+      }
+    }
+  }
+}
+
+void CXMLSerializator::WriteControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
+  if (!PNLayerObj::IsLayer(layer)) return;
+  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member)
+    if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement);
+}
+
+void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* controlsElement) {
+  const XMLElementRef controlElement = AddChildElement(controlsElement, kControlElement);
+  if (!controlElement) return;
+
+  const PNParametricObj parametric(object);
+  PNFC::Math::PNTransformMatrix placement;
+  parametric.GetEntityMatrix(placement);
+  const PNFC::Math::PNPoint3D offset = placement.GetOffset();
+  WriteAttribute(controlElement.Get(), kKindAttribute, parametric.GetParametricName());
+  WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(WholeCoordinate(offset.x)));
+  WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(WholeCoordinate(offset.y)));
+
+  const int16_t count = parametric.GetParameterCount();
+  for (int32_t index = 0; index < count; ++index) {
+    const TXString name = parametric.GetParameterName(index);
+    const TXString value = parametric.GetParameterAsText(index);
+    const TXString* defaultText = FindParameterDefault(name);
+    if (defaultText != nullptr && value.CompareNoCase(defaultText->GetText()) == 0) continue;
+    const XMLElementRef parameterElement = AddChildElement(controlElement.Get(), kParameterElement);
+    if (!parameterElement) continue;
+    WriteAttribute(parameterElement.Get(), kParameterNameAttribute, name);
+    WriteElementText(parameterElement.Get(), value);
+  }
+}
+
+void CXMLSerializator::WriteElement(const TXString& name, const TXString& value, IHostXMLElement* parent,
+                                    const TXString& defaultValue) {
+  if (value.CompareNoCase(defaultValue.GetText()) == 0) return;
+  if (const XMLElementRef child = AddChildElement(parent, name)) WriteElementText(child.Get(), value);
+}
+
+void CXMLSerializator::WriteBoolElement(const TXString& name, bool value, IHostXMLElement* parent, bool defaultValue) {
+  WriteElement(name, FlagText(value), parent, FlagText(defaultValue));
+}
+
+void CXMLSerializator::WriteIntElement(const TXString& name, int32_t value, IHostXMLElement* parent,
+                                       int32_t defaultValue) {
+  WriteElement(name, IntegerText(value), parent, IntegerText(defaultValue));
+}
+
+}  // namespace Serializator
