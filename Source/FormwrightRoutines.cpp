@@ -7,6 +7,7 @@
 #include "Source/CLayerTraverser.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
+#include "Source/PLSExporter/CExportPLSScript.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
 using PNFC::MemoryManager::MManager;
@@ -80,10 +81,14 @@ void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
   traverser.ResetElements();
 }
 
+void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
+  PLSExporter::CExportPLSScript exporter;
+  exporter.Export();
+}
+
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {}

@@ -75,6 +75,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-file", CommandKind::kExpectFile, 2, 2, "expect-file <run-path> <fixture>"},
     {"expect-no-file", CommandKind::kExpectNoFile, 1, 1, "expect-no-file <run-path>"},
     {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
+    {"copy-file", CommandKind::kCopyFile, 2, 2, "copy-file <fixture> <run-path>"},
     {"open-drawing", CommandKind::kOpenDrawing, 1, 1, "open-drawing <file>"},
     {"save-drawing", CommandKind::kSaveDrawing, 1, 1, "save-drawing <run-path>"},
     {"answer-file", CommandKind::kAnswerFile, 1, 1, "answer-file <run-path>"},
@@ -126,6 +127,10 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       if (words[2].empty()) return "the fixture needs a path";
       command.fixture = words[2];
       return FillRunPath(command, words[1]);
+    case CommandKind::kCopyFile:
+      if (words[1].empty()) return "the fixture needs a path";
+      command.fixture = words[1];
+      return FillRunPath(command, words[2]);
     case CommandKind::kExpectNoFile:
     case CommandKind::kDeleteFile:
     case CommandKind::kSaveDrawing:

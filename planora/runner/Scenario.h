@@ -20,6 +20,7 @@ enum class CommandKind {
   kExpectFile,      // expect-file <run-path> <fixture>
   kExpectNoFile,    // expect-no-file <run-path>
   kDeleteFile,      // delete-file <run-path>
+  kCopyFile,        // copy-file <fixture> <run-path>
   kOpenDrawing,     // open-drawing <fixture>
   kSaveDrawing,     // save-drawing <run-path>
   kAnswerFile,      // answer-file <run-path>        (the next file dialog chooses it)

@@ -89,6 +89,8 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return ExpectNoFile(command.path);
     case CommandKind::kDeleteFile:
       return DeleteFile(command.path);
+    case CommandKind::kCopyFile:
+      return CopyFile(command.fixture, command.path);
     case CommandKind::kOpenDrawing:
       return OpenDrawing(command.fixture);
     case CommandKind::kSaveDrawing:
@@ -184,6 +186,17 @@ std::string ScenarioRunner::DeleteFile(const std::string& path) {
   fs::remove(folders_.run / path, error);
   if (error) return "cannot delete " + path + ": " + error.message();
   out_ << "deleted " << path << "\n";
+  return {};
+}
+
+std::string ScenarioRunner::CopyFile(const std::string& fixture, const std::string& path) {
+  const fs::path source = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
+  const fs::path target = folders_.run / path;
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  if (!error) fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  if (error) return "cannot copy " + source.string() + " to " + path + ": " + error.message();
+  out_ << "copied " << source.string() << " to " << path << "\n";
   return {};
 }
 

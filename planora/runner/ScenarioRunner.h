@@ -43,6 +43,7 @@ class ScenarioRunner {
   std::string ExpectFile(const std::string& path, const std::string& fixture);
   std::string ExpectNoFile(const std::string& path);
   std::string DeleteFile(const std::string& path);
+  std::string CopyFile(const std::string& fixture, const std::string& path);
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);

@@ -148,4 +148,11 @@ TEST_F(RunFilesTest, DeleteFileRemovesOneFileOfTheRunFolder) {
   EXPECT_TRUE(fs::exists(folder_ / "same.pst"));
 }
 
+TEST_F(RunFilesTest, CopyFileBringsAFixtureIntoTheRunFolder) {
+  EXPECT_EQ(Run("copy-file other.pst \"In/c d.pst\"\nexpect-file \"In/c d.pst\" other.pst\n"), runner::kExitPassed)
+      << errors_.str();
+  EXPECT_EQ(Run("copy-file none.pst In/e.pst\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("cannot copy"));
+}
+
 }  // namespace

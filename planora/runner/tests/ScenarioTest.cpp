@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-file ../a.txt f", "not a path inside the run folder: ../a.txt"},
                       BadLine{"expect-no-file /etc/passwd", "not a path inside the run folder: /etc/passwd"},
                       BadLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
+                      BadLine{"copy-file a.xml", "expected: copy-file <fixture> <run-path>"},
+                      BadLine{"copy-file a.xml ../b.xml", "not a path inside the run folder: ../b.xml"},
                       BadLine{"expect-no-file \"a b", "a quote is not closed"}));
 
 struct FileLine {
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Plug-ins/Formwright Tab.pst", "../x/#1.pst"},
         FileLine{"expect-file a.txt /tmp/b.txt", CommandKind::kExpectFile, "a.txt", "/tmp/b.txt"},
         FileLine{"expect-no-file \"Plug-ins/a b\"", CommandKind::kExpectNoFile, "Plug-ins/a b", ""},
-        FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""}));
+        FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""},
+        FileLine{"copy-file \"in/a b.xml\" \"Out/a b.xml\"", CommandKind::kCopyFile, "Out/a b.xml", "in/a b.xml"}));
 
 TEST(ParseLine, CallRoutineTakesItsNameAndUpToTenShorts) {
   const auto parsed = ParseLine("call-routine FW_AutomaticRenumber 100 -32768 32767", 1);

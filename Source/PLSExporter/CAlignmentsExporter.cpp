@@ -1,0 +1,68 @@
+#include "Source/PLSExporter/CAlignmentsExporter.h"
+
+#include <utility>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/Controls/CFWControl.h"
+#include "Source/CNameTools.h"
+#include "Source/PLSExporter/PLSScriptTemplates.h"
+#include "Source/PLSExporter/UserTextInCode.h"
+
+namespace PLSExporter {
+
+using Formwright::EAlignEdge;
+using Formwright::EAlignMode;
+namespace T = PLSScript;
+
+const char* AlignEdgeConstant(int32_t edge) {
+  switch (static_cast<EAlignEdge>(edge)) {
+    case EAlignEdge::kBottom: return T::kBottomName;
+    case EAlignEdge::kLeft: return T::kLeftName;
+    case EAlignEdge::kColumn: return T::kColumnName;
+    default: return T::kRightName;
+  }
+}
+
+const char* AlignModeConstant(int32_t mode) {
+  return static_cast<EAlignMode>(mode) == EAlignMode::kShift ? T::kShiftName : T::kResizeName;
+}
+
+void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
+  const Formwright::CControlData* data = control != nullptr ? control->GetControlData() : nullptr;
+  if (data == nullptr || data->isLeftCtrl) return;
+  for (const Formwright::SAlignmentEntry& entry : data->alignments) {
+    SAlignmentRecord record;
+    record.group = entry.group;
+    record.edge = static_cast<int32_t>(entry.edge);
+    record.mode = static_cast<int32_t>(entry.mode);
+    record.controlName = naming_.ControlIdentifier(*data);
+    record.groupText =
+        NumberText(*data, "alignment group", Formwright::CNameTools(entry.group).StripDollarPrefix());
+    records_.push_back(record);
+  }
+}
+
+// The exchange sort the layouts were always written with: for equal group numbers it
+// keeps no order of its own, and the script shows the order it yields.
+void CAlignmentsExporter::SortByGroupNumber() {
+  for (std::size_t i = 0; i < records_.size(); ++i)
+    for (std::size_t j = i + 1; j < records_.size(); ++j)
+      if (records_[j].group.ToInteger() < records_[i].group.ToInteger()) std::swap(records_[i], records_[j]);
+}
+
+void CAlignmentsExporter::WriteAlignments(CGeneratedLines* lines) {
+  SortByGroupNumber();
+  const TXString prefix = naming_.Prefix();
+  TXString remembered("0");
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SAlignmentRecord& record = records_[i];
+    if (record.group.CompareNoCase(remembered.GetText()) != 0) {
+      remembered = record.group;
+      if (i != 0) lines->AddEmpty();
+    }
+    lines->AddFormat(T::kAlignItemEdge, prefix.GetText(), record.controlName.GetText(), AlignEdgeConstant(record.edge),
+                     record.groupText.GetText(), AlignModeConstant(record.mode));
+  }
+}
+
+}  // namespace PLSExporter

@@ -1,0 +1,54 @@
+#pragma once
+// The one place that decides how the layout, its controls and its variables are named
+// in generated PlanoScript. Every identifier position goes through here, so a name is
+// spelt the same wherever it is declared or used: only ASCII letters, digits and
+// underscores pass, the filter the creation statements always applied. For names that
+// are identifiers already, nothing changes.
+//
+// A name with nothing left after the filter cannot name anything: the export is refused
+// (CExportRefused) and the alert names the control, the layout or the variable.
+
+#include <cstdint>
+
+#include "Formwright/LayoutData/SLayoutVariable.h"
+#include "PNFC/Strings/TXString.h"
+#include "Source/PLSExporter/SExportContext.h"
+
+namespace Formwright {
+class CControlData;
+}
+
+namespace PLSExporter {
+
+// The item ID Planora gives the dialog's left control, whatever its own ID.
+inline constexpr int32_t kLeftControlItemID = 12605;
+// The largest index of a string list entry: higher control IDs have no text.
+inline constexpr uint32_t kLargestStringIndex = 32767;
+
+class CPLSNaming {
+ public:
+  explicit CPLSNaming(const SExportContext& context) : context_(context) {}
+
+  // The layout's control prefix as identifier characters; it may be empty.
+  TXString Prefix() const;
+  // The control's name as identifier characters, without the prefix.
+  TXString ControlIdentifier(const Formwright::CControlData& data) const;
+  // The control's constant: prefix and name.
+  TXString ControlName(const Formwright::CControlData& data) const;
+  // The item ID a creation statement names: the constant, or for a left control in its
+  // left form the fixed ID with the constant in a comment and a blank after it.
+  TXString ItemID(const Formwright::CControlData& data, bool leftForm) const;
+
+  // The procedure's name.
+  TXString LayoutName() const;
+  TXString VariableName(const Formwright::SLayoutVariable& variable) const;
+  TXString VariableType(const Formwright::SLayoutVariable& variable) const;
+
+  // The control's ID as the index of its text in the dialog's string list.
+  uint32_t StringIndex(const Formwright::CControlData& data) const;
+
+ private:
+  const SExportContext& context_;
+};
+
+}  // namespace PLSExporter

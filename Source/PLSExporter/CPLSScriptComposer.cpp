@@ -1,0 +1,226 @@
+#include "Source/PLSExporter/CPLSScriptComposer.h"
+
+#include <vector>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/Controls/CFWControl.h"
+#include "PNFC/Tools/TextUtilities.h"
+#include "Source/CNameMaxLenListener.h"
+#include "Source/PLSExporter/CAlignmentsExporter.h"
+#include "Source/PLSExporter/CConstantExporter.h"
+#include "Source/PLSExporter/CCreationExporter.h"
+#include "Source/PLSExporter/CObjectRelationsExporter.h"
+#include "Source/PLSExporter/CPLSBindingsExporter.h"
+#include "Source/PLSExporter/PLSScriptTemplates.h"
+
+namespace PLSExporter {
+
+namespace T = PLSScript;
+using Formwright::SLayoutVariable;
+
+namespace {
+
+// The narrowest column of constant names.
+constexpr int32_t kNarrowestNameColumn = 20;
+
+const char* TrueOrFalse(bool flag) { return flag ? T::kTrue : T::kFalse; }
+
+// The lines of a code text: CR LF and LF CR count as one line break, and a final line
+// break adds no line; empty lines inside stay.
+std::vector<TXString> CodeLines(const TXString& code) {
+  TXString text = code;
+  text.Replace("\r\n", "\n", false);
+  text.Replace("\n\r", "\n", false);
+  std::vector<TXString> lines;
+  PNFC::Tools::SplitText(text, lines, "\r\n", 2);
+  return lines;
+}
+
+}  // namespace
+
+CPLSScriptComposer::CPLSScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context)
+    : tree_(tree), context_(context), naming_(context) {}
+
+void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines) {
+  WriteBanner(stamp, lines);
+  const TXString procedure = naming_.LayoutName();
+  lines.AddFormat(T::kProcedure, procedure.GetText());
+  if (tree_.GetRootControl() == nullptr) {
+    lines.Add(T::kEnd);
+    lines.AddFormat(T::kRun, procedure.GetText());
+    WriteLayoutXML(layoutXML, lines);
+    return;
+  }
+  WriteConstants(lines);
+  WriteVariables(lines);
+  WriteTextFunctions(lines);
+  WriteCode(context_.fLayout.Functions, lines);
+  lines.Add(T::kBegin);
+  WriteVariableValues(lines);
+  WriteCode(context_.fLayout.Precode, lines);
+  WriteDialogCreation(lines);
+  WriteSections(lines);
+  lines.Add(T::kTestComment);
+  lines.Add(T::kTestRun);
+  lines.Add(T::kTestEnd);
+  lines.AddEmpty();
+  lines.Add(T::kEnd);
+  lines.AddFormat(T::kRun, procedure.GetText());
+  WriteLayoutXML(layoutXML, lines);
+}
+
+void CPLSScriptComposer::WriteBanner(const TXString& stamp, CGeneratedLines& lines) const {
+  lines.Add(T::kBannerOpen);
+  lines.AddFormat(T::kBannerGenerated, stamp.GetText());
+  lines.Add(T::kBannerBlank);
+  lines.Add(T::kBannerDoNotEdit);
+  lines.Add(T::kBannerClose);
+  lines.AddEmpty();
+  lines.AddEmpty();
+}
+
+TXString CPLSScriptComposer::Pad(const char* name) const { return Formwright::PadWithBlanks(name, nameWidth_); }
+
+void CPLSScriptComposer::WriteConstants(CGeneratedLines& lines) {
+  // One column for all constant names, as wide as the longest control name or 20.
+  Formwright::CNameMaxLenListener widest(kNarrowestNameColumn);
+  tree_.TraverseByID(&widest);
+  nameWidth_ = widest.GetWidth();
+
+  const Formwright::CLayoutData& layout = context_.fLayout;
+  lines.Add(T::kConst);
+  lines.Add(T::kAlignmentConstantsComment);
+  lines.AddFormat(T::kNamedValue, Pad(T::kRightName).GetText(), T::kRightValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kBottomName).GetText(), T::kBottomValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kLeftName).GetText(), T::kLeftValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kColumnName).GetText(), T::kColumnValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kResizeName).GetText(), T::kResizeValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kShiftName).GetText(), T::kShiftValue);
+  lines.AddEmpty();
+
+  lines.Add(T::kResourceIDComment);
+  lines.AddFormat(T::kNamedValue, Pad(T::kTextStrTableName).GetText(), layout.StringsStartID);
+  if (layout.HelpStrsInTable)
+    lines.AddFormat(T::kNamedValue, Pad(T::kHelpStrTableName).GetText(), layout.HelpStrStartID);
+  lines.AddEmpty();
+
+  lines.Add(T::kButtonIDsComment);
+  lines.AddFormat(T::kNamedValue, Pad(T::kOKName).GetText(), T::kOKValue);
+  lines.AddFormat(T::kNamedValue, Pad(T::kCancelName).GetText(), T::kCancelValue);
+  lines.AddEmpty();
+
+  lines.Add(T::kControlIDsComment);
+  CConstantExporter constants(&lines, &context_);
+  constants.SetNameWidth(nameWidth_);
+  tree_.TraverseByID(&constants);
+  lines.AddEmpty();
+}
+
+void CPLSScriptComposer::WriteVariables(CGeneratedLines& lines) const {
+  lines.Add(T::kVar);
+  lines.Add(T::kDialogVariable);
+  lines.Add(T::kCountVariable);
+  for (const SLayoutVariable& variable : context_.fLayout.GetVariables())
+    lines.AddFormat(T::kLayoutVariable, naming_.VariableName(variable).GetText(),
+                    naming_.VariableType(variable).GetText());
+  lines.AddEmpty();
+}
+
+void CPLSScriptComposer::WriteTextFunctions(CGeneratedLines& lines) const {
+  lines.Add(T::kGetStrHeader);
+  lines.Add(T::kBegin);
+  lines.Add(T::kGetStrBody);
+  lines.Add(T::kEnd);
+  lines.AddEmpty();
+
+  lines.Add(T::kGetHelpStrHeader);
+  lines.Add(T::kBegin);
+  if (context_.fLayout.HelpStrsInTable)
+    lines.Add(T::kGetHelpStrFromHelpTable);
+  else
+    lines.AddFormat(T::kGetHelpStrFromTextTable, static_cast<int32_t>(tree_.GetMaxControlID()));
+  lines.Add(T::kEnd);
+  lines.AddEmpty();
+}
+
+void CPLSScriptComposer::WriteCode(const TXString& code, CGeneratedLines& lines) {
+  const std::vector<TXString> codeLines = CodeLines(code);
+  for (const TXString& line : codeLines) lines.Add(line);
+  if (!codeLines.empty()) lines.AddEmpty();
+}
+
+// The values are code, written as the user wrote them.
+void CPLSScriptComposer::WriteVariableValues(CGeneratedLines& lines) const {
+  const std::vector<SLayoutVariable> variables = context_.fLayout.GetVariables();
+  if (variables.empty()) return;
+  lines.Add(T::kIfMac);
+  for (const SLayoutVariable& variable : variables)
+    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.MacValue.GetText());
+  lines.Add(T::kEndMac);
+  lines.Add(T::kElse);
+  for (const SLayoutVariable& variable : variables)
+    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.WinValue.GetText());
+  lines.Add(T::kEndIf);
+  lines.AddEmpty();
+}
+
+void CPLSScriptComposer::WriteDialogCreation(CGeneratedLines& lines) const {
+  const Formwright::CLayoutData& layout = context_.fLayout;
+  if (!layout.ResizableWidth && !layout.ResizableHeight)
+    lines.AddFormat(T::kCreateLayout, TrueOrFalse(layout.HasHelp));
+  else
+    lines.AddFormat(T::kCreateResizableLayout, TrueOrFalse(layout.HasHelp), TrueOrFalse(layout.ResizableWidth),
+                    TrueOrFalse(layout.ResizableHeight));
+  lines.AddEmpty();
+}
+
+void CPLSScriptComposer::WriteSections(CGeneratedLines& lines) {
+  const Formwright::CLayoutData& layout = context_.fLayout;
+
+  lines.Add(T::kCreateControlsComment);
+  CCreationExporter creation(&lines, &context_);
+  tree_.TraverseElements(&creation);
+  lines.AddEmpty();
+
+  lines.Add(T::kSetRelationsComment);
+  const Formwright::CControlData* root = tree_.GetRootControl()->GetControlData();
+  lines.AddFormat(T::kSetFirstLayoutItem, naming_.Prefix().GetText(), naming_.ControlIdentifier(*root).GetText());
+  CObjectRelationsExporter relations(&lines, &context_);
+  tree_.TraverseRelations(&relations);
+  lines.AddEmpty();
+
+  lines.Add(T::kSetAlignmentsComment);
+  CAlignmentsExporter alignments(&context_);
+  tree_.TraverseByID(&alignments);
+  alignments.WriteAlignments(&lines);
+  lines.AddEmpty();
+
+  if (layout.ResizableWidth || layout.ResizableHeight) {
+    lines.Add(T::kSetBindingsComment);
+    CPLSBindingsExporter bindings(&lines, &context_);
+    tree_.TraverseByID(&bindings);
+    lines.AddEmpty();
+  }
+
+  lines.Add(T::kSetHelpStringsComment);
+  lines.AddFormat(T::kSetHelpTexts, static_cast<int32_t>(tree_.GetMaxControlID()));
+  lines.AddEmpty();
+}
+
+// The XML goes in whole, as one write, its line breaks and all; the comment that holds
+// it ends at the first closing brace, so the braces are spelt out.
+void CPLSScriptComposer::WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const {
+  if (!context_.fLayout.GetExportXMLinPLS()) return;
+  lines.AddEmpty();
+  lines.Add(T::kXMLComment);
+  if (layoutXML == nullptr) return;
+  TXString text = *layoutXML;
+  text.Replace("{", T::kOpeningBraceSpelling, false);
+  text.Replace("}", T::kClosingBraceSpelling, false);
+  lines.Add(T::kXMLBegin);
+  lines.Add(text);
+  lines.Add(T::kXMLEnd);
+  lines.AddEmpty();
+}
+
+}  // namespace PLSExporter

@@ -1,0 +1,45 @@
+#pragma once
+// Composes the PlanoScript layout script of a layout: the procedure that builds the
+// dialog (PLSScriptTemplates.h shows it line by line), from the control tree and the
+// export's settings, with the listeners of each section run over the tree.
+
+#include <cstdint>
+
+#include "PNFC/Strings/TXString.h"
+#include "Source/CLayerTraverser.h"
+#include "Source/PLSExporter/CGeneratedLines.h"
+#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/PLSExporter/SExportContext.h"
+
+namespace PLSExporter {
+
+class CPLSScriptComposer {
+ public:
+  CPLSScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context);
+
+  // The whole script. layoutXML is the layout's XML document, or null when it could not
+  // be made; it is written only when the layout asks for it. Throws CExportRefused for a
+  // text that cannot be written.
+  void Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines);
+
+ private:
+  void WriteBanner(const TXString& stamp, CGeneratedLines& lines) const;
+  void WriteConstants(CGeneratedLines& lines);
+  void WriteVariables(CGeneratedLines& lines) const;
+  void WriteTextFunctions(CGeneratedLines& lines) const;
+  void WriteVariableValues(CGeneratedLines& lines) const;
+  void WriteDialogCreation(CGeneratedLines& lines) const;
+  void WriteSections(CGeneratedLines& lines);
+  void WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const;
+  // The lines of a code text as the user wrote them, then an empty line unless there were none.
+  static void WriteCode(const TXString& code, CGeneratedLines& lines);
+  // A name padded to the width of the constants' column.
+  TXString Pad(const char* name) const;
+
+  Formwright::CLayerTraverser& tree_;
+  const SExportContext& context_;
+  CPLSNaming naming_;
+  int32_t nameWidth_ = 0;
+};
+
+}  // namespace PLSExporter

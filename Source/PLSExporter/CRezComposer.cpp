@@ -1,0 +1,49 @@
+#include "Source/PLSExporter/CRezComposer.h"
+
+#include "Source/PLSExporter/CTextsExporter.h"
+#include "Source/PLSExporter/RezTemplates.h"
+#include "Source/PLSExporter/UserTextInCode.h"
+
+namespace PLSExporter {
+
+namespace T = Rez;
+
+void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CGeneratedLines& lines) {
+  const Formwright::CLayoutData& layout = context_.fLayout;
+  lines.Add(T::kBannerOpen);
+  lines.AddFormat(T::kBannerGenerated, stamp.GetText());
+  lines.Add(T::kBannerBlank);
+  lines.Add(T::kBannerDoNotEdit);
+  lines.Add(T::kBannerClose);
+  lines.AddEmpty();
+  lines.AddEmpty();
+
+  if (layout.GetExportResourcesInR()) {
+    lines.Add(T::kIfndefMachO);
+    lines.Add(T::kDefineMachO);
+    lines.Add(T::kEndif);
+    lines.AddEmpty();
+    lines.Add(T::kIfMachO);
+    lines.Add(T::kIncludeCarbon);
+    lines.Add(T::kElse);
+    lines.Add(T::kIncludeMacTypes);
+    lines.Add(T::kEndif);
+    lines.AddEmpty();
+    lines.Add(T::kIncludeQGRsrc);
+    lines.AddEmpty();
+  } else {
+    lines.AddEmpty();
+    lines.AddEmpty();
+  }
+
+  // The script's text becomes a resource with the ID of the dialog's text list.
+  lines.AddFormat(T::kReadScriptText, layout.StringsStartID, RezLiteral(layout.Name).GetText(),
+                  RezLiteral(scriptName).GetText());
+  lines.AddEmpty();
+
+  CTextsExporter texts(&context_);
+  tree_.TraverseByID(&texts);
+  texts.WriteStringLists(&lines);
+}
+
+}  // namespace PLSExporter

@@ -1,0 +1,54 @@
+#pragma once
+// The dialog's texts: collected from every control (left controls included), ordered
+// by ID, and written as the Rez file's STR# string lists. Text 1 is the OK text, 2 the
+// Cancel text, 3 the title; from 4 on, text n is the label of the control with ID n, so
+// that GetStr(<control constant>) finds it. The help texts follow, numbered alike,
+// either in the same list after the last label or in a list of their own; then the
+// layout's custom tables, in the list or each in a list of its own.
+
+#include <cstdint>
+#include <vector>
+
+#include "Formwright/LayoutData/SResTable.h"
+#include "PNFC/Strings/TXString.h"
+#include "Source/IElementsListener.h"
+#include "Source/PLSExporter/CGeneratedLines.h"
+#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/PLSExporter/SExportContext.h"
+
+namespace PLSExporter {
+
+struct STextRecord {
+  uint32_t ID = 0;
+  TXString label;
+  TXString helpText;
+};
+
+class CTextsExporter : public Formwright::IElementsListener {
+ public:
+  explicit CTextsExporter(const SExportContext* context) : context_(context), naming_(*context) {}
+
+  // Takes the control's ID, label and help text. An ID that no string list can index
+  // refuses the export.
+  void OnElement(Formwright::CFWControl* control) override;
+  // Orders the texts by ID.
+  void OnEnd() override;
+
+  void WriteStringLists(CGeneratedLines* lines) const;
+  // One item per number from 4 to the largest ID, the label of the control with that ID
+  // or empty; counter is the number of the next item and goes up with every item.
+  void WriteTextItems(CGeneratedLines* lines, int32_t& counter) const;
+  void WriteHelpItems(CGeneratedLines* lines, int32_t& counter) const;
+  void WriteTableItems(CGeneratedLines* lines, int32_t& counter, const Formwright::SResTable& table) const;
+
+  const std::vector<STextRecord>& Records() const { return records_; }
+
+ private:
+  void WriteNumberedItems(CGeneratedLines* lines, int32_t& counter, TXString STextRecord::*text) const;
+
+  const SExportContext* context_;
+  CPLSNaming naming_;
+  std::vector<STextRecord> records_;
+};
+
+}  // namespace PLSExporter

@@ -1,0 +1,130 @@
+// The export's dealings with Planora: the file chooser and its settings, the two files
+// made from the one chosen, the files Planora refuses, a cancelled chooser, a file that
+// cannot be opened, a folder that does not exist yet.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Source/PLSExporter/tests/PLSExportFixture.h"
+#include "planora/standin/Files.h"
+
+namespace pls_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ExportFlowTest : public PLSExportTest {
+ protected:
+  void SetUp() override {
+    PLSExportTest::SetUp();
+    Place({.type = "kPushButton", .name = "Ok2", .id = 7});
+    Formwright::CLayoutData layout;
+    layout.Name = "Flow";
+    SaveLayout(layout);
+  }
+
+  void Touch(const std::filesystem::path& path) { std::ofstream(path) << "kept"; }
+
+  // The kinds of file events, with the option's value, as "option 1", "open Flow.pls", ...
+  std::vector<std::string> OpensAndOptions() {
+    std::vector<std::string> events;
+    for (const standin::FileEvent& event : host_.Files().Log()) {
+      if (event.kind == standin::FileEvent::Kind::kSetOption)
+        events.push_back("option " + std::to_string(event.flags.at(0)));
+      if (event.kind == standin::FileEvent::Kind::kOpenText) events.push_back("open " + event.path);
+      if (event.kind == standin::FileEvent::Kind::kClose) events.push_back("close " + event.path);
+    }
+    return events;
+  }
+};
+
+TEST_F(ExportFlowTest, ChooserIsSetUpAndBothFilesAreWrittenFromTheOneChosen) {
+  Export(RunFolder() / "Chosen.txt");
+
+  ASSERT_EQ(host_.FileChooser().Dialogs().size(), 1u);
+  const standin::ChooserDialog& dialog = host_.FileChooser().Dialogs().front();
+  EXPECT_TRUE(dialog.forSaving);
+  EXPECT_EQ(dialog.settings.title, kChooserTitle);
+  ASSERT_EQ(dialog.settings.filters.size(), 1u);
+  EXPECT_EQ(dialog.settings.filters[0].extensions, "pls;px");
+  EXPECT_EQ(dialog.settings.filters[0].label, "PlanoScript Files");
+  EXPECT_EQ(dialog.settings.defaultName, "Flow");
+  EXPECT_EQ(dialog.settings.defaultExtension, "pls");
+  // Title, the filter of several extensions, default name and extension, then the save dialog.
+  EXPECT_THAT(dialog.settings.operations, ElementsAre(3, 16, 5, 6, 21));
+
+  // The script first, complete before the Rez file; each file given the setting 1 first.
+  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.pls", "close Chosen.pls", "option 1",
+                                             "open Chosen.r", "close Chosen.r"));
+  const std::string rez = ReadFile(RunFolder() / "Chosen.r").value_or("");
+  EXPECT_NE(rez.find("read 'TEXT' (11000, \"Flow\")\t\t\t\t\t\"Chosen.pls\";\n"), std::string::npos);
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+TEST_F(ExportFlowTest, CancelledChooserWritesAndShowsNothing) {
+  Export(std::nullopt);
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+struct RefusalCase {
+  const char* title;
+  bool scriptRefused;
+  bool rezRefused;
+  const char* named;  // the file the alert names
+};
+
+class RefusedFileTest : public ExportFlowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A file that exists and has Planora's second state is not written over; neither file
+// is written, and the alert names the script when both are refused.
+TEST_P(RefusedFileTest, NothingIsWrittenAndTheFileIsNamed) {
+  const RefusalCase& refusal = GetParam();
+  for (const char* name : {"Locked.pls", "Locked.r"}) Touch(RunFolder() / name);
+  host_.Files().SetSecondState(RunFolder() / "Locked.pls", refusal.scriptRefused);
+  host_.Files().SetSecondState(RunFolder() / "Locked.r", refusal.rezRefused);
+
+  Export(RunFolder() / "Locked.pls");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  const std::string path = std::filesystem::absolute(RunFolder() / refusal.named).lexically_normal().string();
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(std::string(kFileRefusedText) + path));
+  EXPECT_EQ(ReadFile(RunFolder() / "Locked.pls"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
+                         ::testing::Values(RefusalCase{"Script", true, false, "Locked.pls"},
+                                           RefusalCase{"Rez", false, true, "Locked.r"},
+                                           RefusalCase{"Both", true, true, "Locked.pls"}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+// The second state alone, on a file that does not exist yet, refuses nothing.
+TEST_F(ExportFlowTest, SecondStateOfAMissingFileRefusesNothing) {
+  host_.Files().SetSecondState(RunFolder() / "New.pls", true);
+  Export(RunFolder() / "New.pls");
+  EXPECT_THAT(FilesWritten(), ElementsAre("New.pls", "New.r"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+TEST_F(ExportFlowTest, ScriptThatCannotBeOpenedIsSkippedAndTheRezFileStillWritten) {
+  host_.Files().FailOpensOf("Dialog.pls");
+  Export(RunFolder() / "Dialog.pls");
+  EXPECT_THAT(FilesWritten(), ElementsAre("Dialog.r"));
+  EXPECT_FALSE(std::filesystem::exists(RunFolder() / "Dialog.pls"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+TEST_F(ExportFlowTest, MissingFolderIsMade) {
+  Export(RunFolder() / "new" / "folder" / "Dialog.pls");
+  EXPECT_THAT(FilesWritten(), ElementsAre("new/folder/Dialog.pls", "new/folder/Dialog.r"));
+}
+
+}  // namespace
+}  // namespace pls_test

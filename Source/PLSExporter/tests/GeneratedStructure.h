@@ -1,0 +1,21 @@
+#pragma once
+// Checks that generated text kept its structure whatever user text went into it: every
+// line must be one of the file's templates with its places filled by what such a place
+// may hold (a name, a number, a literal's escaped content, a comment's text). A text
+// that closed a literal, a comment or a statement, or broke a line, leaves a line that
+// matches no template.
+
+#include <string>
+#include <vector>
+
+namespace pls_test {
+
+// The script's lines that no template accounts for; the layout's XML, which only its
+// own comment holds, is left out.
+std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script);
+std::vector<std::string> LinesOutsideRezTemplates(const std::string& rez);
+
+// The double-quoted literals of a Rez line, their escapes resolved as Rez reads them.
+std::vector<std::string> RezLiteralsOf(const std::string& line);
+
+}  // namespace pls_test

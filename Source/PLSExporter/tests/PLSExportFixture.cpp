@@ -1,0 +1,125 @@
+#include "Source/PLSExporter/tests/PLSExportFixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Formwright/ControlData/ControlParameters.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Tools/Clock.h"
+#include "Source/PLSExporter/CExportPLSScript.h"
+#include "planora/contract/Services.h"
+
+namespace pls_test {
+
+namespace {
+
+using namespace Formwright;
+
+PNFC::Tools::ClockFunction gSavedClock = nullptr;
+
+PNFC::Tools::SClockTime PinnedClock() {
+  PNFC::Tools::SClockTime time;
+  time.secondsSince1970 = 1772546737;
+  time.year = 2026;
+  time.month = 3;
+  time.day = 3;
+  time.hour = 14;
+  time.minute = 5;
+  time.second = 37;
+  return time;
+}
+
+void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* countedOut, int32_t /*one*/,
+                             int32_t /*flag*/) {
+  const char* text = nullptr;
+  if (listId == 12000) {
+    switch (index) {
+      case 4: text = kFileRefusedText; break;
+      case 35: text = model_test::kDefaultControlName; break;
+      case 38: text = model_test::kDefaultDialogTitle; break;
+      case 43: text = kChooserTitle; break;
+      default: break;
+    }
+  }
+  if (text == nullptr || countedOut == nullptr) return;
+  countedOut[0] = static_cast<unsigned char>(std::strlen(text));
+  std::memcpy(countedOut + 1, text, countedOut[0]);
+}
+
+}  // namespace
+
+std::string UUIDOf(const char* name) { return *name == '\0' ? std::string() : "{" + std::string(name) + "}"; }
+
+void PLSExportTest::SetUp() {
+  LayerOfControlsTest::SetUp();
+  host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestTexts));
+  gSavedClock = PNFC::Tools::SetClock(&PinnedClock);
+  folder_ = std::filesystem::path(::testing::TempDir()) /
+            ("formwright-pls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  host_.SetRunFolder(folder_);
+}
+
+void PLSExportTest::TearDown() {
+  PNFC::Tools::SetClock(gSavedClock);
+  std::filesystem::remove_all(folder_);
+  LayerOfControlsTest::TearDown();
+}
+
+Planora::HostHandle PLSExportTest::Place(const SControlSpec& control) {
+  const std::string uuid = UUIDOf(control.name);
+  const std::string right = UUIDOf(control.right);
+  const std::string below = UUIDOf(control.below);
+  const Planora::HostHandle made = PlaceControl({.name = control.name,
+                                                 .id = control.id,
+                                                 .uuid = uuid.c_str(),
+                                                 .x = control.x,
+                                                 .y = control.y,
+                                                 .drawWidth = control.drawWidth,
+                                                 .drawHeight = control.drawHeight,
+                                                 .type = control.type,
+                                                 .rightUUID = right.c_str(),
+                                                 .bottomUUID = below.c_str()});
+  for (const auto& [index, value] : control.parameters) SetParameter(made, index, value);
+  return made;
+}
+
+void PLSExportTest::Place(const std::vector<SControlSpec>& controls) {
+  for (const SControlSpec& control : controls) Place(control);
+}
+
+void PLSExportTest::SaveLayout(const CLayoutData& layout) {
+  ASSERT_TRUE(layout.SaveToLayer(PNFC::PNObjects::GetActiveLayer()));
+}
+
+void PLSExportTest::Export(const std::optional<std::filesystem::path>& chosen) {
+  if (chosen)
+    host_.FileChooser().QueueFile(*chosen);
+  else
+    host_.FileChooser().QueueCancel();
+  PLSExporter::CExportPLSScript exporter;
+  exporter.Export();
+}
+
+std::pair<std::string, std::string> PLSExportTest::ExportFiles(const std::string& name) {
+  Export(folder_ / (name + ".pls"));
+  return {ReadFile(folder_ / (name + ".pls")).value_or("<no script>"),
+          ReadFile(folder_ / (name + ".r")).value_or("<no rez>")};
+}
+
+std::optional<std::string> PLSExportTest::ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<std::string> PLSExportTest::CriticalAlerts() {
+  std::vector<std::string> texts;
+  for (const model_test::ShownAlert& alert : model_test::ShownAlerts())
+    if (alert.kind == "critical") texts.push_back(alert.text);
+  return texts;
+}
+
+}  // namespace pls_test

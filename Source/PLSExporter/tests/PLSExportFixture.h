@@ -1,0 +1,69 @@
+#pragma once
+// Layouts laid out on the stand-in's active layer as the export meets them, and the
+// export run in this process, so that a test can pin the clock and read what was
+// written: the files in a run folder of the test's own, the chooser's settings, the
+// alerts shown.
+//
+// The clock is pinned at 3 March 2026, 14:05:37; the stand-in's string list 12000
+// answers the entries the export and the model ask for with texts of the tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Formwright/LayoutData/CLayoutData.h"
+#include "Formwright/Objects/tests/LayerOfControlsFixture.h"
+
+namespace pls_test {
+
+inline constexpr const char* kFileRefusedText = "Cannot write the file ";
+inline constexpr const char* kChooserTitle = "Export PlanoScript";
+
+// One control as a test places it. Neighbours are named by their names: a control's
+// UUID is its name in braces.
+struct SControlSpec {
+  const char* type;
+  const char* name;
+  int32_t id;
+  double x = 0;
+  double y = 0;
+  int32_t drawWidth = 40;
+  int32_t drawHeight = 20;
+  const char* right = "";
+  const char* below = "";
+  std::vector<std::pair<int32_t, model_test::FieldData>> parameters = {};
+};
+
+// The UUID the fixtures give the control of that name.
+std::string UUIDOf(const char* name);
+
+class PLSExportTest : public objects_test::LayerOfControlsTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Planora::HostHandle Place(const SControlSpec& control);
+  void Place(const std::vector<SControlSpec>& controls);
+  // Stores the settings on the active layer as the layout's own.
+  void SaveLayout(const Formwright::CLayoutData& layout);
+
+  // Runs the export with the chooser answering path (a cancel for nothing).
+  void Export(const std::optional<std::filesystem::path>& chosen);
+  // Exports to <run>/<name>.pls and .r and answers the two files' texts.
+  std::pair<std::string, std::string> ExportFiles(const std::string& name = "Dialog");
+
+  std::filesystem::path RunFolder() const { return folder_; }
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+  // The files the export opened for writing, relative to the run folder.
+  std::vector<std::string> FilesWritten() { return host_.Files().OpenedForWriting(); }
+  // The texts of the critical alerts shown.
+  static std::vector<std::string> CriticalAlerts();
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace pls_test

@@ -1,0 +1,412 @@
+// "FW_ImportLayout" from XML files: how a document's settings are read, the places
+// where a document does not come back as it was written, how Control elements become
+// objects, and what a document that cannot be imported leaves behind.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Source/tests/GoldenFile.h"
+#include "Source/tests/XMLLayoutFixture.h"
+#include "planora/contract/Services.h"
+
+namespace {
+
+namespace Svc = Planora::Services;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string Document(const std::string& layoutData, const std::string& controls) {
+  return kDeclaration + std::string("<Formwright>\n<LayoutData>") + layoutData + "</LayoutData>\n<Controls>" +
+         controls + "</Controls>\n</Formwright>\n";
+}
+
+class XMLImportTest : public XMLLayoutTest {
+ protected:
+  // Imports the document from a file of that name.
+  void Import(const std::string& document, const std::string& fileName = "import.xml") {
+    WriteRunFile(fileName, document);
+    host_.Alerts().Clear();
+    ImportFrom(fileName);
+  }
+
+  void ExpectImported() {
+    EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kInformation, kImportDone, ""}));
+  }
+};
+
+// ---- Reading the settings -------------------------------------------------------------
+
+TEST_F(XMLImportTest, SettingsAreReadWithTheDocumentsOwnDefaults) {
+  // What the layer held before is replaced whole: its tables and variables are gone,
+  // since this document has none.
+  StoreLayoutData([](Formwright::CLayoutData& layout) {
+    layout.Name = "Before";
+    layout.SetTables({{7, "old", {{"x", ""}}}});
+    layout.SetVariables({{"gOld", "INTEGER", "1", "1"}});
+  });
+  // The root's name in capitals; flags and numbers in the forms a hand may write them.
+  Import(std::string(kDeclaration) +
+         "<FORMWRIGHT><LayoutData>"
+         "<HasHelp>true</HasHelp><ResizableWidth>yes</ResizableWidth>"
+         "<StringsStartID>abc</StringsStartID><HelpStrStartID> 42x</HelpStrStartID>"
+         "<HelpStrsInTable>True</HelpStrsInTable><TablesAddToDlgRes>1</TablesAddToDlgRes>"
+         "<ExportResourcesInR>FALSE</ExportResourcesInR>"
+         "<Title>One</Title><Title>Two</Title>"
+         "</LayoutData></FORMWRIGHT>\n");
+  ExpectImported();
+  EXPECT_EQ(DescribeLayoutData(),
+            "Name \"dlg\"\n"
+            "Namespace \"\"\n"
+            "Title \"One\"\n"
+            "OKText \"\"\n"
+            "OKHelpText \"\"\n"
+            "CancelText \"\"\n"
+            "CancelHelpText \"\"\n"
+            "HasHelp 1\n"
+            "ResizableWidth 0\n"
+            "ResizableHeight 1\n"
+            "StringsStartID 0\n"
+            "HelpStrsInTable 1\n"
+            "HelpStrStartID 42\n"
+            "ControlPrefix \"k\"\n"
+            "ShowControlIDs 1\n"
+            "TablesAddToDlgRes 0\n"
+            "ExportResourcesInR 0\n"
+            "ResourceConstantPrefix \"kStr_\"\n"
+            "Precode \"\"\n"
+            "Functions \"\"\n");
+}
+
+TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsDropped) {
+  Import(Document("<Vars>"
+                  "<Var><Name>gFull</Name><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+                  "<Var><Name>gNoWin</Name><Type>INTEGER</Type><MacValue>2</MacValue></Var>"
+                  "<Var><Name>gNoMac</Name><Type>INTEGER</Type><WinValue>1</WinValue></Var>"
+                  "<Var><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+                  "<Var><Name>gNoType</Name><WinValue>'a'</WinValue><MacValue>'b'</MacValue></Var>"
+                  "</Vars>",
+                  ""));
+  ExpectImported();
+  const std::string layout = DescribeLayoutData();
+  EXPECT_NE(layout.find("Var \"gFull\" \"INTEGER\" \"1\" \"2\"\nVar \"gNoType\" \"\" \"'a'\" \"'b'\"\n"),
+            std::string::npos)
+      << layout;
+  EXPECT_EQ(layout.find("gNoWin"), std::string::npos);
+  EXPECT_EQ(layout.find("gNoMac"), std::string::npos);
+}
+
+TEST_F(XMLImportTest, TablesComeBackInTheOrderOfTheirIDs) {
+  // -1 counts as the largest ID; a table without an ID is table 0.
+  Import(Document("<ResTables>"
+                  "<Table ID=\"300\" Name=\"c\"><Values><Value Constant=\"kC\">three</Value></Values></Table>"
+                  "<Table ID=\"-1\" Name=\"last\"><Values/></Table>"
+                  "<Table ID=\"20\"><Values><Value>two</Value><Value>2</Value></Values></Table>"
+                  "<Table Name=\"none\"/>"
+                  "</ResTables>",
+                  ""));
+  ExpectImported();
+  const std::string layout = DescribeLayoutData();
+  EXPECT_NE(layout.find("Table 0 \"none\"\n"
+                        "Table 20 \"\"\n  \"two\" \"\"\n  \"2\" \"\"\n"
+                        "Table 300 \"c\"\n  \"three\" \"kC\"\n"
+                        "Table -1 \"last\"\n"),
+            std::string::npos)
+      << layout;
+}
+
+// ---- Controls -------------------------------------------------------------------------
+
+TEST_F(XMLImportTest, OneObjectIsCreatedPerKindAndTheOthersAreCopiesEachAtItsPlace) {
+  host_.Recorder().Clear();
+  Import(Document("",
+                  "<Control name=\"FormwrightControl\" x=\"10\" y=\"-20\"><Parameter Name=\"ctrlID\">5</Parameter>"
+                  "</Control>"
+                  "<Control name=\"formwrightcontrol\" x=\"12.75\" y=\"3\"><Parameter Name=\"ctrlID\">6</Parameter>"
+                  "</Control>"
+                  "<Control name=\"Formwright Link\" x=\"1\" y=\"2\"/>"
+                  "<Control><Parameter Name=\"ctrlID\">7</Parameter></Control>"));
+  ExpectImported();
+  EXPECT_THAT(host_.Recorder().CallsOf(Svc::CreateParametric::kNumber), SizeIs(2)) << "one per kind";
+
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(4));
+  const auto placed = [](const LayerObject& object) {
+    return object.kind + " " + std::to_string(object.x) + " " + std::to_string(object.y);
+  };
+  EXPECT_EQ(placed(objects[0]), "FormwrightControl 10.000000 -20.000000");
+  EXPECT_EQ(placed(objects[1]), "FormwrightControl 12.750000 3.000000");
+  EXPECT_EQ(placed(objects[2]), "Formwright Link 1.000000 2.000000");
+  EXPECT_EQ(placed(objects[3]), "FormwrightControl 0.000000 0.000000") << "a Control without kind is a control";
+  EXPECT_EQ(objects[0].parameters.at("ctrlID"), "5");
+  EXPECT_EQ(objects[1].parameters.at("ctrlID"), "6");
+  EXPECT_EQ(objects[3].parameters.at("ctrlID"), "7");
+  // Regenerated once each, in the order made, once their parameters were set.
+  EXPECT_THAT(host_.Recorder().CallsOf(Svc::ResetObject::kNumber), SizeIs(4));
+}
+
+TEST_F(XMLImportTest, ParametersLeftOutTakeTheDocumentsDefaultsUnlessTheControlHasNone) {
+  Import(Document("",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>"
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlID\">9</Parameter>"
+                  "</Control>"));
+  ExpectImported();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(2));
+  // Without any Parameter: the kind's own values.
+  EXPECT_EQ(objects[0].parameters.at("label"), "None");
+  EXPECT_EQ(objects[0].parameters.at("bindLeft"), "kNone");
+  EXPECT_EQ(objects[0].parameters.at("hasFrame"), "true");
+  // With one: those left out take the document's defaults.
+  EXPECT_EQ(objects[1].parameters.at("label"), "");
+  EXPECT_EQ(objects[1].parameters.at("bindLeft"), "kFixed");
+  EXPECT_EQ(objects[1].parameters.at("hasFrame"), "false");
+  EXPECT_EQ(objects[1].parameters.at("ctrlID"), "9");
+}
+
+TEST_F(XMLImportTest, TheFirstOfTwoParametersOfOneNameWins) {
+  Import(Document("",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
+                  "<Parameter Name=\"label\">first</Parameter>"
+                  "<Parameter Name=\"LABEL\">second</Parameter>"
+                  "<Parameter>no name</Parameter>"
+                  "<Parameter Name=\"ctrlName\">Named</Parameter>"
+                  "</Control>"));
+  ExpectImported();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(1));
+  EXPECT_EQ(objects[0].parameters.at("label"), "first");
+  EXPECT_EQ(objects[0].parameters.at("ctrlName"), "Named");
+}
+
+TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectAndTheOthersStillLineUp) {
+  Import(Document("",
+                  "<Control name=\"NoSuchKind\" x=\"1\" y=\"1\"><Parameter Name=\"ctrlID\">1</Parameter></Control>"
+                  "<Control name=\"FormwrightControl\" x=\"2\" y=\"2\"><Parameter Name=\"ctrlID\">2</Parameter>"
+                  "</Control>"
+                  "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"><Parameter Name=\"ctrlID\">3</Parameter></Control>"
+                  "<Control name=\"FormwrightControl\" x=\"4\" y=\"4\"><Parameter Name=\"ctrlID\">4</Parameter>"
+                  "</Control>"));
+  ExpectImported();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(2));
+  EXPECT_EQ(objects[0].x, 2);
+  EXPECT_EQ(objects[0].parameters.at("ctrlID"), "2");
+  EXPECT_EQ(objects[1].x, 4);
+  EXPECT_EQ(objects[1].parameters.at("ctrlID"), "4");
+}
+
+TEST_F(XMLImportTest, ImportedObjectsJoinTheLayerAndNothingStaysSelected) {
+  OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n"
+              "  parametric \"kept\" selected\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 4\n"
+              "    end\n  end\nend\n");
+  Import(Document("", "<Control name=\"FormwrightControl\" x=\"5\" y=\"5\"/>"));
+  ExpectImported();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(2));
+  EXPECT_EQ(objects[0].parameters.at("ctrlID"), "4") << "the object that was there stays";
+  EXPECT_FALSE(objects[0].selected);
+  EXPECT_FALSE(objects[1].selected);
+}
+
+TEST_F(XMLImportTest, LinkEndPointsAreNotInTheDocument) {
+  const std::string beam = FixtureText("objects.drawing");
+  OpenDrawing(beam);
+  ASSERT_TRUE(ExportTo("objects.xml").has_value());
+  const std::vector<LayerObject> before = ActiveLayerObjects();
+  ASSERT_THAT(before, SizeIs(4));
+  ASSERT_EQ(before[2].kind, "Formwright Link");
+  EXPECT_EQ(before[2].endX, 40);
+
+  // The same formats, an empty layer.
+  const std::size_t formats = beam.find("\nformat ") + 1;
+  OpenEmptyDrawing("Dialog", beam.substr(formats, beam.find("\nlayer ") + 1 - formats));
+  ImportFrom("objects.xml");
+  const std::vector<LayerObject> after = ActiveLayerObjects();
+  ASSERT_THAT(after, SizeIs(4));
+  EXPECT_EQ(after[2].kind, "Formwright Link");
+  EXPECT_EQ(after[2].parameters, before[2].parameters);
+  EXPECT_EQ(after[2].x, 0) << "placed at its whole-number place";
+  EXPECT_EQ(after[2].y, 7);
+  EXPECT_EQ(after[2].startX, after[2].endX) << "a link comes back without its length";
+  EXPECT_EQ(after[2].startY, after[2].endY);
+  EXPECT_EQ(after[3].kind, "Beam");
+  EXPECT_EQ(after[3].parameters, before[3].parameters);
+}
+
+// A length parser that knows units, as Planora's does: it records each text it is
+// given and reads "mm" (and nothing else) after a number.
+std::vector<std::string> gParsedLengths;
+
+int32_t PN_CDECL ParseLengthWithUnits(const unsigned char* counted, double* out) {
+  const std::string text(reinterpret_cast<const char*>(counted + 1), counted[0]);
+  gParsedLengths.push_back(text);
+  if (text.size() < 3 || text.compare(text.size() - 2, 2, "mm") != 0) return 0;
+  *out = std::stod(text.substr(0, text.size() - 2));
+  return 1;
+}
+
+TEST_F(XMLImportTest, ALengthWithoutAUnitIsTakenInMillimetres) {
+  host_.SetService(Svc::ParseLength::kNumber, reinterpret_cast<void*>(&ParseLengthWithUnits));
+  gParsedLengths.clear();
+  // One parameter of each length type; a text, a boolean and an integer are no lengths.
+  OpenEmptyDrawing("Dialog",
+                   "format \"Frame\" parametric\n"
+                   "  field 7 0 0 \"width\" 1\n  field 10 0 0 \"depth\" 1\n  field 11 0 0 \"height\" 1\n"
+                   "  field 4 0 0 \"note\" \"\"\n  field 1 0 0 \"count\" 0\n"
+                   "end\n");
+  const auto frame = [](const char* width, const char* depth, const char* height) {
+    return std::string("<Control name=\"Frame\" x=\"0\" y=\"0\"><Parameter Name=\"width\">") + width +
+           "</Parameter><Parameter Name=\"depth\">" + depth + "</Parameter><Parameter Name=\"height\">" + height +
+           "</Parameter><Parameter Name=\"note\">12</Parameter><Parameter Name=\"count\">12</Parameter></Control>";
+  };
+  Import(Document("", frame("12", "12\"", "3'") + frame("1m", "2cm", "1M") + frame("4mm", " 5", "")));
+  ExpectImported();
+  EXPECT_THAT(gParsedLengths, ElementsAre("12mm", "12\"", "3'", "1m", "2cm", "1Mmm", "4mm", " 5mm", "mm"));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(3));
+  EXPECT_EQ(objects[0].parameters.at("width"), "12");
+  EXPECT_EQ(objects[0].parameters.at("note"), "12");
+  EXPECT_EQ(objects[0].parameters.at("count"), "12");
+}
+
+// ---- The dialog, and documents that cannot be imported ---------------------------------
+
+TEST_F(XMLImportTest, TheOpenDialogOffersXMLFilesAndScripts) {
+  Import(Document("", ""));
+  ExpectImported();
+  ASSERT_EQ(host_.FileChooser().Dialogs().size(), 1u);
+  const standin::ChooserDialog& dialog = host_.FileChooser().Dialogs()[0];
+  EXPECT_FALSE(dialog.forSaving);
+  EXPECT_EQ(dialog.settings.title, "Import Layout");
+  ASSERT_EQ(dialog.settings.filters.size(), 1u);
+  EXPECT_EQ(dialog.settings.filters[0].extensions, "xml;pls");
+  EXPECT_EQ(dialog.settings.filters[0].label, "Formwright layout (XML or PlanoScript)");
+  EXPECT_EQ(dialog.settings.selector19Argument, 0);
+}
+
+TEST_F(XMLImportTest, TheImportRunsWithUpdatesOffAndLeavesThemOn) {
+  host_.Recorder().Clear();
+  Import(Document("", "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>"));
+  ExpectImported();
+  std::vector<int64_t> switches;
+  for (const standin::RecordedCall& call : host_.Recorder().CallsOf(Svc::EnableUpdates::kNumber))
+    switches.push_back(std::get<int64_t>(call.arguments.at(0)));
+  EXPECT_THAT(switches, ElementsAre(0, 0, 1, 1));
+}
+
+class XMLImportRefusalTest : public XMLImportTest {
+ protected:
+  // A layer with a control and stored settings, which a refused import must leave as they are.
+  void SetUp() override {
+    XMLImportTest::SetUp();
+    OpenDrawing(FixtureText("objects.drawing"));
+    StoreLayoutData([](Formwright::CLayoutData& layout) {
+      layout.Name = "Kept";
+      layout.SetVariables({{"gKept", "INTEGER", "1", "1"}});
+    });
+    before_ = SavedDrawing();
+  }
+
+  void ExpectRefusedAndUnchanged(const std::string& fileName) {
+    EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                                      kImportFailed + RunPath(fileName), kImportFailedAdvice}));
+    EXPECT_EQ(golden::UnifiedDiff(before_, SavedDrawing(), "before", "after"), "");
+  }
+
+  std::string before_;
+};
+
+struct RefusedFile {
+  const char* name;
+  const char* fileName;
+  std::string content;
+};
+
+class XMLImportRefusedFileTest : public XMLImportRefusalTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(XMLImportRefusedFileTest, IsReportedAndChangesNothing) {
+  Import(GetParam().content, GetParam().fileName);
+  ExpectRefusedAndUnchanged(GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, XMLImportRefusedFileTest,
+    ::testing::Values(
+        RefusedFile{"Malformed", "malformed.xml", std::string(kDeclaration) + "<Formwright><LayoutData></Formwright>"},
+        RefusedFile{"Empty", "empty.xml", ""},
+        RefusedFile{"AnotherRoot", "other.xml", std::string(kDeclaration) + "<Layout><LayoutData/></Layout>"},
+        RefusedFile{"NoLayoutData", "bare.xml",
+                    std::string(kDeclaration) + "<Formwright><Controls><Control/></Controls></Formwright>"},
+        RefusedFile{"AnotherExtension", "layout.txt", Document("", "")},
+        RefusedFile{"NoExtension", "layout", Document("", "")},
+        RefusedFile{"ScriptWithoutEndMarker", "noend.pls", "{<BEGIN_XML>\n" + Document("", "") + "\n"},
+        RefusedFile{"ScriptWithoutBeginMarker", "nobegin.pls", Document("", "") + "<END_XML>}\n"},
+        RefusedFile{"ScriptWithOnlyLineBreaksBetweenTheMarkers", "blank.pls", "{<BEGIN_XML>\n\n\n<END_XML>}\n"},
+        RefusedFile{"ScriptWithTheEndMarkerFirst", "reversed.pls",
+                    "{<END_XML>}\n{<BEGIN_XML>\n" + Document("", "") + "\n"},
+        RefusedFile{"ScriptWithMalformedXML", "broken.pls", "{<BEGIN_XML>\n<Formwright><LayoutData>\n<END_XML>}\n"}),
+    [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
+
+TEST_F(XMLImportRefusalTest, AMissingFileIsReportedAndChangesNothing) {
+  host_.Alerts().Clear();
+  ImportFrom("nowhere.xml");
+  ExpectRefusedAndUnchanged("nowhere.xml");
+}
+
+TEST_F(XMLImportRefusalTest, ACancelledDialogChangesNothingAndSaysNothing) {
+  host_.Alerts().Clear();
+  host_.FileChooser().QueueCancel();
+  RunRoutine(kImportLayout);
+  EXPECT_THAT(Alerts(), IsEmpty());
+  EXPECT_EQ(golden::UnifiedDiff(before_, SavedDrawing(), "before", "after"), "");
+}
+
+TEST_F(XMLImportRefusalTest, WithoutPlanorasXMLServiceTheImportIsReported) {
+  WriteRunFile("layout.xml", Document("", ""));
+  host_.Interfaces().Refuse(Planora::IID_IHostXMLDocument);
+  host_.Alerts().Clear();
+  ImportFrom("layout.xml");
+  ExpectRefusedAndUnchanged("layout.xml");
+}
+
+// Stored settings that cannot be read are replaced only when the user says so.
+class XMLImportOverUnreadableSettingsTest : public XMLImportTest {
+ protected:
+  static constexpr const char* kUnreadableBlock = "  data \"LDOD\" 2A\n";
+  void SetUp() override {
+    XMLImportTest::SetUp();
+    OpenDrawing(std::string("standin-drawing 1\nlayer \"Dialog\" active\n") + kUnreadableBlock + "end\n");
+  }
+  const std::string document_ =
+      Document("<Name>New</Name>", "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>");
+};
+
+TEST_F(XMLImportOverUnreadableSettingsTest, KeepingThemStopsTheImport) {
+  host_.Alerts().QueueAnswer(standin::kAlertCancel);
+  Import(document_);
+  ASSERT_THAT(Alerts(), SizeIs(2));
+  EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kQuestion);
+  EXPECT_EQ(Seen(Alerts())[1], (AlertSeen{standin::AlertKind::kCritical, kImportFailed + RunPath("import.xml"),
+                                          kImportFailedAdvice}));
+  EXPECT_NE(SavedDrawing().find(kUnreadableBlock), std::string::npos);
+  EXPECT_THAT(ActiveLayerObjects(), IsEmpty());
+}
+
+TEST_F(XMLImportOverUnreadableSettingsTest, ReplacingThemImports) {
+  host_.Alerts().QueueAnswer(standin::kAlertOK);
+  Import(document_);
+  ASSERT_THAT(Alerts(), SizeIs(2));
+  EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kQuestion);
+  EXPECT_EQ(Seen(Alerts())[1], (AlertSeen{standin::AlertKind::kInformation, kImportDone, ""}));
+  EXPECT_EQ(SavedDrawing().find(kUnreadableBlock), std::string::npos);
+  EXPECT_NE(DescribeLayoutData().find("Name \"New\""), std::string::npos);
+  EXPECT_THAT(ActiveLayerObjects(), SizeIs(1));
+}
+
+}  // namespace
