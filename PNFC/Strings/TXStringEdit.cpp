@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "PNFC/Strings/StringLimits.h"
+#include "PNFC/Strings/CodePage.h"
 #include "PNFC/Strings/TXString.h"
 
 using namespace PNFC::Strings;
@@ -140,20 +142,46 @@ void TXString::Replace(const char* find, const char* with, bool ignoreCase) {
     Replace(findCopy.text_, withCopy.text_, ignoreCase);
     return;
   }
-  const int32_t findLength = static_cast<int32_t>(std::strlen(find));
-  const int32_t withLength = static_cast<int32_t>(std::strlen(with));
-  int32_t position = 0;
-  while (position < length_) {
-    const int32_t found = Find(find, position, ignoreCase);
-    if (found < 0) break;
-    const int32_t removed = std::min(findLength, length_ - found);
-    // Each replacement happens whole or not at all.
-    if (!Reserve(static_cast<int64_t>(length_) - removed + withLength)) break;
-    Delete(found, removed);
-    Insert(found, with);
-    // What was inserted is never searched again.
-    position = found + withLength;
+  // Inserted text is never searched again, so after each replacement the search goes
+  // on in the original text right behind the occurrence: one walk over the original
+  // finds every occurrence, where searching the growing text anew after each one
+  // would cost time in proportion to the text's length for every occurrence.
+  TXString haystack(*this);
+  TXString needle(find);
+  if (ignoreCase) {
+    haystack.MakeUpper();
+    needle.MakeUpper();
   }
+  const int32_t findLength = needle.length_;
+  std::vector<int32_t> occurrences;
+  PNFC::Strings::ByteKindWalker walker;
+  for (int32_t i = 0; i < length_; ++i) {
+    if (walker.Next(static_cast<unsigned char>(haystack.text_[i])) == PNFC::Strings::ByteKind::kTrail) continue;
+    if (findLength > length_ - i || std::memcmp(haystack.text_ + i, needle.text_, static_cast<size_t>(findLength)) != 0)
+      continue;
+    occurrences.push_back(i);
+    // The bytes of the occurrence are classified too, so the walk stays in step.
+    for (int32_t skipped = 1; skipped < findLength; ++skipped)
+      walker.Next(static_cast<unsigned char>(haystack.text_[i + skipped]));
+    i += findLength - 1;
+  }
+  if (occurrences.empty()) return;
+
+  const int32_t withLength = static_cast<int32_t>(std::strlen(with));
+  const int64_t newLength =
+      static_cast<int64_t>(length_) + static_cast<int64_t>(occurrences.size()) * (withLength - findLength);
+  TXString result;
+  // Every replacement is made, or none when the room for them is not to be had.
+  if (!result.Reserve(newLength) || !Reserve(newLength)) return;
+  int32_t copiedUpTo = 0;
+  for (const int32_t occurrence : occurrences) {
+    result.AppendBytes(text_ + copiedUpTo, occurrence - copiedUpTo);
+    result.AppendBytes(with, withLength);
+    copiedUpTo = occurrence + findLength;
+  }
+  result.AppendBytes(text_ + copiedUpTo, length_ - copiedUpTo);
+  std::memcpy(text_, result.text_, static_cast<size_t>(result.length_));
+  SetLength(result.length_);
 }
 
 TXString operator+(const TXString& left, const TXString& right) {

@@ -43,13 +43,13 @@ int RenderCode(ERenderMode mode) {
 
 int ViewCode(EViewMode view) {
   const auto number = static_cast<int32_t>(view);
-  const bool known = number >= static_cast<int32_t>(EViewMode::kTopPlan) &&
-                     number <= static_cast<int32_t>(EViewMode::kBotLeftRIsom);
+  const bool known =
+      number >= static_cast<int32_t>(EViewMode::kTopPlan) && number <= static_cast<int32_t>(EViewMode::kBotLeftRIsom);
   return known ? number + 2 : 2;
 }
 
 CCreationExporter::CCreationExporter(CGeneratedLines* lines, const SExportContext* context)
-    : lines_(lines), context_(context), naming_(*context) {}
+    : lines_(lines), naming_(*context) {}
 
 void CCreationExporter::OnElement(Formwright::CFWControl* control) {
   if (control != nullptr) control->Accept(this);
@@ -169,8 +169,8 @@ void CCreationExporter::VisitCheckGroup(CControlData* data) { WriteGroupBox(T::k
 void CCreationExporter::VisitRadioGroup(CControlData* data) { WriteGroupBox(T::kCreateRadioButtonGroupBox, *data); }
 
 void CCreationExporter::VisitPullDownMenuGroup(CControlData* data) {
-  lines_->AddFormat(T::kCreatePullDownMenuGroupBox, ID(*data).GetText(), Width(*data).GetText(),
-                    Name(*data).GetText(), TrueOrFalse(data->hasFrame));
+  lines_->AddFormat(T::kCreatePullDownMenuGroupBox, ID(*data).GetText(), Width(*data).GetText(), Name(*data).GetText(),
+                    TrueOrFalse(data->hasFrame));
 }
 
 void CCreationExporter::VisitTabControl(CControlData* data) { WriteWithID(T::kCreateTabControl, *data); }
@@ -207,9 +207,7 @@ void CCreationExporter::VisitPushButtonIcon(CControlData* data) {
   lines_->AddFormat(T::kCreateIconPushButton, ID(*data).GetText(), 0, Width(*data).GetText());
 }
 
-void CCreationExporter::VisitClassPopup(CControlData* data) {
-  WriteWithIDAndWidth(T::kCreateClassPullDownMenu, *data);
-}
+void CCreationExporter::VisitClassPopup(CControlData* data) { WriteWithIDAndWidth(T::kCreateClassPullDownMenu, *data); }
 
 void CCreationExporter::VisitDesignLayerPopup(CControlData* data) {
   WriteWithIDAndWidth(T::kCreateDesignLayerPullDownMenu, *data);

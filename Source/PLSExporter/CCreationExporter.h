@@ -85,7 +85,6 @@ class CCreationExporter : public Formwright::IElementsListener, public Formwrigh
   void WriteGroupBox(const char* statement, const Formwright::CControlData& data);
 
   CGeneratedLines* lines_;
-  const SExportContext* context_;
   CPLSNaming naming_;
 };
 

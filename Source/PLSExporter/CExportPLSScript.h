@@ -27,8 +27,6 @@ class CExportPLSScript {
   void ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines);
   void ComposeRez(Formwright::CLayerTraverser& tree, const TXString& scriptName, CGeneratedLines& lines);
 
-  SExportContext& Context() { return fContext; }
-
  private:
   SExportContext fContext;
 };

@@ -31,11 +31,9 @@ CExportRefused CExportRefused::LayoutNameUnusable(const TXString& name) {
                         kIdentifierAdvice);
 }
 
-CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, const char* what,
-                                                const TXString& text) {
+CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, const char* what, const TXString& text) {
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " \"" + text +
-                            "\" of the layout variable \"" + variableName +
-                            "\" has no letter, digit or underscore.",
+                            "\" of the layout variable \"" + variableName + "\" has no letter, digit or underscore.",
                         kIdentifierAdvice);
 }
 

@@ -60,8 +60,8 @@ void CObjectRelationsExporter::WriteRelation() {
     lines_->AddFormat(T::kSetFirstGroupItem, prefix.GetText(), control.GetText(), prefix.GetText(), other.GetText());
     return;
   }
-  const TXString horizontal = NumberText(*other_, "horizontal offset",
-                                         Formwright::CNameTools(other_->horzOffset).StripDollarPrefix());
+  const TXString horizontal =
+      NumberText(*other_, "horizontal offset", Formwright::CNameTools(other_->horzOffset).StripDollarPrefix());
   const TXString vertical =
       NumberText(*other_, "vertical offset", Formwright::CNameTools(other_->vertOffset).StripDollarPrefix());
   lines_->AddFormat(kind_ == kRightItem ? T::kSetRightItem : T::kSetBelowItem, prefix.GetText(), control.GetText(),

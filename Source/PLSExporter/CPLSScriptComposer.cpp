@@ -1,9 +1,11 @@
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 
+#include <string>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "PNFC/Strings/CodePage.h"
 #include "PNFC/Tools/TextUtilities.h"
 #include "Source/CNameMaxLenListener.h"
 #include "Source/PLSExporter/CAlignmentsExporter.h"
@@ -34,6 +36,25 @@ std::vector<TXString> CodeLines(const TXString& code) {
   std::vector<TXString> lines;
   PNFC::Tools::SplitText(text, lines, "\r\n", 2);
   return lines;
+}
+
+// Every brace of the text spelt out, in one pass: a layout's XML runs to megabytes.
+// The second byte of a double-byte character is no brace.
+TXString SpellOutBraces(const TXString& text) {
+  std::string spelt;
+  spelt.reserve(static_cast<std::size_t>(text.GetLength()) + 64);
+  PNFC::Strings::ByteKindWalker walker;
+  const char* bytes = text.GetText();
+  for (int32_t i = 0; i < text.GetLength(); ++i) {
+    const bool single = walker.Next(static_cast<unsigned char>(bytes[i])) == PNFC::Strings::ByteKind::kSingle;
+    if (single && bytes[i] == '{')
+      spelt += T::kOpeningBraceSpelling;
+    else if (single && bytes[i] == '}')
+      spelt += T::kClosingBraceSpelling;
+    else
+      spelt += bytes[i];
+  }
+  return TXString(spelt.data(), static_cast<int32_t>(spelt.size()));
 }
 
 }  // namespace
@@ -214,11 +235,8 @@ void CPLSScriptComposer::WriteLayoutXML(const TXString* layoutXML, CGeneratedLin
   lines.AddEmpty();
   lines.Add(T::kXMLComment);
   if (layoutXML == nullptr) return;
-  TXString text = *layoutXML;
-  text.Replace("{", T::kOpeningBraceSpelling, false);
-  text.Replace("}", T::kClosingBraceSpelling, false);
   lines.Add(T::kXMLBegin);
-  lines.Add(text);
+  lines.Add(SpellOutBraces(*layoutXML));
   lines.Add(T::kXMLEnd);
   lines.AddEmpty();
 }

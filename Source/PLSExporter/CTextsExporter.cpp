@@ -43,8 +43,7 @@ void CTextsExporter::OnEnd() {
 }
 
 // A record below the expected number has an ID under 4 or one seen before: it gets no item.
-void CTextsExporter::WriteNumberedItems(CGeneratedLines* lines, int32_t& counter,
-                                        TXString STextRecord::*text) const {
+void CTextsExporter::WriteNumberedItems(CGeneratedLines* lines, int32_t& counter, TXString STextRecord::*text) const {
   uint32_t expected = kFirstControlText;
   std::size_t i = 0;
   while (i < records_.size()) {

@@ -118,53 +118,55 @@ inline constexpr char kClosingBraceSpelling[] = "%RB";
 // ---- Creation statements, one per control type -------------------------------------
 // ID is the item ID (the left control's in its left form), NAME the control's constant.
 // Sizes: W width, H height, L lines.
-inline constexpr char kLeftItemID[] = "%d\t{%s} ";                                            // 12605, NAME
-inline constexpr char kCreateSeparator[] = "    CreateSeparator( dialog, %s, %s );";                  // ID, W
-inline constexpr char kCreateStaticText[] = "    CreateStaticText( dialog, %s, GetStr(%s), %s );";    // ID, NAME, W
+inline constexpr char kLeftItemID[] = "%d\t{%s} ";                                                  // 12605, NAME
+inline constexpr char kCreateSeparator[] = "    CreateSeparator( dialog, %s, %s );";                // ID, W
+inline constexpr char kCreateStaticText[] = "    CreateStaticText( dialog, %s, GetStr(%s), %s );";  // ID, NAME, W
 inline constexpr char kCreateCenteredStaticText[] = "    CreateCenteredStaticText( dialog, %s, GetStr(%s), %s );";
-inline constexpr char kCreatePushButton[] = "    CreatePushButton( dialog, %s, GetStr(%s) );";      // ID, NAME
-inline constexpr char kCreateColorButton[] = "    CreateControl( dialog, %s, 2, '', 0);";           // ID
+inline constexpr char kCreatePushButton[] = "    CreatePushButton( dialog, %s, GetStr(%s) );";  // ID, NAME
+inline constexpr char kCreateColorButton[] = "    CreateControl( dialog, %s, 2, '', 0);";       // ID
 inline constexpr char kCreateCheckBox[] = "    CreateCheckBox( dialog, %s, GetStr(%s) );";
 inline constexpr char kCreateThreeStateCheckBox[] = "    CreateThreeStateCheckBox( dialog, %s, GetStr(%s) );";
 inline constexpr char kCreateRadioButton[] = "    CreateRadioButton( dialog, %s, GetStr(%s) );";
-inline constexpr char kCreateEditInteger[] = "    CreateEditInteger( dialog, %s, %s, %s );";       // ID, value, W
-inline constexpr char kCreateEditReal[] = "    CreateEditReal( dialog, %s, %d, %s, %s );";        // ID, kind, value, W
-inline constexpr char kCreateEditTextBox[] = "    CreateEditTextBox( dialog, %s, GetStr(%s), %s, %s );";  // ID, NAME, W, L
-inline constexpr char kCreateEditText[] = "    CreateEditText( dialog, %s, GetStr(%s), %s );";    // ID, NAME, W
-inline constexpr char kCreateListBox[] = "    CreateListBox( dialog, %s, %s, %s );";             // ID, W, L
-inline constexpr char kCreateListBrowser[] = "    CreateLB( dialog, %s, %s, %s );";                // ID, W, L
-inline constexpr char kCreatePulldownMenu[] = "    CreatePulldownMenu( dialog, %s, %s );";          // ID, W
+inline constexpr char kCreateEditInteger[] = "    CreateEditInteger( dialog, %s, %s, %s );";  // ID, value, W
+inline constexpr char kCreateEditReal[] = "    CreateEditReal( dialog, %s, %d, %s, %s );";    // ID, kind, value, W
+inline constexpr char kCreateEditTextBox[] =
+    "    CreateEditTextBox( dialog, %s, GetStr(%s), %s, %s );";                                 // ID, NAME, W, L
+inline constexpr char kCreateEditText[] = "    CreateEditText( dialog, %s, GetStr(%s), %s );";  // ID, NAME, W
+inline constexpr char kCreateListBox[] = "    CreateListBox( dialog, %s, %s, %s );";            // ID, W, L
+inline constexpr char kCreateListBrowser[] = "    CreateLB( dialog, %s, %s, %s );";             // ID, W, L
+inline constexpr char kCreatePulldownMenu[] = "    CreatePulldownMenu( dialog, %s, %s );";      // ID, W
 inline constexpr char kCreateEnhancedPullDownMenu[] = "    CreateEnhancedPullDownMenu( dialog, %s, %s, TRUE );";
-inline constexpr char kCreateMarkerPopup[] = "    CreateMarkerPopup( dialog, %s );";               // ID
+inline constexpr char kCreateMarkerPopup[] = "    CreateMarkerPopup( dialog, %s );";  // ID
 inline constexpr char kCreatePatternPopup[] = "    CreatePatternPopup( dialog, %s );";
 inline constexpr char kCreateLineWeightPopup[] = "    CreateLineWeightPopup( dialog, %s );";
 inline constexpr char kCreateLineStylePopup[] = "    CreateLineStylePopup( dialog, %s );";
 inline constexpr char kCreateLineAttributePopup[] = "    CreateLineAttributePopup( dialog, %s );";
-inline constexpr char kCreateColorPopup[] = "    CreateColorPopup( dialog, %s, %s );";             // ID, W
-inline constexpr char kCreateImagePopup[] = "    CreateControl( dialog, %s, 10, '', 0);";          // ID
-inline constexpr char kCreateSlider[] = "    CreateControl( dialog, %s, 3, '', %s);";              // ID, value
-inline constexpr char kCreateGradientSlider[] = "    CreateControl( dialog, %s, 11, '', 25);";      // ID
-inline constexpr char kCreateGroupBox[] = "    CreateGroupBox( dialog, %s, GetStr(%s), %s );";     // ID, NAME, frame
+inline constexpr char kCreateColorPopup[] = "    CreateColorPopup( dialog, %s, %s );";          // ID, W
+inline constexpr char kCreateImagePopup[] = "    CreateControl( dialog, %s, 10, '', 0);";       // ID
+inline constexpr char kCreateSlider[] = "    CreateControl( dialog, %s, 3, '', %s);";           // ID, value
+inline constexpr char kCreateGradientSlider[] = "    CreateControl( dialog, %s, 11, '', 25);";  // ID
+inline constexpr char kCreateGroupBox[] = "    CreateGroupBox( dialog, %s, GetStr(%s), %s );";  // ID, NAME, frame
 inline constexpr char kCreateCheckBoxGroupBox[] = "    CreateCheckBoxGroupBox( dialog, %s, GetStr(%s), %s );";
 inline constexpr char kCreateRadioButtonGroupBox[] = "    CreateRadioButtonGroupBox( dialog, %s, GetStr(%s), %s );";
 // ID, W, NAME, frame.
-inline constexpr char kCreatePullDownMenuGroupBox[] = "    CreatePullDownMenuGroupBox( dialog, %s, %s, GetStr(%s), %s );";
-inline constexpr char kCreateTabControl[] = "    CreateTabControl( dialog, %s );";                 // ID
-inline constexpr char kCreatePane[] = "    CreateGroupBox( dialog, %s, GetStr(%s), TRUE );";       // ID, NAME
-inline constexpr char kCreateSwapControl[] = "    CreateSwapControl( dialog, %s );";               // ID
+inline constexpr char kCreatePullDownMenuGroupBox[] =
+    "    CreatePullDownMenuGroupBox( dialog, %s, %s, GetStr(%s), %s );";
+inline constexpr char kCreateTabControl[] = "    CreateTabControl( dialog, %s );";                        // ID
+inline constexpr char kCreatePane[] = "    CreateGroupBox( dialog, %s, GetStr(%s), TRUE );";              // ID, NAME
+inline constexpr char kCreateSwapControl[] = "    CreateSwapControl( dialog, %s );";                      // ID
 inline constexpr char kCreateStandardIconControl[] = "    CreateStandardIconControl( dialog, %s, %d );";  // ID, icon
-inline constexpr char kCreateImagePanelOfIcon[] = "    CreateControl( dialog, %s, 26, '', %d);";   // ID, icon
-inline constexpr char kCreateImageControl[] = "    CreateImageControl( dialog, %s, %s, %s, NIL );";  // ID, H, W
+inline constexpr char kCreateImagePanelOfIcon[] = "    CreateControl( dialog, %s, 26, '', %d);";          // ID, icon
+inline constexpr char kCreateImageControl[] = "    CreateImageControl( dialog, %s, %s, %s, NIL );";       // ID, H, W
 // ID, H, W, margin, render code, view code.
 inline constexpr char kCreateSymbolDisplayControl[] =
     "    CreateSymbolDisplayControl( dialog, %s, '', %s, %s, %s, %d, %d );";
-inline constexpr char kCreateCustomControl[] = "    CreateCustomControl( dialog, %s, %s, %s );";   // ID, W, H
-inline constexpr char kCreateTreeControl[] = "    CreateTreeControl( dialog, %s, %s, %s );";       // ID, W, H
-inline constexpr char kCreateIconPushButton[] = "    CreateIconPushButton( dialog, %s, %d, %s );";  // ID, 0, W
+inline constexpr char kCreateCustomControl[] = "    CreateCustomControl( dialog, %s, %s, %s );";      // ID, W, H
+inline constexpr char kCreateTreeControl[] = "    CreateTreeControl( dialog, %s, %s, %s );";          // ID, W, H
+inline constexpr char kCreateIconPushButton[] = "    CreateIconPushButton( dialog, %s, %d, %s );";    // ID, 0, W
 inline constexpr char kCreateClassPullDownMenu[] = "    CreateClassPullDownMenu( dialog, %s, %s );";  // ID, W
 inline constexpr char kCreateDesignLayerPullDownMenu[] = "    CreateDesignLayerPullDownMenu( dialog, %s, %s );";
 inline constexpr char kCreateSheetLayerPullDownMenu[] = "    CreateSheetLayerPullDownMenu( dialog, %s, %s );";
-inline constexpr char kSetImageControlPath[] = "    SetImageControlPath( dialog, %s, '' );";       // ID
+inline constexpr char kSetImageControlPath[] = "    SetImageControlPath( dialog, %s, '' );";  // ID
 // Written for the text of a static text sized to it, and for a centered text's negative width.
 inline constexpr char kSizedToText[] = "-1";
 inline constexpr char kCenteredFallbackWidth[] = "5";

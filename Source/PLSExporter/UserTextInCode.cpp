@@ -1,7 +1,9 @@
 #include "Source/PLSExporter/UserTextInCode.h"
 
 #include <cstdint>
+#include <string>
 
+#include "PNFC/Strings/CodePage.h"
 #include "Source/PLSExporter/CExportRefused.h"
 
 namespace PLSExporter {
@@ -23,24 +25,29 @@ TXString NumberText(const Formwright::CControlData& data, const char* what, cons
   return text;
 }
 
+// Built in one pass over the characters of the code page in force: the second byte of
+// a double-byte character is never taken for a quote or a backslash.
 TXString RezLiteral(const TXString& text) {
-  TXString literal;
+  std::string literal;
+  literal.reserve(static_cast<std::size_t>(text.GetLength()) + 8);
+  PNFC::Strings::ByteKindWalker walker;
   int32_t backslashesBefore = 0;  // the run of backslashes just before the current character
   const char* bytes = text.GetText();
   for (int32_t i = 0; i < text.GetLength(); ++i) {
     const char c = bytes[i];
-    if (c == '"' && backslashesBefore % 2 == 0)
-      literal.Append("\\\"");
-    else if (c == '\r')
-      literal.Append("\\r");
-    else if (c == '\n')
-      literal.Append("\\n");
+    const bool single = walker.Next(static_cast<unsigned char>(c)) == PNFC::Strings::ByteKind::kSingle;
+    if (single && c == '"' && backslashesBefore % 2 == 0)
+      literal += "\\\"";
+    else if (single && c == '\r')
+      literal += "\\r";
+    else if (single && c == '\n')
+      literal += "\\n";
     else
-      literal.Append(c);
-    backslashesBefore = c == '\\' ? backslashesBefore + 1 : 0;
+      literal += c;
+    backslashesBefore = single && c == '\\' ? backslashesBefore + 1 : 0;
   }
-  if (backslashesBefore % 2 != 0) literal.Append('\\');
-  return literal;
+  if (backslashesBefore % 2 != 0) literal += '\\';
+  return TXString(literal.data(), static_cast<int32_t>(literal.size()));
 }
 
 TXString RezComment(const TXString& text) {

@@ -114,6 +114,16 @@ TEST_F(DoubleByteTest, SubstringSearchNeverStartsOnATrailByte) {
   EXPECT_EQ(s.Find("AB", 0, true), 3);
 }
 
+TEST_F(DoubleByteTest, ReplaceLeavesTrailBytesAlone) {
+  TXString s(kMixed);
+  s.Replace("ab", "-", false);
+  EXPECT_STREQ(s.GetText(), "\x81" "ab" "-");
+  // An occurrence that takes in a whole double-byte character keeps the walk in step.
+  TXString t("\x81" "a" "\x81" "a");
+  t.Replace("\x81" "a", "x", true);
+  EXPECT_STREQ(t.GetText(), "xx");
+}
+
 TEST_F(StringsTest, SingleByteCodePageTreatsEveryByteAlike) {
   TXString s(kMixed);
   EXPECT_EQ(s.Find('a'), 1);

@@ -121,6 +121,17 @@ TEST_F(ExportFlowTest, ScriptThatCannotBeOpenedIsSkippedAndTheRezFileStillWritte
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
 }
 
+// Without Planora's XML service there is no document: its comment line stands alone.
+TEST_F(ExportFlowTest, LayoutXMLThatCannotBeMadeLeavesItsCommentAlone) {
+  host_.Interfaces().Refuse(Planora::IID_IHostXMLDocument);
+  Export(RunFolder() / "Dialog.pls");
+  const std::string script = ReadFile(RunFolder() / "Dialog.pls").value_or("");
+  const std::string ending = "END;\nRUN( Flow );\n\n{XML defintion of the layout}\n";
+  ASSERT_GE(script.size(), ending.size());
+  EXPECT_EQ(script.substr(script.size() - ending.size()), ending);
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
 TEST_F(ExportFlowTest, MissingFolderIsMade) {
   Export(RunFolder() / "new" / "folder" / "Dialog.pls");
   EXPECT_THAT(FilesWritten(), ElementsAre("new/folder/Dialog.pls", "new/folder/Dialog.r"));

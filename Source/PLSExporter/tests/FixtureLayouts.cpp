@@ -238,7 +238,13 @@ void FixtureLayoutTest::LayOutContainers() {
                       {kParamAlignGroup, Text("A")},
                       {kParamAlignEdge, Text("kBottom")},
                       {kParamAlignMode, Text("kResize")}}},
-      {.type = "kSwapControl", .name = "Swap", .id = 12, .y = -240, .drawWidth = 300, .drawHeight = 100, .below = "Frame"},
+      {.type = "kSwapControl",
+       .name = "Swap",
+       .id = 12,
+       .y = -240,
+       .drawWidth = 300,
+       .drawHeight = 100,
+       .below = "Frame"},
       {.type = "kSwapPane",
        .name = "SwapA",
        .id = 13,
@@ -305,7 +311,8 @@ void FixtureLayoutTest::LayOutContainers() {
   layout.TablesAddToDlgRes = false;
   layout.ControlPrefix = "c";
   layout.SetExportResourcesInR(false);
-  layout.SetTables({Table(129, "Sizes", {{"Small", "kSmall"}, {"Large", "kLarge"}}), Table(128, "Units", {{"mm", "kMM"}})});
+  layout.SetTables(
+      {Table(129, "Sizes", {{"Small", "kSmall"}, {"Large", "kLarge"}}), Table(128, "Units", {{"mm", "kMM"}})});
   SaveLayout(layout);
 }
 

@@ -85,8 +85,8 @@ std::string UnifiedDiff(const std::string& expected, const std::string& actual, 
       if (edits[m].kind != '+') ++expectedCount;
       if (edits[m].kind != '-') ++actualCount;
     }
-    out << "@@ -" << edits[begin].expectedLine + 1 << "," << expectedCount << " +" << edits[begin].actualLine + 1
-        << "," << actualCount << " @@\n";
+    out << "@@ -" << edits[begin].expectedLine + 1 << "," << expectedCount << " +" << edits[begin].actualLine + 1 << ","
+        << actualCount << " @@\n";
     for (std::size_t m = begin; m < stop; ++m) out << edits[m].kind << edits[m].line << "\n";
     k = stop;
   }
@@ -106,7 +106,8 @@ std::string GoldenPath(const std::string& name) { return std::string(FORMWRIGHT_
   std::filesystem::create_directories(actualPath.parent_path());
   std::ofstream(actualPath, std::ios::binary) << actual;
 
-  if (!file) return ::testing::AssertionFailure() << "no golden file " << path << "; the actual text is in " << actualPath;
+  if (!file)
+    return ::testing::AssertionFailure() << "no golden file " << path << "; the actual text is in " << actualPath;
   return ::testing::AssertionFailure() << "differs from " << path << " (actual text in " << actualPath << "):\n"
                                        << UnifiedDiff(expected, actual, path, actualPath.string());
 }

@@ -30,7 +30,9 @@ using ::testing::IsEmpty;
 // a formatter would act on. Its last backslash is unpaired.
 const std::string kHostile = "say \"hi\" 'x' {y} (z), a;b */ %s%n%d\r\nend\\";
 
-std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+std::string Str(const TXString& text) {
+  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
 
 std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {
   std::vector<std::string> found;
@@ -51,8 +53,8 @@ class UserTextTest : public PLSExportTest {
   // slider to the right of the group; the edit box and the text aligned and bound.
   void LayOut(const std::vector<std::pair<int32_t, FieldData>>& textParameters,
               const std::vector<std::pair<int32_t, FieldData>>& editParameters = {}) {
-    Place({.type = "kStaticTextGroup", .name = "Group", .id = 4, .drawWidth = 200, .drawHeight = 100,
-           .right = "Slider"});
+    Place(
+        {.type = "kStaticTextGroup", .name = "Group", .id = 4, .drawWidth = 200, .drawHeight = 100, .right = "Slider"});
     std::vector<std::pair<int32_t, FieldData>> text = {{kParamAlignGroup, Text("1")}, {kParamBindLeft, Text("kFixed")}};
     text.insert(text.end(), textParameters.begin(), textParameters.end());
     Place({.type = "kStaticText", .name = "Text", .id = 5, .x = 10, .y = -10, .below = "Edit", .parameters = text});
@@ -97,7 +99,8 @@ TEST_F(UserTextTest, DialogTextsTableTextsAndNamesAreRezLiteralsThatReadBackAsTy
   layout.OKHelpText = ("okhelp " + kHostile).c_str();
   layout.CancelHelpText = ("cancelhelp " + kHostile).c_str();
   layout.TablesAddToDlgRes = false;
-  layout.SetTables({{.ID = 128, .Name = ("table " + kHostile).c_str(), .Strings = {{("entry " + kHostile).c_str(), "kE"}}}});
+  layout.SetTables(
+      {{.ID = 128, .Name = ("table " + kHostile).c_str(), .Strings = {{("entry " + kHostile).c_str(), "kE"}}}});
   SaveLayout(layout);
 
   const auto [script, rez] = ExportFiles("we\"ird");
@@ -176,12 +179,14 @@ TEST_F(UserTextTest, NamesKeepOnlyIdentifierCharactersWhereverTheyAreWritten) {
   ExpectStructureKept(script, rez);
   // Declared and used under one name.
   EXPECT_THAT(LinesHolding(script, "kxymytext"),
-              ElementsAre("    kxymytext               = 5;", "    CreateStaticText( dialog, kxymytext, GetStr(kxymytext), -1 );",
+              ElementsAre("    kxymytext               = 5;",
+                          "    CreateStaticText( dialog, kxymytext, GetStr(kxymytext), -1 );",
                           "    SetFirstGroupItem( dialog, kxyGroup, kxymytext );",
                           "    SetBelowItem( dialog, kxymytext, kxyEdit, 0, 0 );",
                           "    AlignItemEdge( dialog, kxymytext, kRight, 1, kResize );",
                           "    SetEdgeBinding        ( dialog, kxymytext, TRUE, FALSE, FALSE, FALSE );"));
-  EXPECT_THAT(LinesHolding(script, "    v    "), ElementsAre("    v    :INTEGER;", "      v    := 2;", "      v    := 1;"));
+  EXPECT_THAT(LinesHolding(script, "    v    "),
+              ElementsAre("    v    :INTEGER;", "      v    := 2;", "      v    := 1;"));
 }
 
 struct RefusalCase {
@@ -204,17 +209,21 @@ TEST_P(RefusedTextTest, AlertNamesTheControlAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Places, RefusedTextTest,
     ::testing::Values(
-        RefusalCase{"NameWithoutIdentifierCharacters", {{kParamCtrlName, Text("-{}-")}}, {},
-                    "the name of control 5 \"-{}-\""},
-        RefusalCase{"WidthEndingTheStatement", {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5); Evil(")}}, {},
+        RefusalCase{
+            "NameWithoutIdentifierCharacters", {{kParamCtrlName, Text("-{}-")}}, {}, "the name of control 5 \"-{}-\""},
+        RefusalCase{"WidthEndingTheStatement",
+                    {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5); Evil(")}},
+                    {},
                     "the width of control 5 \"Text\" is \"5); Evil(\""},
-        RefusalCase{"WidthWithALineBreak", {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5\nEvil")}}, {},
+        RefusalCase{"WidthWithALineBreak",
+                    {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5\nEvil")}},
+                    {},
                     "the width of control 5 \"Text\""},
         RefusalCase{"IntegerValueOpeningAComment", {}, {{kParamValue, Text("1 {")}}, "the value of control 6 \"Edit\""},
         RefusalCase{"OffsetWithAQuote", {}, {{kParamVertOffset, Text("2'")}}, "the vertical offset of control 6"},
         RefusalCase{"OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
-        RefusalCase{"AlignmentGroupWithABrace", {{kParamAlignGroup, Text("1}")}}, {},
-                    "the alignment group of control 5"},
+        RefusalCase{
+            "AlignmentGroupWithABrace", {{kParamAlignGroup, Text("1}")}}, {}, "the alignment group of control 5"},
         RefusalCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"}),
     [](const auto& info) { return std::string(info.param.title); });
 
@@ -280,6 +289,26 @@ TEST_F(UserTextTest, BracesOfTheLayoutsXMLCannotEndItsComment) {
   const std::string xml = script.substr(begin + 1, end - begin - 1);
   EXPECT_EQ(xml.find_first_of("{}"), std::string::npos);
   EXPECT_THAT(xml, HasSubstr("%LBnot%RB the end%RB"));
+}
+
+}  // namespace
+}  // namespace pls_test
+
+namespace pls_test {
+namespace {
+
+// The checks above could not fail if the templates matched anything: a text that broke
+// out of its place must leave a line no template matches.
+TEST(GeneratedStructure, LinesBrokenByTextMatchNoTemplate) {
+  EXPECT_THAT(LinesOutsideRezTemplates("\t\t/* [5] */\t\"fine \\\" quote\",\n\t\t/* [6] */\t\"a\"b\",\n"),
+              ElementsAre("\t\t/* [6] */\t\"a\"b\","));
+  EXPECT_THAT(LinesOutsideRezTemplates("\t\t/* --------- custom table \"a */ b\" strings --------- */\n"),
+              ElementsAre("\t\t/* --------- custom table \"a */ b\" strings --------- */"));
+  EXPECT_THAT(LinesOutsidePLSTemplates("    CreateSeparator( dialog, kA, 5 );\n"
+                                       "    CreateSeparator( dialog, kA, 5); Evil( );\n"
+                                       "    kA                    = 4;\t{This is left control}\n"
+                                       "stray\n"),
+              ElementsAre("    CreateSeparator( dialog, kA, 5); Evil( );", "stray"));
 }
 
 }  // namespace

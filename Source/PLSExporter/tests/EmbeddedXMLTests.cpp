@@ -1,0 +1,52 @@
+// The layout's XML inside the script brings the layout back: importing the script onto
+// an empty layer gives a layer whose layout document is the one exported.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Source/CXMLSerializator.h"
+#include "Source/PLSExporter/tests/FixtureLayouts.h"
+
+namespace pls_test {
+namespace {
+
+std::string LayoutDocument() {
+  TXString xml;
+  Serializator::CXMLSerializator serializator;
+  EXPECT_TRUE(serializator.ExportLayoutToString(xml));
+  return std::string(xml.GetText(), static_cast<std::size_t>(xml.GetLength()));
+}
+
+class EmbeddedXMLTest : public FixtureLayoutTest {
+ protected:
+  void ExpectRoundTrip() {
+    const std::string exported = LayoutDocument();
+    Export(RunFolder() / "Dialog.pls");
+    ASSERT_THAT(CriticalAlerts(), ::testing::IsEmpty());
+
+    standin::DrawingContent& content = host_.Drawing().Content();
+    content.SetActiveLayer(content.NewLayer("Imported").handle);
+    host_.FileChooser().QueueFile(RunFolder() / "Dialog.pls");
+    Serializator::CXMLSerializator serializator;
+    serializator.ImportLayout();
+
+    EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
+    EXPECT_EQ(LayoutDocument(), exported);
+  }
+};
+
+// Braces in UUIDs, texts with quotes and a left control, panes and groups.
+TEST_F(EmbeddedXMLTest, ContainersComeBack) {
+  LayOutContainers();
+  ExpectRoundTrip();
+}
+
+TEST_F(EmbeddedXMLTest, EveryControlTypeComesBack) {
+  LayOutEveryType();
+  ExpectRoundTrip();
+}
+
+}  // namespace
+}  // namespace pls_test
