@@ -116,17 +116,17 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectH
 void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
   const CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
-  SLinkObjectSpec spec;
-  spec.control = GetHandle();
-  spec.layer = layer;
+  SLinkObjectSpec description;
+  description.control = GetHandle();
+  description.layer = layer;
   // Both kinds leave from the right edge.
-  spec.start = data.GetRightAnchor();
-  spec.end = right ? data.rightLinkEnd : data.bottomLinkEnd;
-  spec.sourceUUID = data.UUID;
-  spec.targetUUID = right ? data.rightUUID : data.bottomUUID;
-  spec.kind = kind;
+  description.start = data.GetRightAnchor();
+  description.end = right ? data.rightLinkEnd : data.bottomLinkEnd;
+  description.sourceUUID = data.UUID;
+  description.targetUUID = right ? data.rightUUID : data.bottomUUID;
+  description.kind = kind;
   // Not added to this object's lists: they hold what the load found.
-  CreateLinkObject(spec);
+  CreateLinkObject(description);
 }
 
 }  // namespace Formwright

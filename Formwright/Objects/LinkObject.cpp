@@ -50,21 +50,21 @@ void SendRelationRequest(int16_t requestNumber, HostObjectHandle control, HostOb
   HostCallService(gHostCallback, Planora::kServiceCodeRelateObjects, &request, nullptr);
 }
 
-HostObjectHandle CreateLinkObject(const SLinkObjectSpec& spec) {
+HostObjectHandle CreateLinkObject(const SLinkObjectSpec& description) {
   PNParametricObj link(TXString(kLinkObjectKind), PNPoint2D(0.0, 0.0), 0.0);
   const HostObjectHandle handle = link.GetHandle();
   if (handle == nullptr) return nullptr;
 
-  PNLine2DObj(handle).SetPoints(spec.start, spec.end);
-  link.SetParameterString(kLinkParamSourceUUID, spec.sourceUUID);
-  link.SetParameterString(kLinkParamTargetUUID, spec.targetUUID);
-  link.SetParameterLong(kLinkParamKind, static_cast<int32_t>(spec.kind));
+  PNLine2DObj(handle).SetPoints(description.start, description.end);
+  link.SetParameterString(kLinkParamSourceUUID, description.sourceUUID);
+  link.SetParameterString(kLinkParamTargetUUID, description.targetUUID);
+  link.SetParameterLong(kLinkParamKind, static_cast<int32_t>(description.kind));
   // Made during the control's regeneration, the link would otherwise stay inside it.
-  if (spec.layer != nullptr) PNGroupObj(spec.layer).AddObject(handle);
+  if (description.layer != nullptr) PNGroupObj(description.layer).AddObject(handle);
 
-  SendRelationRequest(kFirstRelationRequest, spec.control, handle);
+  SendRelationRequest(kFirstRelationRequest, description.control, handle);
   link.ResetObject();
-  SendRelationRequest(kSecondRelationRequest, spec.control, handle);
+  SendRelationRequest(kSecondRelationRequest, description.control, handle);
   link.ResetObject();
   link.SetSelected(false);
   return handle;

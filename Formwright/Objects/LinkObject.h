@@ -38,7 +38,7 @@ bool IsSameUUID(const TXString& a, const TXString& b);
 
 // Makes a link object as described, puts it on the layer, has Planora relate it to
 // the control and deselects it. Answers the link, or null when Planora made none.
-HostObjectHandle CreateLinkObject(const SLinkObjectSpec& spec);
+HostObjectHandle CreateLinkObject(const SLinkObjectSpec& description);
 
 // Deletes a link object from the drawing.
 void DeleteLinkObject(HostObjectHandle link);

@@ -57,7 +57,7 @@ void MakeFolderOf(IHostFilePath* file) {
   if (!exists) folder->ops->create(folder.get());
 }
 
-// The layout's XML document as text; null when it could not be made.
+// The layout's XML document as text; false when it could not be made.
 bool MakeLayoutXML(TXString& text) {
   Serializator::CXMLSerializator serializator;
   return serializator.ExportLayoutToString(text);
