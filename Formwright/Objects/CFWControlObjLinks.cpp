@@ -116,7 +116,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectH
 void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
   const CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
-  SLinkObjectSpec description;
+  SLinkObjectDescription description;
   description.control = GetHandle();
   description.layer = layer;
   // Both kinds leave from the right edge.

@@ -50,7 +50,7 @@ void SendRelationRequest(int16_t requestNumber, HostObjectHandle control, HostOb
   HostCallService(gHostCallback, Planora::kServiceCodeRelateObjects, &request, nullptr);
 }
 
-HostObjectHandle CreateLinkObject(const SLinkObjectSpec& description) {
+HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description) {
   PNParametricObj link(TXString(kLinkObjectKind), PNPoint2D(0.0, 0.0), 0.0);
   const HostObjectHandle handle = link.GetHandle();
   if (handle == nullptr) return nullptr;

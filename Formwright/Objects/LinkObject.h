@@ -22,7 +22,7 @@ enum LinkParameters : int32_t {
 // Stored as an integer; any value but 0 reads as a bottom link.
 enum class ELinkKind : int32_t { kRight = 0, kBottom = 1 };
 
-struct SLinkObjectSpec {
+struct SLinkObjectDescription {
   HostObjectHandle control = nullptr;  // the control the link starts from
   HostObjectHandle layer = nullptr;    // the control's layer, where the link goes
   PNFC::Math::PNPoint2D start;         // relative to the control's location
@@ -38,7 +38,7 @@ bool IsSameUUID(const TXString& a, const TXString& b);
 
 // Makes a link object as described, puts it on the layer, has Planora relate it to
 // the control and deselects it. Answers the link, or null when Planora made none.
-HostObjectHandle CreateLinkObject(const SLinkObjectSpec& description);
+HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description);
 
 // Deletes a link object from the drawing.
 void DeleteLinkObject(HostObjectHandle link);

@@ -126,6 +126,8 @@ bool HostParseAngle(HostCallback callback, const unsigned char* text, double* ou
 void HostFormatNumber(HostCallback callback, int32_t style, int32_t accuracy, int32_t option, double value,
                       unsigned char* countedOut);
 bool HostParseNumber(HostCallback callback, int32_t style, const unsigned char* text, double* out);
+// The comparison the framework asks of HostEqualStrings: Planora's, ignoring letter case.
+inline constexpr int32_t kHostEqualStringsIgnoringCase = 2;
 bool HostEqualStrings(HostCallback callback, const char* zeroTerminatedA, const char* zeroTerminatedB, int32_t mode);
 void HostColorIndexToRGB(HostCallback callback, int32_t colorIndex, Planora::HostRGBColor* out);
 void HostRGBToColorIndex(HostCallback callback, const Planora::HostRGBColor* color, int16_t* colorIndex);

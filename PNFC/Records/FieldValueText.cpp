@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t kCountedCapacity = 255;
-// Planora's comparison that ignores case.
-constexpr int32_t kEqualStringsMode = 2;
 // Number styles whose values are lengths scaled by Planora's unit preferences.
 constexpr uint8_t kStyleLengthA = 5;
 constexpr uint8_t kStyleLengthB = 10;
@@ -73,7 +71,7 @@ bool MeansTrue(const unsigned char* countedText) {
   std::memcpy(text, view.data(), view.size());
   text[view.size()] = '\0';
   for (const char* word : {"TRUE", "T", "Yes", "1"})
-    if (HostEqualStrings(gHostCallback, text, word, kEqualStringsMode)) return true;
+    if (HostEqualStrings(gHostCallback, text, word, kHostEqualStringsIgnoringCase)) return true;
   return false;
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 // Names are compared on their first 20 characters only.
 constexpr int32_t kFindFieldNameLength = 20;
-// Planora's comparison that ignores case.
-constexpr int32_t kEqualStringsMode = 2;
 
 // The counted string's characters, terminated, at most `limit` of them.
 void Terminated(const unsigned char* counted, int32_t limit, char* out) {
@@ -31,7 +29,7 @@ int16_t TFormatHandler::FindField(const unsigned char* countedName) const {
     if (!ReadFieldEntry(index, entry)) continue;
     char name[kFieldNameBytes];
     Terminated(entry.name, kFieldNameMaxLength, name);
-    if (HostEqualStrings(gHostCallback, name, wanted, kEqualStringsMode)) return index;
+    if (HostEqualStrings(gHostCallback, name, wanted, kHostEqualStringsIgnoringCase)) return index;
   }
   return 0;
 }

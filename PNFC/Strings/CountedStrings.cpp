@@ -36,8 +36,6 @@ void AppendCharacters(unsigned char* dst, const void* characters, size_t count, 
   dst[0] = static_cast<unsigned char>(length + count);
 }
 
-constexpr int32_t kEqualStringsMode = 2;
-
 }  // namespace
 
 void CopyCountedString(const unsigned char* src, unsigned char* out, size_t size) {
@@ -95,7 +93,7 @@ bool EqualCountedStrings(const unsigned char* a, const unsigned char* b) {
   char textB[kMaxCountedCharacters + 1];
   CountedStringToText(a, textA, sizeof textA);
   CountedStringToText(b, textB, sizeof textB);
-  return HostEqualStrings(gHostCallback, textA, textB, kEqualStringsMode);
+  return HostEqualStrings(gHostCallback, textA, textB, kHostEqualStringsIgnoringCase);
 }
 
 bool EqualCountedStrings(const unsigned char* a, const char* b) {
@@ -105,5 +103,5 @@ bool EqualCountedStrings(const unsigned char* a, const char* b) {
   const size_t lengthB = b == nullptr ? 0 : BoundedLength(b, kMaxCountedCharacters);
   if (lengthB != 0) std::memcpy(textB, b, lengthB);
   textB[lengthB] = 0;
-  return HostEqualStrings(gHostCallback, textA, textB, kEqualStringsMode);
+  return HostEqualStrings(gHostCallback, textA, textB, kHostEqualStringsIgnoringCase);
 }
