@@ -4,6 +4,7 @@
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
@@ -86,13 +87,23 @@ void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
   exporter.Export();
 }
 
+void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
+  Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
+  arranger.Arrange();
+}
+
+void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable& arguments) {
+  // The first ID comes as a 16-bit value; a negative one stays negative.
+  const int32_t firstID = arguments.GetArgument(0).GetShort();
+  Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
+  arranger.Renumber(firstID);
+}
+
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {}
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {

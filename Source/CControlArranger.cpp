@@ -1,0 +1,269 @@
+#include "Source/CControlArranger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Controls/CFWControl.h"
+#include "PNFC/Host/HostCallback.h"
+#include "PNFC/Host/HostServices.h"
+#include "PNFC/Math/PNPoint3D.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "Source/SElementNode.h"
+
+namespace Formwright {
+
+using PNFC::Math::PNPoint2D;
+using PNFC::Math::PNPoint3D;
+using PNFC::Math::PNRectangle2D;
+using PNFC::Math::PNTransformMatrix;
+
+namespace {
+
+// Between neighbours, and from a container's corner to its first item.
+constexpr double kGap = 10.0;
+// Added to the extent of a container's contents: a margin of 10 on each side.
+constexpr double kContainerMargin = 20.0;
+// Between the widest unlinked control and the origin.
+constexpr double kUnlinkedColumnGap = 50.0;
+
+CControlData* DataOf(const SElementNode* node) {
+  CFWControl* control = CLayerTraverser::GetElementControl(node);
+  return control != nullptr ? control->GetControlData() : nullptr;
+}
+
+// A size fit for a drawn width or height. Offsets as large as 32 bits allow can make
+// an extent that no 32-bit size holds; such a size stops at the largest one.
+int32_t DrawnSizeOf(double extent) {
+  const double whole = std::trunc(extent);
+  if (!(whole >= static_cast<double>(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
+  if (whole > static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
+}
+
+// Turns Planora's updates back on if the work between off and on is cut short.
+class UpdatesOff {
+ public:
+  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
+  ~UpdatesOff() {
+    if (off_) HostEnableUpdates(gHostCallback, true);
+  }
+  UpdatesOff(const UpdatesOff&) = delete;
+  UpdatesOff& operator=(const UpdatesOff&) = delete;
+  void TurnBackOn() {
+    off_ = false;
+    HostEnableUpdates(gHostCallback, true);
+  }
+
+ private:
+  bool off_ = true;
+};
+
+// Everything: the largest finite double on each side, top and bottom as well as left
+// and right the other way round, exactly as Planora takes a redraw of the whole drawing.
+void RedrawEverything() {
+  constexpr double kFar = std::numeric_limits<double>::max();
+  Planora::HostRect everything{-kFar, kFar, kFar, -kFar};
+  HostInvalidateRect(gHostCallback, &everything);
+  HostRedrawRect(gHostCallback, &everything);
+}
+
+}  // namespace
+
+CControlArranger::CControlArranger(HostObjectHandle layer) : traverser_(layer) {}
+
+CControlArranger::~CControlArranger() { placed_.clear(); }
+
+void CControlArranger::Place(CFWControl* control) { placed_.push_back(control); }
+
+bool CControlArranger::IsPlaced(const CFWControl* control) const {
+  return std::find(placed_.begin(), placed_.end(), control) != placed_.end();
+}
+
+void CControlArranger::Arrange() {
+  placed_.clear();
+  SElementNode* root = traverser_.GetRootElement();
+  if (root == nullptr) return;
+
+  UpdatesOff updates;
+  if (CControlData* data = DataOf(root)) {
+    data->location.Set(0.0, 0.0);
+    Place(root->control);
+  }
+  PNRectangle2D outermost;
+  Layout(root, outermost);
+  LinkPoints(root);
+  PlaceUnlinked();
+  Apply();
+  updates.TurnBackOn();
+  Finish();
+}
+
+void CControlArranger::Layout(SElementNode* node, PNRectangle2D& extent) {
+  // The chain below a control is followed in a loop: each one's place comes from the
+  // one above, and the extent is a union, so the order of uniting does not matter.
+  for (; node != nullptr;) {
+    CControlData* data = DataOf(node);
+    if (data == nullptr) return;
+
+    // Applied after the caller gave the control its place, so whatever is placed from
+    // it moves with it.
+    const int32_t horzOffset = data->horzOffset.ToInteger();
+    const int32_t vertOffset = data->vertOffset.ToInteger();
+    const double x = data->location.x + horzOffset;
+    const double y = data->location.y - vertOffset;
+    data->location.Set(x, y);
+
+    SElementNode* inner = node->firstInner;
+    if (CLayerTraverser::GetElementControl(inner) != nullptr) {
+      CControlData* innerData = DataOf(inner);
+      if (innerData != nullptr) {
+        innerData->location.Set(x + kGap, y - kGap);
+        Place(inner->control);
+      }
+      PNRectangle2D contents;
+      Layout(inner, contents);
+      if (innerData != nullptr) {
+        data->drawWidth = DrawnSizeOf(contents.Width() + kContainerMargin);
+        data->drawHeight = DrawnSizeOf(contents.Height() + kContainerMargin);
+        data->groupSize.Set(static_cast<double>(data->drawWidth), -static_cast<double>(data->drawHeight));
+      }
+    }
+
+    double rightGap = horzOffset;
+    SElementNode* right = node->right;
+    if (CLayerTraverser::GetElementControl(right) != nullptr) {
+      rightGap = kGap;
+      if (CControlData* rightData = DataOf(right)) {
+        rightData->location.Set(x + data->drawWidth + kGap, y);
+        Place(right->control);
+      }
+      Layout(right, extent);
+    }
+
+    double lowerGap = vertOffset;
+    SElementNode* below = node->below;
+    const bool hasBelow = CLayerTraverser::GetElementControl(below) != nullptr;
+    if (hasBelow) {
+      lowerGap = kGap;
+      if (CControlData* belowData = DataOf(below)) {
+        belowData->location.Set(x, y - data->drawHeight - kGap);
+        Place(below->control);
+      }
+    }
+
+    // y is turned round here so that the extent grows downwards.
+    extent.Unite(x, -y);
+    extent.Unite(x + data->drawWidth + rightGap, -y + data->drawHeight + lowerGap);
+
+    node = hasBelow ? below : nullptr;
+  }
+}
+
+void CControlArranger::LinkPoints(SElementNode* node) {
+  for (; node != nullptr; node = node->below) {
+    CControlData* data = DataOf(node);
+    if (data == nullptr) return;
+    if (CLayerTraverser::GetElementControl(node->firstInner) != nullptr) LinkPoints(node->firstInner);
+
+    const double x = data->location.x;
+    const double y = data->location.y;
+    // Halves of whole sizes are whole: the links end on whole units.
+    data->rightLinkEnd.Set(data->drawWidth, -(data->drawHeight / 2));
+    data->bottomLinkEnd.Set(data->drawWidth / 2, -data->drawHeight);
+
+    if (CLayerTraverser::GetElementControl(node->right) != nullptr) {
+      // The middle of the neighbour's left edge.
+      if (const CControlData* right = DataOf(node->right))
+        data->rightLinkEnd.Set(right->location.x - x, right->location.y - right->drawHeight / 2 - y);
+      LinkPoints(node->right);
+    }
+    if (CLayerTraverser::GetElementControl(node->below) == nullptr) return;
+    // The middle of the neighbour's top edge.
+    if (const CControlData* below = DataOf(node->below))
+      data->bottomLinkEnd.Set(below->location.x + below->drawWidth / 2 - x, below->location.y - y);
+  }
+}
+
+void CControlArranger::PlaceUnlinked() {
+  std::vector<CFWControl*> unlinked;
+  for (int32_t index = 0; index < traverser_.GetElementCount(); ++index) {
+    CFWControl* control = traverser_.GetControlAt(index);
+    if (!IsPlaced(control)) unlinked.push_back(control);
+  }
+  int32_t widest = 0;
+  for (const CFWControl* control : unlinked)
+    if (const CControlData* data = control->GetControlData()) widest = std::max(widest, data->drawWidth);
+
+  const double x = -(static_cast<double>(widest) + kUnlinkedColumnGap);
+  double y = 0.0;
+  for (CFWControl* control : unlinked) {
+    CControlData* data = control->GetControlData();
+    if (data == nullptr) continue;
+    data->location.Set(x, y);
+    y = y - data->drawHeight - kGap;
+    Place(control);
+  }
+}
+
+void CControlArranger::Apply() {
+  for (CFWControl* control : placed_) {
+    const CControlData* data = control->GetControlData();
+    if (data == nullptr) continue;
+    control->SetParameterReal(kParamRightLinkX, data->rightLinkEnd.x);
+    control->SetParameterReal(kParamRightLinkY, data->rightLinkEnd.y);
+    control->SetParameterReal(kParamBottomLinkX, data->bottomLinkEnd.x);
+    control->SetParameterReal(kParamBottomLinkY, data->bottomLinkEnd.y);
+    control->SetParameterReal(kParamGroupWidth, data->groupSize.x);
+    control->SetParameterReal(kParamGroupHeight, data->groupSize.y);
+    // The links now drawn are where the next move of a neighbour starts from.
+    control->SetParameterReal(kParamPrevRightLinkX, data->rightLinkEnd.x);
+    control->SetParameterReal(kParamPrevRightLinkY, data->rightLinkEnd.y);
+    control->SetParameterReal(kParamPrevBottomLinkX, data->bottomLinkEnd.x);
+    control->SetParameterReal(kParamPrevBottomLinkY, data->bottomLinkEnd.y);
+
+    PNTransformMatrix placement;
+    control->GetEntityMatrix(placement);
+    placement.SetOffset(PNPoint3D(data->location.x, data->location.y, 0.0));
+    control->SetEntityMatrix(placement);
+  }
+}
+
+void CControlArranger::Renumber(int32_t firstID) {
+  placed_.clear();
+  SElementNode* root = traverser_.GetRootElement();
+  if (root == nullptr) return;
+
+  UpdatesOff updates;
+  int32_t counter = firstID;
+  Number(root, counter);
+  for (CFWControl* control : placed_)
+    if (const CControlData* data = control->GetControlData())
+      control->SetParameterLong(kParamCtrlID, static_cast<int32_t>(data->ID));
+  updates.TurnBackOn();
+  Finish();
+}
+
+void CControlArranger::Number(SElementNode* node, int32_t& counter) {
+  // The order of the traverser's walk: a control, its contents, its right neighbours,
+  // then the next control below.
+  for (; node != nullptr; node = node->below) {
+    CControlData* data = DataOf(node);
+    if (data == nullptr) return;
+    // A first ID below 0 stays as the caller gave it; the stored ID is its 32-bit pattern.
+    data->ID = static_cast<uint32_t>(counter);
+    counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+    Place(node->control);
+    Number(node->firstInner, counter);
+    Number(node->right, counter);
+  }
+}
+
+void CControlArranger::Finish() {
+  for (CFWControl* control : placed_) control->ResetObject();
+  RedrawEverything();
+}
+
+}  // namespace Formwright

@@ -1,0 +1,55 @@
+#pragma once
+// Lays out the controls of one layer from their links, and numbers them in tree order.
+//
+// Arranging places the root at the origin, a container's first item 10 units in and
+// down from its corner, a right neighbour 10 units right of a control and a neighbour
+// below 10 units under it; each control's own offsets then shift it and everything
+// placed from it. Containers grow to hold their contents with a margin, and controls no
+// link reaches stand in a column left of the origin. The results reach the drawing as
+// link points, group sizes and placements, and Planora regenerates every control moved.
+//
+// Lives for one routine call; the traverser owns the controls, the placed list only
+// points at them.
+
+#include <cstdint>
+#include <vector>
+
+#include "PNFC/Math/PNRectangle2D.h"
+#include "PNFC/Records/RecordTypes.h"
+#include "Source/CLayerTraverser.h"
+
+namespace Formwright {
+
+class CFWControl;
+struct SElementNode;
+
+class CControlArranger {
+ public:
+  explicit CControlArranger(HostObjectHandle layer);
+  CControlArranger(const CControlArranger&) = delete;
+  CControlArranger& operator=(const CControlArranger&) = delete;
+  virtual ~CControlArranger();
+
+  // Nothing at all happens on a layer without controls.
+  void Arrange();
+  // Gives the controls of the tree consecutive IDs from firstID, in the tree's walking
+  // order; controls outside the tree keep theirs.
+  void Renumber(int32_t firstID);
+
+ private:
+  void Place(CFWControl* control);
+  bool IsPlaced(const CFWControl* control) const;
+
+  void Layout(SElementNode* node, PNFC::Math::PNRectangle2D& extent);
+  void LinkPoints(SElementNode* node);
+  void PlaceUnlinked();
+  void Apply();
+  void Number(SElementNode* node, int32_t& counter);
+  // Turns updates back on, regenerates the placed controls and redraws everything.
+  void Finish();
+
+  CLayerTraverser traverser_;
+  std::vector<CFWControl*> placed_;
+};
+
+}  // namespace Formwright
