@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -23,6 +24,8 @@ void CCheckButtonControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CCheckButtonControl::Draw() {}
+void CCheckButtonControl::Draw() {
+  DrawMarkPreview(*this, EMark::kCheckBox);
+}
 
 }  // namespace Formwright

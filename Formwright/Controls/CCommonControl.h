@@ -48,7 +48,8 @@ class CCommonControl {
   virtual bool IsGroup() const;
   // Calls the visitor operation of the control's type; a null visitor is ignored.
   virtual void Accept(IControlVisitor* visitor) = 0;
-  // The preview drawing comes with the drawing code; until then every class draws nothing.
+  // Draws the control's preview into the object being regenerated and stores the drawn
+  // size (and a group's size) in the settings; the owner's UpdateLinks runs at its end.
   virtual void Draw() = 0;
 
   // A solid black pen; a solid grey fill when filled, otherwise none.

@@ -2,6 +2,7 @@
 // and the red label with the control's ID.
 
 #include "Formwright/Controls/CCommonControl.h"
+#include "Formwright/Controls/PreviewShapes.h"
 
 #include <cstdint>
 
@@ -19,17 +20,6 @@ namespace Formwright {
 using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNObjectAttr;
 using PNFC::Tools::CRGBColor;
-
-namespace {
-
-// The colour as Planora's palette has it. Taken through the index with black and white
-// exchanged as the user's preference says; the attribute setters exchange them again,
-// so the preview shows the colour asked for whatever the preference.
-CRGBColor PaletteColor(uint8_t red, uint8_t green, uint8_t blue) {
-  return CRGBColor(CRGBColor(red, green, blue).GetColorIndex(true));
-}
-
-}  // namespace
 
 void CCommonControl::SetDrawAttributes(HostObjectHandle object, bool filled) {
   PNObject drawn(object);

@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -30,6 +31,8 @@ void CCustomControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitCustomControl(&data_);
 }
 
-void CCustomControl::Draw() {}
+void CCustomControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kListLook);
+}
 
 }  // namespace Formwright

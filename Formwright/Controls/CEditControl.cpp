@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 #include "PNFC/Tools/TextUtilities.h"
 
@@ -50,6 +51,12 @@ void CEditControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CEditControl::Draw() {}
+void CEditControl::Draw() {
+  // A text box of several lines shows five text heights.
+  SBoxLook look;
+  look.heightFactor = data_.linesCount.ToInteger() > 1 ? 5 : 1;
+  look.framed = true;
+  DrawBoxPreview(*this, data_.typeName, look);
+}
 
 }  // namespace Formwright

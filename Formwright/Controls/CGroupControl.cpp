@@ -1,8 +1,13 @@
 #include "Formwright/Controls/CGroupControl.h"
 
+#include <cmath>
+
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewShapes.h"
 #include "Formwright/Controls/VisitMatchingType.h"
+#include "PNFC/Host/HostServices.h"
+#include "PNFC/Objects/PNObjectAttr.h"
 
 namespace Formwright {
 
@@ -63,6 +68,37 @@ void CGroupControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CGroupControl::Draw() {}
+// The frame holds the group size plus half a text height on each axis, and at least
+// the type name. The group size is written back without that half height, so a second
+// draw with an unchanged size gives the same rectangle.
+void CGroupControl::Draw() {
+  DrawControlID();
+  const HostObjectHandle measuring = CreatePreviewText(data_.typeName);
+  const STextExtent name = MeasureText(measuring);
+  HostDeleteObject(gHostCallback, measuring, 1);
+
+  const double halfHeight = name.height * 0.5;
+  int32_t width = ToStoredSize(data_.groupSize.x + halfHeight);
+  if (width < name.width) width = ToStoredSize(name.width);
+  int32_t height = ToStoredSize(halfHeight + std::fabs(data_.groupSize.y));
+  if (height < name.height) height = ToStoredSize(name.height);
+  StoreDrawnSize(data_, width, height);
+
+  const HostObjectHandle frame = NewRectanglePolygon(width, height);
+  SetDrawAttributes(frame, false);
+  if (data_.hasFrame) {
+    const HostObjectHandle caption = CreatePreviewText(data_.typeName);
+    SetFramedAttributes(*this, caption, true);
+    FinishPreview(*this, caption);
+  } else {
+    // An unframed group shows as a red outline with no text, so no label order either.
+    PNFC::PNObjects::PNObjectAttr attributes(frame);
+    attributes.SetPenSolid();
+    attributes.SetFillNone();
+    attributes.SetPenColor(PaletteColor(255, 0, 0));
+    if (GetOwner() != nullptr) GetOwner()->UpdateLinks();
+  }
+  data_.groupSize.Set(width - halfHeight, halfHeight - height);
+}
 
 }  // namespace Formwright

@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -36,6 +37,10 @@ void CImagePanelControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CImagePanelControl::Draw() {}
+void CImagePanelControl::Draw() {
+  SBoxLook look;
+  look.square = true;
+  DrawBoxPreview(*this, TXString("<image panel>"), look);
+}
 
 }  // namespace Formwright

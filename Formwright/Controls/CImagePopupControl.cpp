@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -24,6 +25,10 @@ void CImagePopupControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitImagePopup(&data_);
 }
 
-void CImagePopupControl::Draw() {}
+void CImagePopupControl::Draw() {
+  SBoxLook look;
+  look.square = true;
+  DrawBoxPreview(*this, TXString("<image popup>"), look);
+}
 
 }  // namespace Formwright

@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -34,6 +35,8 @@ void CListControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CListControl::Draw() {}
+void CListControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kListLook);
+}
 
 }  // namespace Formwright

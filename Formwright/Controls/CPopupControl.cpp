@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -42,6 +43,8 @@ void CPopupControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CPopupControl::Draw() {}
+void CPopupControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kTextSizedLook);
+}
 
 }  // namespace Formwright

@@ -1,5 +1,6 @@
 #include "Formwright/Controls/CPushButtonControl.h"
 
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -23,6 +24,8 @@ void CPushButtonControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CPushButtonControl::Draw() {}
+void CPushButtonControl::Draw() {
+  DrawButtonPreview(*this);
+}
 
 }  // namespace Formwright

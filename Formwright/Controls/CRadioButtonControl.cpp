@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -19,6 +20,8 @@ void CRadioButtonControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitRadioButton(&data_);
 }
 
-void CRadioButtonControl::Draw() {}
+void CRadioButtonControl::Draw() {
+  DrawMarkPreview(*this, EMark::kRadioButton);
+}
 
 }  // namespace Formwright

@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -23,6 +24,8 @@ void CSeparatorControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitSeparator(&data_);
 }
 
-void CSeparatorControl::Draw() {}
+void CSeparatorControl::Draw() {
+  DrawTextPreview(*this, data_.typeName);
+}
 
 }  // namespace Formwright

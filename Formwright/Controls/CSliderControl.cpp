@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -31,6 +32,8 @@ void CSliderControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CSliderControl::Draw() {}
+void CSliderControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kTextSizedLook);
+}
 
 }  // namespace Formwright

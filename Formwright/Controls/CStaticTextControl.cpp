@@ -2,6 +2,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 
 namespace Formwright {
@@ -35,6 +36,8 @@ void CStaticTextControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CStaticTextControl::Draw() {}
+void CStaticTextControl::Draw() {
+  DrawTextPreview(*this, data_.label);
+}
 
 }  // namespace Formwright

@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -33,6 +34,8 @@ void CSymbolDisplayControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitSymbolDisplayControl(&data_);
 }
 
-void CSymbolDisplayControl::Draw() {}
+void CSymbolDisplayControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kListLook);
+}
 
 }  // namespace Formwright

@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Controls/IControlVisitor.h"
+#include "Formwright/Controls/PreviewDrawings.h"
 
 namespace Formwright {
 
@@ -30,6 +31,8 @@ void CTreeControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitTreeControl(&data_);
 }
 
-void CTreeControl::Draw() {}
+void CTreeControl::Draw() {
+  DrawBoxPreview(*this, data_.typeName, kListLook);
+}
 
 }  // namespace Formwright

@@ -41,6 +41,7 @@ inline constexpr int16_t kRectangle = 3;
 inline constexpr int16_t kPolygon = 5;
 inline constexpr int16_t kArc = 6;
 inline constexpr int16_t kLocus3D = 9;
+inline constexpr int16_t kText = 10;
 inline constexpr int16_t kGroup = 11;
 inline constexpr int16_t kLocus2D = 17;
 inline constexpr int16_t kLayer = 31;
@@ -105,6 +106,8 @@ struct DrawingObject {
   double sweep = 0;
   std::vector<Vertex> vertices;
   bool closed = false;
+  // Texts: their characters; start is the insertion point (see TextBounds).
+  std::string text;
 
   // Layers.
   double elevation = 0;

@@ -1,5 +1,5 @@
 // Placement and shapes: entity matrices, moves and rotations, the vertices of
-// polygons, lines, arcs and loci, and the services that create shapes.
+// polygons, lines, arcs and loci, and the services that create shapes and texts.
 
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
@@ -176,6 +176,17 @@ HostHandle PN_CDECL ServeCreateLine(const HostPoint2D* start, const HostPoint2D*
   return line.handle;
 }
 
+// The two trailing values change nothing in the stand-in: every caller passes 0 and 0.0.
+HostHandle PN_CDECL ServeCreateText(const unsigned char* text, const HostPoint2D* location, int32_t /*integerZero*/,
+                                    double /*realZero*/) {
+  if (text == nullptr || location == nullptr) return nullptr;
+  DrawingObject& made = CurrentContent().NewObject(ObjectType::kText);
+  made.text = FromCounted(text);
+  made.start = FromHost(*location);
+  CurrentDrawing().PlaceNew(made.handle);
+  return made.handle;
+}
+
 HostHandle PN_CDECL ServeCreatePolygon() {
   DrawingObject& polygon = CurrentContent().NewObject(ObjectType::kPolygon);
   CurrentDrawing().PlaceNew(polygon.handle);
@@ -206,6 +217,7 @@ void InstallDrawingGeometryServices(Host& host) {
   InstallService<Svc::CreateArc, &ServeCreateArc>(host);
   InstallService<Svc::CreateLine, &ServeCreateLine>(host);
   InstallService<Svc::CreatePolygon, &ServeCreatePolygon>(host);
+  InstallService<Svc::CreateText, &ServeCreateText>(host);
 }
 
 }  // namespace standin

@@ -38,6 +38,7 @@ int16_t TypeOfKeyword(const std::string& keyword) {
   if (keyword == "polygon") return ObjectType::kPolygon;
   if (keyword == "arc") return ObjectType::kArc;
   if (keyword == "locus3d") return ObjectType::kLocus3D;
+  if (keyword == "text") return ObjectType::kText;
   if (keyword == "group") return ObjectType::kGroup;
   if (keyword == "locus2d") return ObjectType::kLocus2D;
   if (keyword == "parametric") return ObjectType::kParametric;
@@ -335,13 +336,16 @@ class Reader {
       ExpectCount(line, 3, "angles <start> <sweep>");
       owner.startAngle = Real(line, 1);
       owner.sweep = Real(line, 2);
-    } else if (keyword == "point" && type == ObjectType::kLocus2D) {
+    } else if (keyword == "point" && (type == ObjectType::kLocus2D || type == ObjectType::kText)) {
       ExpectCount(line, 3, "point <x> <y>");
       owner.start = Point{Real(line, 1), Real(line, 2)};
     } else if (keyword == "point" && type == ObjectType::kLocus3D) {
       ExpectCount(line, 4, "point <x> <y> <z>");
       owner.start = Point{Real(line, 1), Real(line, 2)};
       owner.z = Real(line, 3);
+    } else if (keyword == "string" && type == ObjectType::kText) {
+      ExpectCount(line, 2, "string \"<text>\"");
+      owner.text = Text(line, 1, "the text");
     } else if (keyword == "closed" && type == ObjectType::kPolygon) {
       ExpectCount(line, 1, "closed");
       owner.closed = true;
@@ -364,6 +368,7 @@ class Reader {
       case ObjectType::kArc: required = "box"; break;
       case ObjectType::kLocus2D:
       case ObjectType::kLocus3D: required = "point"; break;
+      case ObjectType::kText: required = seen.count("point") == 0 ? "point" : "string"; break;
       default: break;
     }
     if (required != nullptr && seen.count(required) == 0)

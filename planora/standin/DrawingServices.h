@@ -20,7 +20,7 @@ void ResetDrawing(Host& host);
 
 // Installs services 0, 7, 8, 29, 77, 79, 81, 108, 109, 111, 112, 113, 137, 153, 171,
 // 174, 176, 201, 203 (objects); 12, 15, 17, 20, 68, 72, 85, 120, 121, 151, 152, 156,
-// 190, 224, 225, 297, 298, 315-318 (geometry); 87, 127, 128, 131, 133, 136, 371, 372,
+// 190, 224, 225, 265, 297, 298, 315-318 (geometry); 87, 127, 128, 131, 133, 136, 371, 372,
 // 771, 772, 835, 1097 (records and parametric objects); 322, 323 (colours).
 void InstallDrawingServices(Host& host);
 

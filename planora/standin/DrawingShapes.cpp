@@ -107,6 +107,13 @@ Planora::HostHandle ReplaceByPolygon(DrawingContent& content, DrawingObject& rec
 
 }  // namespace
 
+std::optional<Planora::HostRect> TextBounds(const DrawingObject& text) {
+  if (text.text.empty()) return std::nullopt;
+  const Point& at = text.start;
+  return Planora::HostRect{at.y + kTextHeight, at.x, at.y,
+                           at.x + kTextCharacterWidth * static_cast<double>(text.text.size())};
+}
+
 Planora::HostMatrix PlacementMatrix(Point location, double degrees) {
   const Turn turn = TurnOf(degrees);
   return Planora::HostMatrix{
@@ -132,6 +139,9 @@ std::optional<Planora::HostRect> BoundsOf(const DrawingContent& content, Planora
     case ObjectType::kLocus2D:
     case ObjectType::kLocus3D:
       bounds.Add(object->start);
+      break;
+    case ObjectType::kText:
+      bounds.Add(TextBounds(*object));
       break;
     case ObjectType::kPolygon:
       for (const Vertex& vertex : object->vertices) bounds.Add(vertex.point);
@@ -182,6 +192,7 @@ void MoveBy(DrawingContent& content, Planora::HostHandle handle, double dx, doub
       object->z += dz;
       [[fallthrough]];
     case ObjectType::kLocus2D:
+    case ObjectType::kText:
       object->start = Point{object->start.x + dx, object->start.y + dy};
       break;
     case ObjectType::kPolygon:
@@ -227,6 +238,7 @@ Planora::HostHandle RotateBy(DrawingContent& content, Planora::HostHandle handle
       break;
     case ObjectType::kLocus2D:
     case ObjectType::kLocus3D:
+    case ObjectType::kText:
       object->start = Turned(object->start, centre, turn);
       break;
     case ObjectType::kPolygon:

@@ -3,7 +3,7 @@
 //
 // Bounds are axis-aligned, y growing upwards. A line, a polygon and a locus are
 // bounded by their points (a polygon's arc vertices by their points alone), a
-// rectangle by its box, an arc by the box of its whole circle, a layer and a group by
+// rectangle by its box, an arc by the box of its whole circle, a text by TextBounds, a layer and a group by
 // their members, a parametric object by its members placed through its entity matrix
 // and, for a two-point kind, its two points. Records, formats, data blocks, empty
 // containers and empty polygons have none.
@@ -20,6 +20,13 @@
 #include "planora/standin/Drawing.h"
 
 namespace standin {
+
+// The stand-in's text metric, fixed so that tests can compute sizes by hand: every
+// character is kTextCharacterWidth wide and a line kTextHeight high, with the
+// insertion point at the bottom left. An empty text has no bounds.
+inline constexpr double kTextCharacterWidth = 6;
+inline constexpr double kTextHeight = 10;
+std::optional<Planora::HostRect> TextBounds(const DrawingObject& text);
 
 std::optional<Planora::HostRect> BoundsOf(const DrawingContent& content, Planora::HostHandle object);
 

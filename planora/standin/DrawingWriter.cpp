@@ -19,6 +19,7 @@ const char* KeywordOf(int16_t type) {
     case ObjectType::kPolygon: return "polygon";
     case ObjectType::kArc: return "arc";
     case ObjectType::kLocus3D: return "locus3d";
+    case ObjectType::kText: return "text";
     case ObjectType::kGroup: return "group";
     case ObjectType::kLocus2D: return "locus2d";
     case ObjectType::kParametric: return "parametric";
@@ -164,6 +165,10 @@ class Writer {
         break;
       case ObjectType::kLocus2D:
         Line(depth, "point" + Reals({object.start.x, object.start.y}));
+        break;
+      case ObjectType::kText:
+        Line(depth, "point" + Reals({object.start.x, object.start.y}));
+        Line(depth, "string " + QuoteText(object.text));
         break;
       case ObjectType::kParametric:
         if (object.twoPoint)

@@ -85,6 +85,9 @@ class FileTest : public DrawingTest {
     {
       standin::DrawingModel::RegenerationScope drawing(host_.Drawing(), control);
       NewLine(0, 0, 40, -16);
+      const std::vector<unsigned char> caption = Counted("Say \"OK\"");
+      const HostPoint2D at{-2, 3};
+      HostCreateText(gHostCallback, caption.data(), &at, 0, 0.0);
     }
     NewControl(60, 0);
     const std::vector<unsigned char> linkKind = Counted("Formwright Link");
@@ -138,7 +141,12 @@ TEST_F(FileTest, AnOpenedDrawingAnswersTheServicesAsTheSavedOneDid) {
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(TypeOf(control), standin::ObjectType::kParametric);
   EXPECT_TRUE(Content().Find(control)->selected);
-  EXPECT_EQ(Members(control).size(), 1u);
+  ASSERT_EQ(Members(control).size(), 2u);
+  const standin::DrawingObject& caption = *Content().Find(Members(control)[1]);
+  EXPECT_EQ(caption.type, standin::ObjectType::kText);
+  EXPECT_EQ(caption.text, "Say \"OK\"");
+  EXPECT_EQ(caption.start.x, 3);
+  EXPECT_EQ(caption.start.y, -2);
   Planora::HostMatrix matrix{};
   HostGetEntityMatrix(gHostCallback, control, &matrix);
   EXPECT_EQ(matrix.offset[0], 12.5);

@@ -190,6 +190,45 @@ TEST_F(GeometryTest, AnArcIsACircleOfItsBoxWithItsAngles) {
   EXPECT_EQ(vertical, 2);
 }
 
+// The metric: 6 units a character, 10 high, the insertion point at the bottom left.
+TEST_F(GeometryTest, ATextIsMeasuredByItsCharactersFromItsInsertionPointAndMovesWithIt) {
+  const std::vector<unsigned char> label = Counted("Cancel");
+  const HostPoint2D at{-4, 2};  // y -4, x 2
+  const HostHandle text = HostCreateText(gHostCallback, label.data(), &at, 0, 0.0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(TypeOf(text), standin::ObjectType::kText);
+  EXPECT_EQ(Content().Find(text)->container, HostGetActiveLayer(gHostCallback));
+
+  HostRect bounds{};
+  ASSERT_TRUE(HostGetObjectBounds(gHostCallback, text, &bounds));
+  EXPECT_EQ(bounds.left, 2);
+  EXPECT_EQ(bounds.right, 38);
+  EXPECT_EQ(bounds.bottom, -4);
+  EXPECT_EQ(bounds.top, 6);
+
+  HostMoveObject(gHostCallback, text, 1.5, -1);
+  ASSERT_TRUE(HostGetObjectBounds(gHostCallback, text, &bounds));
+  EXPECT_EQ(bounds.left, 3.5);
+  EXPECT_EQ(bounds.top, 5);
+}
+
+TEST_F(GeometryTest, AnEmptyTextHasNoBoundsAndATextMadeInARegenerationLiesInTheObject) {
+  const HostHandle control = NewControl(10, 20);
+  const std::vector<unsigned char> empty = Counted("");
+  const HostPoint2D origin{0, 0};
+  HostHandle text = nullptr;
+  {
+    standin::DrawingModel::RegenerationScope drawing(host_.Drawing(), control);
+    text = HostCreateText(gHostCallback, empty.data(), &origin, 0, 0.0);
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(Content().Find(text)->container, control);
+  HostRect bounds{1, -1, -1, 1};
+  EXPECT_FALSE(HostGetObjectBounds(gHostCallback, text, &bounds));
+  EXPECT_EQ(bounds.top, 1);
+  EXPECT_EQ(bounds.left, -1);
+}
+
 TEST_F(GeometryTest, ALinkIsPlacedByItsTwoPointsWhichFollowItsMatrix) {
   const std::vector<unsigned char> kind = Counted("Formwright Link");
   const HostPoint2D origin{0, 0};
