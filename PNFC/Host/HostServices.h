@@ -83,6 +83,13 @@ void HostResetObject(HostCallback callback, Planora::HostHandle object);
 void HostSetParameterVisible(HostCallback callback, Planora::HostHandle object, int32_t parameterIndex, bool visible);
 void HostSetParameterEnabled(HostCallback callback, Planora::HostHandle object, int32_t parameterIndex, bool enabled);
 bool HostSetParameterFlag(HostCallback callback, Planora::HostHandle object, int32_t parameterIndex, bool flag);
+bool HostSetObjectProperty(HostCallback callback, int32_t objectId, int32_t property, int32_t value);
+bool HostSelector872(HostCallback callback, int32_t objectId, int32_t property, int32_t value);
+int32_t HostSelector896(HostCallback callback, int32_t objectId);
+int32_t HostSetObjectPropertyString(HostCallback callback, int32_t objectId, int32_t property, int32_t entryIndex,
+                                    const unsigned char* text, int32_t flag);
+int32_t HostSetObjectVariable(HostCallback callback, Planora::HostHandle object, int32_t variable,
+                              Planora::Services::HostVariableBlock* value);
 int16_t HostSelector305(HostCallback callback, Planora::HostHandle object);
 Planora::HostHandle HostSelector344(HostCallback callback, Planora::HostHandle object, int32_t zero);
 bool HostCallService(HostCallback callback, int32_t code, void* input, void* output);

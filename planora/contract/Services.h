@@ -310,6 +310,44 @@ struct SetParameterFlag {
   using Fn = int32_t(PN_CDECL*)(HostHandle object, int32_t parameterIndex, int32_t flag);
 };
 
+// ---- Properties of a parametric kind, and object variables ------------------------
+
+// The object ID these take is the one Planora hands a parametric module when it sets up
+// the property display of the module's kind. The bool results are read from the low byte.
+struct SetObjectProperty {
+  static constexpr int32_t kNumber = 873;
+  using Fn = int32_t(PN_CDECL*)(int32_t objectId, int32_t property, int32_t value);
+};
+
+struct Selector872 {
+  static constexpr int32_t kNumber = 872;
+  using Fn = int32_t(PN_CDECL*)(int32_t objectId, int32_t property, int32_t value);
+};
+
+struct Selector896 {
+  static constexpr int32_t kNumber = 896;
+  using Fn = int32_t(PN_CDECL*)(int32_t objectId);
+};
+
+struct SetObjectPropertyString {
+  static constexpr int32_t kNumber = 908;
+  using Fn = int32_t(PN_CDECL*)(int32_t objectId, int32_t property, int32_t entryIndex, const unsigned char* text,
+                                int32_t flag);
+};
+
+// The value block: byte 0 and up hold the value (one byte for a boolean), bytes 256
+// to 259 a 32-bit kind (0 for a boolean).
+struct HostVariableBlock {
+  uint8_t value[256];
+  int32_t kind;
+};
+static_assert(sizeof(HostVariableBlock) == 260);
+
+struct SetObjectVariable {
+  static constexpr int32_t kNumber = 360;
+  using Fn = int32_t(PN_CDECL*)(HostHandle object, int32_t variable, HostVariableBlock* value, int32_t alwaysOne);
+};
+
 // Answers a short; 0 lets the matrix path go on with the inner object of Selector344.
 struct Selector305 {
   static constexpr int32_t kNumber = 305;

@@ -7,6 +7,7 @@
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingFile.h"
+#include "planora/standin/ParametricModules.h"
 #include "planora/standin/ScriptedAlerts.h"
 
 namespace runner {
@@ -66,7 +67,10 @@ std::string ScenarioRunner::Execute(const Command& command) {
     case CommandKind::kLoad: {
       std::string error;
       const std::filesystem::path file = ModuleFile(folders_.modules, command.module);
-      if (!host_.Modules().Load(command.module, file, standin::EntryForm::kLibrary, error)) return error;
+      // A module named after one of the host's parametric kinds is the plug-in of that kind.
+      const standin::EntryForm form =
+          standin::IsHostParametricKind(command.module) ? standin::EntryForm::kParametric : standin::EntryForm::kLibrary;
+      if (!host_.Modules().Load(command.module, file, form, error)) return error;
       out_ << "loaded " << command.module << " from " << file.string() << "\n";
       return {};
     }

@@ -261,6 +261,7 @@ void DrawingModel::PlaceNew(Planora::HostHandle object) {
 void DrawingModel::Regenerate(Planora::HostHandle object) {
   DrawingObject* found = content_->Find(object);
   if (found == nullptr || found->type != ObjectType::kParametric || !regenerator_) return;
+  if (serves_ && !serves_(object)) return;
   // The same object regenerating inside its own regeneration would draw forever.
   if (std::find(regenerating_.begin(), regenerating_.end(), object) != regenerating_.end()) return;
   const std::vector<Planora::HostHandle> old = found->members;

@@ -232,7 +232,13 @@ class DrawingModel {
   // members; while it runs, new objects go into the object. Without a regenerator,
   // a regeneration changes nothing.
   using Regenerator = std::function<void(Planora::HostHandle)>;
-  void SetRegenerator(Regenerator regenerator) { regenerator_ = std::move(regenerator); }
+  // Whether the regenerator serves an object; an object it does not serve keeps its
+  // members, as Planora leaves an object whose module is missing as it was.
+  using ServesObject = std::function<bool(Planora::HostHandle)>;
+  void SetRegenerator(Regenerator regenerator, ServesObject serves = {}) {
+    regenerator_ = std::move(regenerator);
+    serves_ = std::move(serves);
+  }
   bool HasRegenerator() const { return static_cast<bool>(regenerator_); }
   // Drops the object's members and lets the regenerator draw them anew.
   void Regenerate(Planora::HostHandle object);
@@ -271,6 +277,7 @@ class DrawingModel {
   std::unique_ptr<DrawingContent> content_;
   std::vector<Planora::HostHandle> regenerating_;
   Regenerator regenerator_;
+  ServesObject serves_;
   int32_t updatesOffDepth_ = 0;
   int32_t unmatchedSwitchOns_ = 0;
 };

@@ -39,6 +39,7 @@ Host::Host() {
   InstallAlertServices(*this);
   InstallLibraryRoutineServices(*this);
   InstallDrawingServices(*this);
+  InstallParametricModuleServices(*this);
 }
 
 Host::~Host() {

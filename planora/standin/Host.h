@@ -7,7 +7,8 @@
 // A new host offers its own services (326, 375-387, 503, 504, 667, 969, the alerts
 // 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,
 // IHostFolderPath, IHostTextFile, IHostBinaryFile, IHostFileChooser, IHostXMLDocument),
-// and a drawing with its services (DrawingServices.h); everything else is missing
+// a drawing with its services (DrawingServices.h), and the services of parametric
+// modules with their regeneration (ParametricModules.h); everything else is missing
 // until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
 // refuse any interface or operation, fail allocations and file opens.
 
@@ -27,6 +28,7 @@
 #include "planora/standin/Interfaces.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/Modules.h"
+#include "planora/standin/ParametricModules.h"
 #include "planora/standin/RelationRequests.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/ScriptedAlerts.h"
@@ -71,6 +73,8 @@ class Host {
   XMLArea& XML() { return xml_; }
   // The relation requests modules sent (326 with code 3463), in order.
   RelationLog& Relations() { return relations_; }
+  // What parametric modules told the property services.
+  KindProperties& Properties() { return properties_; }
 
   // The folder in which the run's files are written; Planora's folder kinds are
   // folders inside it (see Files.h). Without one no file is written.
@@ -99,6 +103,7 @@ class Host {
   FileChooserArea fileChooser_;
   XMLArea xml_;
   RelationLog relations_;
+  KindProperties properties_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};
 };

@@ -99,16 +99,34 @@ std::optional<int32_t> ModuleRegistry::CallHook(const std::string& name, int32_t
   return Call(*module, action, code, objectSlot, callback);
 }
 
+template <class Enter>
+int32_t ModuleRegistry::Logged(LoadedModule& module, int32_t action, Enter&& enter) {
+  const std::size_t logged = log_.size();
+  log_.push_back({module.name, action, stack_.size(), std::nullopt});
+  ServedScope served(stack_, module);
+  const int32_t answer = enter();
+  log_[logged].answer = answer;
+  return answer;
+}
+
 std::optional<int32_t> ModuleRegistry::Call(LoadedModule& module, int32_t action, intptr_t argument, intptr_t* slot,
                                             Planora::HostCallback callback) {
   if (module.form != EntryForm::kLibrary) return std::nullopt;
   const auto entry = reinterpret_cast<Planora::LibraryEntryFn>(module.entry);
-  const std::size_t logged = log_.size();
-  log_.push_back({module.name, action, stack_.size(), std::nullopt});
-  ServedScope served(stack_, module);
-  const int32_t answer = entry(action, argument, slot, callback);
-  log_[logged].answer = answer;
-  return answer;
+  return Logged(module, action, [&] { return entry(action, argument, slot, callback); });
+}
+
+std::optional<int32_t> ModuleRegistry::CallParametric(LoadedModule& module, int32_t event, Planora::HostHandle object,
+                                                      intptr_t argument, Planora::HostCallback callback) {
+  if (module.form != EntryForm::kParametric) return std::nullopt;
+  const auto entry = reinterpret_cast<Planora::ParametricEntryFn>(module.entry);
+  return Logged(module, event, [&] { return entry(event, object, argument, &module.userData, callback); });
+}
+
+LoadedModule* ModuleRegistry::ServingKind(const std::string& kindName) {
+  for (const auto& module : modules_)
+    if (module->form == EntryForm::kParametric && module->name == kindName) return module.get();
+  return nullptr;
 }
 
 void ModuleRegistry::UnloadAll() {

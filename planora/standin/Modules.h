@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "planora/contract/Callback.h"
+#include "planora/contract/Records.h"
 
 namespace standin {
 
-// The form of a module's plugin_main. Only routine libraries are called so far.
-enum class EntryForm { kLibrary };
+// The form of a module's plugin_main. A parametric module serves the object kind
+// named as the module, as Planora names such a plug-in after its kind.
+enum class EntryForm { kLibrary, kParametric };
 
 struct LoadedModule {
   std::string name;  // its folder under resources/
@@ -35,7 +37,7 @@ struct LoadedModule {
 // One call of a module, as the log keeps it.
 struct ModuleCall {
   std::string module;
-  int32_t action = 0;
+  int32_t action = 0;  // the event, for a parametric module
   // How many module calls were running when this one began (0 for a call from outside).
   std::size_t depth = 0;
   std::optional<int32_t> answer;  // nothing while it runs
@@ -64,6 +66,13 @@ class ModuleRegistry {
   std::optional<int32_t> CallHook(const std::string& name, int32_t action, int32_t code, intptr_t* objectSlot,
                                   Planora::HostCallback callback);
 
+  // Calls a parametric module's plugin_main with an event for one object and its
+  // user-data word; nothing when the module is not parametric.
+  std::optional<int32_t> CallParametric(LoadedModule& module, int32_t event, Planora::HostHandle object,
+                                        intptr_t argument, Planora::HostCallback callback);
+  // The parametric module that serves the kind, or null.
+  LoadedModule* ServingKind(const std::string& kindName);
+
   // The loaded modules, in the order they were loaded.
   std::vector<LoadedModule*> Loaded() const;
   // Every call of a module so far, in the order the calls began.
@@ -79,6 +88,9 @@ class ModuleRegistry {
  private:
   std::optional<int32_t> Call(LoadedModule& module, int32_t action, intptr_t argument, intptr_t* slot,
                               Planora::HostCallback callback);
+  // Logs the call and keeps the module served while enter runs.
+  template <class Enter>
+  int32_t Logged(LoadedModule& module, int32_t action, Enter&& enter);
 
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<LoadedModule*> stack_;

@@ -1,0 +1,135 @@
+#include "modules/control/CFormwrightElementApp.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/CFWControlObj.h"
+#include "PNFC/Host/HostServices.h"
+#include "PNFC/Objects/PNException.h"
+#include "modules/control/ControlDrawing.h"
+
+namespace {
+
+// The kind's property display: properties 1 and 3 switched on, then 8 through 872,
+// and property 12 naming the two buttons that event 35 reports as 1 and 2.
+constexpr int32_t kAnswerPropertiesRefused = -2;
+constexpr int32_t kButtonNamesList = 12000;
+constexpr int32_t kCommonSettingsButtonEntry = 1;
+constexpr int32_t kControlSettingsButtonEntry = 3;
+constexpr int32_t kButtonsProperty = 12;
+
+// Object variable 800, set on every regeneration.
+constexpr int32_t kRegenerationVariable = 800;
+
+// Switches Planora's updates off for its life: a regeneration that raises must not
+// leave them off.
+class UpdatesOff {
+ public:
+  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
+  ~UpdatesOff() { SwitchOn(); }
+  UpdatesOff(const UpdatesOff&) = delete;
+  UpdatesOff& operator=(const UpdatesOff&) = delete;
+  void SwitchOn() {
+    if (off_) HostEnableUpdates(gHostCallback, true);
+    off_ = false;
+  }
+
+ private:
+  bool off_ = true;
+};
+
+void SetBooleanVariable(HostObjectHandle object, int32_t variable, bool value) {
+  Planora::Services::HostVariableBlock block{};
+  block.value[0] = value ? 1 : 0;
+  block.kind = 0;
+  HostSetObjectVariable(gHostCallback, object, variable, &block);
+}
+
+void WriteLinkEnds(Formwright::CFWControlObj& control) {
+  using namespace Formwright;
+  const CControlData* data = control.GetControlData();
+  if (data == nullptr) return;
+  // The previous end points follow the current ones, so the next move of a neighbour is
+  // measured from where the links end now.
+  control.SetParameterReal(kParamRightLinkX, data->rightLinkEnd.x);
+  control.SetParameterReal(kParamRightLinkY, data->rightLinkEnd.y);
+  control.SetParameterReal(kParamPrevRightLinkX, data->rightLinkEnd.x);
+  control.SetParameterReal(kParamPrevRightLinkY, data->rightLinkEnd.y);
+  control.SetParameterReal(kParamBottomLinkX, data->bottomLinkEnd.x);
+  control.SetParameterReal(kParamBottomLinkY, data->bottomLinkEnd.y);
+  control.SetParameterReal(kParamPrevBottomLinkX, data->bottomLinkEnd.x);
+  control.SetParameterReal(kParamPrevBottomLinkY, data->bottomLinkEnd.y);
+}
+
+void SetButtonName(int32_t objectId, int32_t button, int32_t entry) {
+  const TXString name(kButtonNamesList, entry);
+  HostSetObjectPropertyString(gHostCallback, objectId, kButtonsProperty, button, name.GetCountedString(), 0);
+}
+
+}  // namespace
+
+CFormwrightElementApp::CFormwrightElementApp(HostObjectHandle object) : PNPluginParametricApp(object) {}
+
+CFormwrightElementApp::~CFormwrightElementApp() = default;
+
+int32_t CFormwrightElementApp::OnRecalculate() {
+  const HostObjectHandle object = GetObject().GetHandle();
+  SetBooleanVariable(object, kRegenerationVariable, true);
+  UpdatesOff updatesOff;
+  Formwright::CFWControlObj control(object);
+  control.Load();
+  bool drawn = false;
+  try {
+    drawn = Formwright::DrawControl(control);
+  } catch (const PNFC::PNException&) {
+    // A preview that Planora could not make is marked like a control without one.
+    drawn = false;
+  }
+  if (!drawn) Formwright::DrawPlaceholder();
+  control.Save();
+  updatesOff.SwitchOn();
+  WriteLinkEnds(control);
+  return 0;
+}
+
+int32_t CFormwrightElementApp::OnInitProperties(intptr_t argument) {
+  const auto objectId = static_cast<int32_t>(argument);
+  int32_t answer = kAnswerPropertiesRefused;
+  if (HostSetObjectProperty(gHostCallback, objectId, 1, 1) && HostSetObjectProperty(gHostCallback, objectId, 3, 1))
+    answer = 0;
+  if (!HostSelector872(gHostCallback, objectId, 8, 1)) return answer;
+  HostSelector896(gHostCallback, objectId);
+  SetButtonName(objectId, 1, kCommonSettingsButtonEntry);
+  SetButtonName(objectId, 2, kControlSettingsButtonEntry);
+  return answer;
+}
+
+int32_t CFormwrightElementApp::OnEvent7() { return 0; }
+
+int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t /*argument*/) {
+  Formwright::CFWControlObj control(GetObject().GetHandle());
+  control.Load();
+  // The settings dialogs (button 1: the common settings, button 2: the control's own)
+  // are not part of this module yet; the press ends as a cancelled dialog does: the
+  // control is saved unchanged and regenerated.
+  control.Save();
+  control.ResetObject();
+  return 0;
+}
+
+intptr_t CFormwrightElementApp::GetUserData() { return 0; }
+
+void CFormwrightElementApp::SetUserData(intptr_t /*value*/) {}
+
+PNFC::PluginSupport::PNPluginParametricApp* CreateParametricApp(HostObjectHandle object) {
+  void* memory = std::malloc(sizeof(CFormwrightElementApp));
+  if (memory == nullptr) return nullptr;
+  try {
+    return new (memory) CFormwrightElementApp(object);
+  } catch (...) {
+    std::free(memory);
+    throw;
+  }
+}
