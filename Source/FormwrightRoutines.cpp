@@ -6,6 +6,7 @@
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
+#include "Source/COldControlsConverter.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
@@ -99,12 +100,16 @@ void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable& argument
   arranger.Renumber(firstID);
 }
 
+void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
+  Formwright::COldControlsConverter converter(PNFC::PNObjects::GetActiveLayer());
+  converter.Convert();
+}
+
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {}
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.

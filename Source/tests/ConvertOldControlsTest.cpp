@@ -1,0 +1,483 @@
+// "FW_ConvertOldFW" through FormwrightLibrary, called by name: a layout drawn with the
+// previous generation of the designer becomes "FormwrightControl" objects at the old
+// places and the layer's layout settings; the old objects go, other kinds stay.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <cstddef>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "Source/tests/XMLLayoutFixture.h"
+#include "planora/contract/Services.h"
+
+namespace {
+
+namespace Svc = Planora::Services;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// The kind of each old parameter, one letter per index: i integer, t text, b flag,
+// r real. Indices the conversion does not read are texts.
+constexpr const char* kCommon = "itttiiitttttttt";   // 0 to 14
+constexpr const char* kSliderCommon = "ititiiitttttttt";  // the value at 2 is an integer
+
+struct OldKind {
+  const char* name;
+  std::string types;
+};
+
+const std::vector<OldKind>& OldKinds() {
+  static const std::vector<OldKind> kinds = {
+      {"FW5 Dialog Window", "ttttttbtttttitt"},
+      {"FW5 Static Text", std::string(kCommon) + "bittrrrr"},
+      {"FW5 Push Button", std::string(kCommon) + "ttrrrr"},
+      {"FW5 Check Box", std::string(kCommon) + "tttrrrr"},
+      {"FW5 Radio Button", std::string(kCommon) + "tttrrrr"},
+      {"FW5 Edit Integer", std::string(kCommon) + "ttirrrr"},
+      {"FW5 Edit Real", std::string(kCommon) + "ttitrrrr"},
+      {"FW5 Edit Text", std::string(kCommon) + "ttiirrrr"},
+      {"FW5 List Box", std::string(kCommon) + "ttiittttttttrrrr"},
+      {"FW5 Pulldown Menu", std::string(kCommon) + "ttitrrrr"},
+      {"FW5 Image Popup", std::string(kCommon) + "ttrrrrtttttttt"},
+      {"FW5 Slider", std::string(kSliderCommon) + "ttrrrr"},
+      {"FW5 Gradient Slider", std::string(kSliderCommon) + "ttrrrr"},
+      {"FW5 Group Box", std::string(kCommon) + "ttttrrrrrrtttttt"},
+      {"FW5 Image Panel", std::string(kCommon) + "ttttrrrrtttttttttttt"},
+      {"FW5 System Color", "itttiiitttttttt"},
+  };
+  return kinds;
+}
+
+const OldKind& KindNamed(const std::string& name) {
+  for (const OldKind& kind : OldKinds())
+    if (name == kind.name) return kind;
+  throw std::invalid_argument(name);
+}
+
+// The formats of every old kind, parameter i named "p<i>".
+std::string OldFormats() {
+  std::ostringstream text;
+  for (const OldKind& kind : OldKinds()) {
+    text << "format \"" << kind.name << "\" parametric\n";
+    for (std::size_t i = 0; i < kind.types.size(); ++i) {
+      const char letter = kind.types[i];
+      const char* type = letter == 'i' ? "1" : letter == 'b' ? "2" : letter == 'r' ? "3" : "4";
+      const char* initial = letter == 'i' ? "0" : letter == 'b' ? "false" : letter == 'r' ? "0" : "\"\"";
+      text << "  field " << type << " 0 0 \"p" << i << "\" " << initial << "\n";
+    }
+    text << "end\n";
+  }
+  return text.str();
+}
+
+// An old object at (x, y), turned by 30 degrees; values by parameter index, written in
+// the form of the parameter's kind (texts without their quotes).
+std::string OldObject(const std::string& kindName, const std::string& name, double x, double y,
+                      const std::vector<std::pair<int, std::string>>& values) {
+  const OldKind& kind = KindNamed(kindName);
+  std::ostringstream text;
+  text << "  parametric \"" << name << "\"\n"
+       << "    matrix 0.866025 0.5 0 -0.5 0.866025 0 0 0 1 " << x << " " << y << " 0\n"
+       << "    record \"" << kindName << "\"\n";
+  for (const auto& [index, value] : values) {
+    const char letter = kind.types.at(static_cast<std::size_t>(index));
+    const char* word = letter == 'i' ? "integer" : letter == 'b' ? "boolean" : letter == 'r' ? "real" : "text";
+    text << "      " << word << " \"p" << index << "\" " << (letter == 't' ? "\"" + value + "\"" : value) << "\n";
+  }
+  text << "    end\n  end\n";
+  return text.str();
+}
+
+// What an old control holds, and what its new control must hold (parameters by name,
+// as Planora shows them).
+struct OldControl {
+  std::string kind;
+  double x, y;
+  std::vector<std::pair<int, std::string>> values;
+  std::map<std::string, std::string> expected;
+};
+
+// Common values: ID, name, label, help, offsets and bindings; alignment group 0.
+std::vector<std::pair<int, std::string>> Common(int id, const std::string& name,
+                                                std::vector<std::pair<int, std::string>> more) {
+  std::vector<std::pair<int, std::string>> values = {
+      {0, std::to_string(id)}, {1, name},       {2, name + " label"}, {3, name + " help"},
+      {4, "2"},                {5, "-3"},       {6, "0"},             {7, "kBottom"},
+      {8, "kShift"},           {11, "kFixed"},  {12, "kProp"},        {13, "sideways"},
+      {14, "KFIXED"}};
+  for (const auto& [index, value] : more) {
+    bool replaced = false;
+    for (auto& given : values)
+      if (given.first == index) given.second = value, replaced = true;
+    if (!replaced) values.emplace_back(index, value);
+  }
+  return values;
+}
+
+std::map<std::string, std::string> Expect(const char* type, int id, const std::string& name,
+                                          std::map<std::string, std::string> more) {
+  std::map<std::string, std::string> expected = {
+      {"type", type},        {"ctrlID", std::to_string(id)}, {"ctrlName", name},
+      {"label", name + " label"}, {"helpText", name + " help"},  {"horzOffset", "2"},
+      {"vertOffset", "-3"},  {"bindLeft", "kFixed"},         {"bindRight", "kProp"},
+      // An unknown binding reads as the first one; letter case does not matter.
+      {"bindTop", "kNone"},  {"bindBottom", "kFixed"}};
+  for (auto& [field, value] : more) expected[field] = value;
+  return expected;
+}
+
+// One of each control kind. The reals around each kind's link points differ, so a
+// point read from a neighbouring index shows.
+std::vector<OldControl> OldControls() {
+  return {
+      {"FW5 Static Text", 10, 20,
+       Common(11, "Caption", {{15, "true"}, {16, "120"}, {19, "1.5"}, {20, "2.5"}, {21, "3.5"}, {22, "4.5"}}),
+       Expect("kStaticText", 11, "Caption",
+              {{"sizeToText", "true"}, {"ctrlWidth", "120"}, {"__rightLinkX", "1.500"}, {"__rightLinkY", "2.500"},
+               {"__bottomLinkX", "3.500"}, {"__bottomLinkY", "4.500"}})},
+      {"FW5 Push Button", 30, 40, Common(12, "Apply", {{17, "5"}, {18, "6"}, {19, "7"}, {20, "8"}}),
+       Expect("kPushButton", 12, "Apply",
+              {{"__rightLinkX", "5.000"}, {"__rightLinkY", "6.000"}, {"__bottomLinkX", "7.000"},
+               {"__bottomLinkY", "8.000"}})},
+      {"FW5 Check Box", -5, 0, Common(13, "Tick", {{18, "9"}, {19, "10"}, {20, "11"}, {21, "12"}}),
+       Expect("kCheckBox", 13, "Tick",
+              {{"__rightLinkX", "9.000"}, {"__rightLinkY", "10.000"}, {"__bottomLinkX", "11.000"},
+               {"__bottomLinkY", "12.000"}})},
+      {"FW5 Radio Button", 0, -5, Common(14, "Choice", {{18, "13"}, {19, "14"}, {20, "15"}, {21, "16"}}),
+       Expect("kRadioButton", 14, "Choice",
+              {{"__rightLinkX", "13.000"}, {"__rightLinkY", "14.000"}, {"__bottomLinkX", "15.000"},
+               {"__bottomLinkY", "16.000"}})},
+      {"FW5 Edit Integer", 1, 1, Common(15, "Count", {{17, "40"}, {18, "17"}, {19, "18"}, {20, "19"}, {21, "20"}}),
+       Expect("kEditIntegerBox", 15, "Count",
+              {{"ctrlWidth", "40"}, {"__rightLinkX", "17.000"}, {"__rightLinkY", "18.000"},
+               {"__bottomLinkX", "19.000"}, {"__bottomLinkY", "20.000"}})},
+      {"FW5 Edit Real", 2, 2,
+       Common(16, "Length", {{17, "50"}, {18, "dimension"}, {19, "21"}, {20, "22"}, {21, "23"}, {22, "24"}}),
+       Expect("kEditRealBox", 16, "Length",
+              {{"ctrlWidth", "50"}, {"realEditType", "kEditRealType_Dimension"}, {"__rightLinkX", "21.000"},
+               {"__rightLinkY", "22.000"}, {"__bottomLinkX", "23.000"}, {"__bottomLinkY", "24.000"}})},
+      {"FW5 Edit Text", 3, 3,
+       Common(17, "Notes", {{17, "60"}, {18, "4"}, {19, "25"}, {20, "26"}, {21, "27"}, {22, "28"}}),
+       Expect("kEditTextBox", 17, "Notes",
+              {{"ctrlWidth", "60"}, {"ctrlLinesCnt", "4"}, {"__rightLinkX", "25.000"}, {"__rightLinkY", "26.000"},
+               {"__bottomLinkX", "27.000"}, {"__bottomLinkY", "28.000"}})},
+      // With alignment group 3: one alignment entry.
+      {"FW5 List Box", 4, 4,
+       Common(18, "Items",
+              {{6, "3"}, {17, "70"}, {18, "6"}, {19, "list browser"}, {27, "29"}, {28, "30"}, {29, "31"}, {30, "32"}}),
+       Expect("kListBrowser", 18, "Items",
+              {{"ctrlWidth", "70"}, {"ctrlLinesCnt", "6"}, {"alignGroup", "3"}, {"alignEdge", "kBottom"},
+               {"alignMode", "kShift"}, {"__arrAlignments", "3|1|1;"}, {"__rightLinkX", "29.000"},
+               {"__rightLinkY", "30.000"}, {"__bottomLinkX", "31.000"}, {"__bottomLinkY", "32.000"}})},
+      {"FW5 Pulldown Menu", 5, 5,
+       Common(19, "Weight", {{17, "80"}, {18, "LINE WEIGHT POPUP"}, {19, "33"}, {20, "34"}, {21, "35"}, {22, "36"}}),
+       Expect("kLWPopup", 19, "Weight",
+              {{"ctrlWidth", "80"}, {"__rightLinkX", "33.000"}, {"__rightLinkY", "34.000"},
+               {"__bottomLinkX", "35.000"}, {"__bottomLinkY", "36.000"}})},
+      {"FW5 Image Popup", 6, 6, Common(20, "Picture", {{17, "37"}, {18, "38"}, {19, "39"}, {20, "40"}}),
+       Expect("kImagePopup", 20, "Picture",
+              {{"__rightLinkX", "37.000"}, {"__rightLinkY", "38.000"}, {"__bottomLinkX", "39.000"},
+               {"__bottomLinkY", "40.000"}})},
+      // Sliders take their value from parameter 2 and keep the label "None".
+      {"FW5 Slider", 7, 7, Common(21, "Volume", {{2, "65"}, {17, "41"}, {18, "42"}, {19, "43"}, {20, "44"}}),
+       Expect("kSlider", 21, "Volume",
+              {{"label", "None"}, {"value", "65"}, {"__rightLinkX", "41.000"}, {"__rightLinkY", "42.000"},
+               {"__bottomLinkX", "43.000"}, {"__bottomLinkY", "44.000"}})},
+      {"FW5 Gradient Slider", 8, 8, Common(22, "Shade", {{2, "-7"}, {17, "45"}, {18, "46"}, {19, "47"}, {20, "48"}}),
+       Expect("kGradientSlider", 22, "Shade",
+              {{"label", "None"}, {"value", "-7"}, {"__rightLinkX", "45.000"}, {"__rightLinkY", "46.000"},
+               {"__bottomLinkX", "47.000"}, {"__bottomLinkY", "48.000"}})},
+      {"FW5 Group Box", 9, 9,
+       Common(23, "Frame",
+              {{19, "49"}, {20, "50"}, {21, "51"}, {22, "52"}, {23, "200"}, {24, "-90"}, {30, "tab pane"}}),
+       Expect("kTabPane", 23, "Frame",
+              {{"__groupWidth", "200.000"}, {"__groupHeight", "-90.000"}, {"__rightLinkX", "49.000"},
+               {"__rightLinkY", "50.000"}, {"__bottomLinkX", "51.000"}, {"__bottomLinkY", "52.000"}})},
+      {"FW5 Image Panel", 11, 11, Common(24, "Logo", {{19, "53"}, {20, "54"}, {21, "55"}, {22, "56"}}),
+       Expect("kImagePanel", 24, "Logo",
+              {{"__rightLinkX", "53.000"}, {"__rightLinkY", "54.000"}, {"__bottomLinkX", "55.000"},
+               {"__bottomLinkY", "56.000"}})},
+  };
+}
+
+// The dialog window's values, and the same applied to a new layout's settings.
+const std::vector<std::pair<int, std::string>> kWindowValues = {
+    {0, "OldDialog"}, {1, "Old Title"}, {2, "Go"},      {3, "Go help"}, {4, "Stop"},
+    {5, "Stop help"}, {6, "false"},     {7, "ignored"}, {12, "4100"}};
+
+void FillLikeTheWindow(Formwright::CLayoutData& layoutData) {
+  layoutData.Name = "OldDialog";
+  layoutData.Title = "Old Title";
+  layoutData.OKText = "Go";
+  layoutData.OKHelpText = "Go help";
+  layoutData.CancelText = "Stop";
+  layoutData.CancelHelpText = "Stop help";
+  layoutData.HasHelp = false;
+  layoutData.HelpStrStartID = 4100;
+}
+
+constexpr const char* kOtherKindFormat = "format \"Beam\" parametric\n  field 4 0 0 \"label\" \"beam\"\nend\n";
+
+// A dialog window, one of each old control kind, a system colour, an object of another
+// kind and a rectangle; an old control on another layer.
+std::string OldLayoutDrawing() {
+  std::string text = "standin-drawing 1\n" + OldFormats() + kOtherKindFormat + "layer \"Dialog\" active\n" +
+                     OldObject("FW5 Dialog Window", "window", 0, 0, kWindowValues);
+  for (const OldControl& control : OldControls())
+    text += OldObject(control.kind, control.expected.at("ctrlName"), control.x, control.y, control.values);
+  text += OldObject("FW5 System Color", "colour", 50, 50, {{1, "Tint"}}) +
+          "  parametric \"beam\"\n    record \"Beam\"\n    end\n  end\n"
+          "  rectangle \"frame\"\n    box 10 0 0 20\n  end\n"
+          "end\n"
+          "layer \"Elsewhere\"\n" +
+          OldObject("FW5 Push Button", "away", 0, 0, Common(99, "Away", {})) + "end\n";
+  return text;
+}
+
+class ConvertOldControlsTest : public XMLLayoutTest {
+ protected:
+  // Calls the routine by name, as another module would.
+  void RunConversion() {
+    // Names of the objects before the run, since deleted ones can no longer be looked up.
+    namesBefore_.clear();
+    const standin::DrawingContent& content = host_.Drawing().Content();
+    if (const standin::DrawingObject* layer = content.Find(content.ActiveLayer()))
+      for (const Planora::HostHandle member : layer->members)
+        if (const standin::DrawingObject* object = content.Find(member)) namesBefore_[member] = object->name;
+    host_.Recorder().Clear();
+    const auto service =
+        reinterpret_cast<Svc::CallLibraryRoutine::Fn>(host_.LookupService(Svc::CallLibraryRoutine::kNumber));
+    ASSERT_NE(service, nullptr);
+    Planora::LibraryParameterBlock block{};
+    const std::string routine = "FW_ConvertOldFW";
+    unsigned char name[256];
+    name[0] = static_cast<unsigned char>(routine.size());
+    routine.copy(reinterpret_cast<char*>(name + 1), routine.size());
+    EXPECT_EQ(service(name, &block, -1), 1);
+    ExpectOnlyKeptBlocks(1, 1);
+  }
+
+  std::vector<std::string> Names(int32_t serviceNumber) {
+    std::vector<std::string> names;
+    for (const standin::RecordedCall& call : host_.Recorder().CallsOf(serviceNumber)) {
+      const auto handle = const_cast<void*>(std::get<const void*>(call.arguments.at(0)));
+      const auto before = namesBefore_.find(handle);
+      names.push_back(before != namesBefore_.end() ? before->second : "(new)");
+    }
+    return names;
+  }
+
+  std::vector<int64_t> DeleteFlags() {
+    std::vector<int64_t> flags;
+    for (const standin::RecordedCall& call : host_.Recorder().CallsOf(Svc::DeleteObject::kNumber))
+      flags.push_back(std::get<int64_t>(call.arguments.at(1)));
+    return flags;
+  }
+
+  // The parameters of a control as Planora's side makes it.
+  std::map<std::string, std::string> NewControlDefaults() {
+    const std::vector<LayerObject> before = ActiveLayerObjects();
+    AsModuleCall([] { PNFC::PNObjects::PNParametricObj("FormwrightControl", PNFC::Math::PNPoint2D(0, 0), 0); });
+    const std::vector<LayerObject> after = ActiveLayerObjects();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    return after.empty() ? std::map<std::string, std::string>{} : after.back().parameters;
+  }
+
+  // The differences between two sets of parameters, one line each.
+  static std::vector<std::string> Differences(const std::map<std::string, std::string>& actual,
+                                              const std::map<std::string, std::string>& expected) {
+    std::vector<std::string> lines;
+    for (const auto& [field, value] : expected) {
+      const auto found = actual.find(field);
+      const std::string held = found == actual.end() ? "(missing)" : found->second;
+      if (held != value) lines.push_back(field + ": " + held + " instead of " + value);
+    }
+    for (const auto& [field, value] : actual)
+      if (expected.count(field) == 0) lines.push_back(field + ": unexpected " + value);
+    return lines;
+  }
+
+  std::map<Planora::HostHandle, std::string> namesBefore_;
+
+  std::vector<std::string> LayerKinds() {
+    std::vector<std::string> kinds;
+    for (const LayerObject& object : ActiveLayerObjects()) kinds.push_back(object.kind);
+    return kinds;
+  }
+};
+
+TEST_F(ConvertOldControlsTest, ConvertsAWholeOldLayoutOnTheActiveLayer) {
+  OpenEmptyDrawing();
+  StoreLayoutData(FillLikeTheWindow);
+  const std::string expectedLayout = DescribeLayoutData();
+  const std::map<std::string, std::string> defaults = NewControlDefaults();
+
+  OpenDrawing(OldLayoutDrawing());
+  RunConversion();
+
+  const std::vector<OldControl> old = OldControls();
+  std::vector<std::string> oldNames = {"window"};
+  for (const OldControl& control : old) oldNames.push_back(control.expected.at("ctrlName"));
+  EXPECT_THAT(Names(Svc::DeleteObject::kNumber), ElementsAreArray(oldNames)) << "deleted in layer order";
+  EXPECT_THAT(DeleteFlags(), ::testing::Each(1));
+
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 2 + old.size());
+  EXPECT_EQ(objects[0].kind, "FW5 System Color");
+  EXPECT_EQ(objects[1].kind, "Beam");
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    const LayerObject& made = objects[2 + i];
+    SCOPED_TRACE(old[i].kind);
+    EXPECT_EQ(made.kind, "FormwrightControl");
+    EXPECT_EQ(made.x, old[i].x);
+    EXPECT_EQ(made.y, old[i].y);
+    // Every parameter the old control does not give keeps the new object's value.
+    std::map<std::string, std::string> expected = defaults;
+    expected["visible"] = "true";
+    for (const auto& [field, value] : old[i].expected) expected[field] = value;
+    EXPECT_THAT(Differences(made.parameters, expected), IsEmpty());
+  }
+  // Resetting asks for the new controls, in the order they were made.
+  std::vector<const void*> made;
+  for (const standin::RecordedCall& call : host_.Recorder().CallsOf(Svc::ResetObject::kNumber))
+    made.push_back(std::get<const void*>(call.arguments.at(0)));
+  const standin::DrawingContent& content = host_.Drawing().Content();
+  const std::vector<Planora::HostHandle>& members = content.Find(content.ActiveLayer())->members;
+  ASSERT_GE(members.size(), old.size());
+  EXPECT_THAT(made, ElementsAreArray(members.end() - static_cast<std::ptrdiff_t>(old.size()), members.end()));
+
+  EXPECT_EQ(DescribeLayoutData(), expectedLayout);
+  EXPECT_THAT(Alerts(), IsEmpty());
+  EXPECT_NE(SavedDrawing().find("parametric \"away\""), std::string::npos) << "other layers are not touched";
+}
+
+struct PickedTypeCase {
+  const char* label;
+  const char* kind;
+  int index;
+  const char* text;
+  const char* type;
+};
+
+class ConvertedTypeTest : public ConvertOldControlsTest, public ::testing::WithParamInterface<PickedTypeCase> {};
+
+TEST_P(ConvertedTypeTest, KindsThatPickTheirTypeByTextGetIt) {
+  const PickedTypeCase& test = GetParam();
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject(test.kind, "old", 0, 0, {{test.index, test.text}}) + "end\n");
+  RunConversion();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].parameters.at("type"), test.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConvertedTypeTest,
+    ::testing::Values(PickedTypeCase{"ListBox", "FW5 List Box", 19, "List", "kListBox"},
+                      PickedTypeCase{"ListBrowserLowerCase", "FW5 List Box", 19, "list browser", "kListBrowser"},
+                      PickedTypeCase{"MarkerPopup", "FW5 Pulldown Menu", 18, "Marker Popup", "kMarkerPopup"},
+                      PickedTypeCase{"PatternPopup", "FW5 Pulldown Menu", 18, "pattern popup", "kPatternPopup"},
+                      PickedTypeCase{"LineStylePopup", "FW5 Pulldown Menu", 18, "Line Style Popup", "kLSPopup"},
+                      PickedTypeCase{"LineAttrPopup", "FW5 Pulldown Menu", 18, "Line Attribute Popup",
+                                     "kLineAttrPopup"},
+                      PickedTypeCase{"ColorPopup", "FW5 Pulldown Menu", 18, "Color Popup", "kColorPopup"},
+                      PickedTypeCase{"UnknownPopup", "FW5 Pulldown Menu", 18, "Font Popup", "kTextPopup"},
+                      PickedTypeCase{"StaticTextGroup", "FW5 Group Box", 30, "Static Text", "kStaticTextGroup"},
+                      PickedTypeCase{"CheckGroup", "FW5 Group Box", 30, "check box", "kCheckGroup"},
+                      PickedTypeCase{"RadioGroup", "FW5 Group Box", 30, "Radio Button", "kRadioGroup"},
+                      PickedTypeCase{"TabControl", "FW5 Group Box", 30, "Tab Control", "kTabControl"},
+                      PickedTypeCase{"SwapControl", "FW5 Group Box", 30, "Swap Control", "kSwapControl"},
+                      PickedTypeCase{"SwapPane", "FW5 Group Box", 30, "SWAP PANE", "kSwapPane"},
+                      PickedTypeCase{"UnknownGroup", "FW5 Group Box", 30, "Frame", "kStaticTextGroup"}),
+    [](const ::testing::TestParamInfo<PickedTypeCase>& info) { return info.param.label; });
+
+TEST_F(ConvertOldControlsTest, AFalseOrZeroOldSettingReachesTheNewControl) {
+  // A new control's own default is sizeToText true; the old static text says false, and
+  // so must the converted control.
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject("FW5 Static Text", "old", 0, 0, {{15, "false"}}) + "end\n");
+  RunConversion();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].parameters.at("sizeToText"), "false");
+}
+
+struct RealEditCase {
+  const char* text;
+  const char* stored;
+};
+
+class RealEditTypeTest : public ConvertOldControlsTest, public ::testing::WithParamInterface<RealEditCase> {};
+
+TEST_P(RealEditTypeTest, OldRealEditTextsMapIgnoringCase) {
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject("FW5 Edit Real", "old", 0, 0, {{18, GetParam().text}}) + "end\n");
+  RunConversion();
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].parameters.at("realEditType"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RealEditTypeTest,
+                         ::testing::Values(RealEditCase{"angle", "kEditRealType_Angle"},
+                                           RealEditCase{"X-Coordinate", "kEditRealType_CoordX"},
+                                           RealEditCase{"y-coordinate", "kEditRealType_CoordY"},
+                                           RealEditCase{"Dimension", "kEditRealType_Dimension"},
+                                           RealEditCase{"Degrees", "kEditRealType_RealNumber"}));
+
+TEST_F(ConvertOldControlsTest, AnOldControlThatCannotBeReplacedStays) {
+  OpenDrawing(OldLayoutDrawing());
+  host_.SetService(Svc::CreateParametric::kNumber,
+                   reinterpret_cast<void*>(+[](const unsigned char*, const Planora::HostPoint2D*, double,
+                                               int32_t) -> Planora::HostHandle { return nullptr; }));
+  RunConversion();
+  // Only the dialog window goes; its settings are stored all the same.
+  EXPECT_THAT(Names(Svc::DeleteObject::kNumber), ElementsAre("window"));
+  EXPECT_THAT(Names(Svc::ResetObject::kNumber), IsEmpty());
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  EXPECT_EQ(objects.size(), OldControls().size() + 2);
+  EXPECT_NE(DescribeLayoutData().find("Name \"OldDialog\""), std::string::npos);
+}
+
+TEST_F(ConvertOldControlsTest, ALayerWithoutOldObjectsIsLeftUnchanged) {
+  OpenDrawing(OldLayoutDrawing());
+  RunConversion();
+  const std::string converted = SavedDrawing();
+  RunConversion();
+  EXPECT_EQ(SavedDrawing(), converted);
+  EXPECT_THAT(Names(Svc::DeleteObject::kNumber), IsEmpty());
+  EXPECT_THAT(Names(Svc::ResetObject::kNumber), IsEmpty());
+}
+
+TEST_F(ConvertOldControlsTest, ADialogWindowAloneBecomesTheLayoutSettings) {
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject("FW5 Dialog Window", "window", 0, 0, kWindowValues) + "end\n");
+  RunConversion();
+  EXPECT_THAT(LayerKinds(), IsEmpty());
+  EXPECT_NE(DescribeLayoutData().find("Title \"Old Title\""), std::string::npos);
+  EXPECT_THAT(Alerts(), IsEmpty());
+}
+
+TEST_F(ConvertOldControlsTest, UnreadableStoredSettingsAreKeptAndReportedOnce) {
+  // Two dialog windows meet the same unreadable block: one alert.
+  const std::string block = "  data \"LDOD\" 2A\n";
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" + block +
+              OldObject("FW5 Dialog Window", "first", 0, 0, kWindowValues) +
+              OldObject("FW5 Dialog Window", "second", 0, 0, kWindowValues) + "end\n");
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kCritical);
+  EXPECT_EQ(Alerts()[0].text, "The layout settings stored on this layer could not be read.");
+  EXPECT_NE(SavedDrawing().find(block), std::string::npos) << "the stored block is kept as it was";
+}
+
+}  // namespace
