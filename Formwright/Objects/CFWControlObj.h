@@ -38,6 +38,10 @@ class CFWControlObj : public CFWControl {
   // with the end point; creates and deletes the link objects to match. Called at the
   // end of every preview drawing. Nothing without settings or without a layer.
   void UpdateLinks() override;
+  // Names the object after the control's UUID, draws the preview (which ends by updating
+  // the links) and regenerates every link object joined to the control. False, with
+  // nothing drawn, without a behaviour. Raises what the preview raises.
+  bool DrawControl();
   // The control's own rules, then: a name no sibling uses (the name followed by 1, 2,
   // ...), a UUID no sibling carries, and an ID that is new or, when taken, made free by
   // moving up every sibling from that ID on.

@@ -5,6 +5,7 @@
 #include "PNFC/Objects/PNGroupObj.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectIterator.h"
+#include "PNFC/Objects/PNPattern.h"
 
 namespace PNFC::PNObjects {
 
@@ -31,6 +32,13 @@ void PNObjectAttr::SetFillNone() { SetPattern(PatternKind::kFill, kFillNone); }
 void PNObjectAttr::SetFillSolid() { SetPattern(PatternKind::kFill, kFillSolid); }
 
 void PNObjectAttr::SetPenSolid() { SetPattern(PatternKind::kPen, kPenSolid); }
+
+void PNObjectAttr::SetPenPattern(const PNPattern& pattern) const {
+  if (handle_ == nullptr)
+    SetDefaultPenPattern(pattern.GetIndex());
+  else
+    SetObjectPenPattern(handle_, pattern.GetIndex());
+}
 
 void PNObjectAttr::SetFillColor(const Tools::CRGBColor& color) { SetColorEntry(kFillColorEntry, color); }
 

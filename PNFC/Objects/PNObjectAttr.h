@@ -11,6 +11,7 @@
 namespace PNFC::PNObjects {
 
 class PNObject;
+class PNPattern;
 
 class PNObjectAttr {
  public:
@@ -28,6 +29,8 @@ class PNObjectAttr {
   void SetFillNone();
   void SetFillSolid();
   void SetPenSolid();
+  // A pen pattern chosen by index. Unlike the other patterns, members of a group keep their own.
+  void SetPenPattern(const PNPattern& pattern) const;
 
   // Colour entry 1 is the fill, entry 2 the pen; the other two are written back as read.
   void SetFillColor(const Tools::CRGBColor& color);

@@ -82,7 +82,7 @@ int32_t CFormwrightElementApp::OnRecalculate() {
   control.Load();
   bool drawn = false;
   try {
-    drawn = Formwright::DrawControl(control);
+    drawn = control.DrawControl();
   } catch (const PNFC::PNException&) {
     // A preview that Planora could not make is marked like a control without one.
     drawn = false;

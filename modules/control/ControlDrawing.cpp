@@ -1,11 +1,10 @@
 #include "modules/control/ControlDrawing.h"
 
-#include "Formwright/ControlData/CControlData.h"
-#include "Formwright/Controls/CCommonControl.h"
-#include "PNFC/Host/HostServices.h"
+#include <cstdint>
+
 #include "PNFC/Objects/PNObjectAttr.h"
 #include "PNFC/Objects/PNPolygon2DObj.h"
-#include "modules/control/PNPattern.h"
+#include "PNFC/Objects/PNPattern.h"
 
 namespace Formwright {
 
@@ -17,22 +16,7 @@ constexpr int16_t kPlaceholderPenPattern = -3;
 constexpr double kPlaceholderCorners[][2] = {{100, 100},   {100, -100}, {-100, -100}, {-100, 100},
                                              {-100, -100}, {100, 100},  {100, -100},  {-100, 100}};
 
-void ResetAll(const HandleList& objects) {
-  for (HostObjectHandle object : objects) HostResetObject(gHostCallback, object);
-}
-
 }  // namespace
-
-bool DrawControl(CFWControlObj& control) {
-  CCommonControl* behaviour = control.GetControl();
-  if (behaviour == nullptr || control.GetControlData() == nullptr) return false;
-  control.SetObjectName(control.GetControlData()->UUID);
-  behaviour->Draw();
-  ResetAll(control.GetRightLinks());
-  ResetAll(control.GetBottomLinks());
-  ResetAll(control.GetIncomingLinks());
-  return true;
-}
 
 void DrawPlaceholder() {
   using namespace PNFC::PNObjects;
@@ -42,7 +26,7 @@ void DrawPlaceholder() {
   PNObjectAttr attributes(polygon);
   attributes.SetFillNone();
   attributes.SetPenColor(PNFC::Tools::CRGBColor(255, 0, 0));
-  SetPenPattern(attributes, PNPattern(kPlaceholderPenPattern));
+  attributes.SetPenPattern(PNPattern(kPlaceholderPenPattern));
 }
 
 }  // namespace Formwright

@@ -1,11 +1,9 @@
 #pragma once
 // A pattern of Planora's pattern list, by index (negative indices are Planora's line
-// styles), and the pen-pattern operation of the placeholder: only this module draws
-// with a pattern chosen by index.
+// styles).
 
 #include <cstdint>
 
-#include "PNFC/Objects/PNObjectAttr.h"
 
 namespace PNFC::PNObjects {
 
@@ -23,9 +21,5 @@ class PNPattern {
   int32_t reserved2_ = 0;
   int16_t index_;
 };
-
-// Sets the pen pattern of the attributes' object, or the document's default pen pattern
-// without one. Unlike the patterns of PNObjectAttr, members of a group keep their own.
-void SetPenPattern(const PNObjectAttr& attributes, const PNPattern& pattern);
 
 }  // namespace PNFC::PNObjects
