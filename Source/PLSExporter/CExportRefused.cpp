@@ -56,8 +56,8 @@ CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) 
 
 CExportRefused CExportRefused::LineBreakInText(const Formwright::CControlData& data, const char* what,
                                                const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is \"" +
-                            text + "\", which holds a line break that a PlanoScript text cannot hold.",
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
+                            " is \"" + text + "\", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
 }
 

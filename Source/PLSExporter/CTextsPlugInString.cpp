@@ -45,7 +45,8 @@ void CTextsExporter::WritePlugInStringFunction(CGeneratedLines* lines, int32_t t
   WriteBranch(lines, false, textBase + 2, PLSLiteral("Cancel text", layout.CancelText));
   WriteBranch(lines, false, textBase + 3, PLSLiteral("title", layout.Title));
   for (const STextRecord& record : records_) {
-    const TXString label = random ? RandomText(T::kRandomLabelSpan) : ControlTextLiteral(record, "label", record.label);
+    const TXString label =
+        random ? RandomText(T::kRandomLabelSpan) : ControlTextLiteral(record, "label", record.label);
     WriteBranch(lines, false, textBase + static_cast<int32_t>(record.ID), label);
   }
 
@@ -54,7 +55,8 @@ void CTextsExporter::WritePlugInStringFunction(CGeneratedLines* lines, int32_t t
   WriteBranch(lines, true, helpBase + 1, PLSLiteral("OK help text", layout.OKHelpText));
   WriteBranch(lines, false, helpBase + 2, PLSLiteral("Cancel help text", layout.CancelHelpText));
   for (const STextRecord& record : records_) {
-    const TXString help = random ? RandomText(T::kRandomHelpSpan) : ControlTextLiteral(record, "help text", record.helpText);
+    const TXString help =
+        random ? RandomText(T::kRandomHelpSpan) : ControlTextLiteral(record, "help text", record.helpText);
     WriteBranch(lines, false, helpBase + static_cast<int32_t>(record.ID), help);
   }
   lines->Add(T::kPlugInStringEnd);
