@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
+#include "planora/contract/Interfaces.h"
+#include "planora/standin/Interfaces.h"
 
 namespace pls_test {
 namespace {
@@ -155,13 +158,41 @@ TEST_F(TestScriptFlowTest, AFailureWhileComposingLeavesTheEmptyProcedure) {
   EXPECT_EQ(CriticalAlertsWithAdvice()[0].advice, kScriptFailedAdvice);
 }
 
-TEST_F(TestScriptFlowTest, AFileThatCannotBeOpenedIsLeftAsItWasWithoutAWord) {
+// Planora gives no reason a user could act on: nothing is written and nothing is shown.
+TEST_F(TestScriptFlowTest, WhenPlanoraRefusesTheFileItIsLeftAsItWasWithoutAWord) {
   LayOut({});
-  WriteTestScript(kPrevious);
-  host_.Files().FailOpensOf("_Formwright6Test.pls");
-  ExportTestScript();
-  EXPECT_EQ(TestScriptText(), kPrevious);
-  EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+  const struct {
+    const char* fault;
+    std::function<void(bool)> inject;  // true: refuse, false: accept again
+  } cases[] = {
+      {"the file cannot be opened",
+       [this](bool on) {
+         if (on) host_.Files().FailOpensOf("_Formwright6Test.pls");
+       }},
+      {"no text-file interface",
+       [this](bool on) {
+         on ? host_.Interfaces().Refuse(Planora::IID_IHostTextFile)
+            : host_.Interfaces().Accept(Planora::IID_IHostTextFile);
+       }},
+      {"no file-path interface",
+       [this](bool on) {
+         on ? host_.Interfaces().Refuse(Planora::IID_IHostFilePath)
+            : host_.Interfaces().Accept(Planora::IID_IHostFilePath);
+       }},
+      {"the path cannot be set",
+       [this](bool on) {
+         on ? host_.Interfaces().RefuseOperation(standin::InterfaceKind::kFilePath, 4)
+            : host_.Interfaces().AcceptOperation(standin::InterfaceKind::kFilePath, 4);
+       }},
+  };
+  for (const auto& c : cases) {
+    WriteTestScript(kPrevious);
+    c.inject(true);
+    ExportTestScript();
+    c.inject(false);
+    EXPECT_EQ(TestScriptText(), kPrevious) << c.fault;
+    EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty()) << c.fault;
+  }
 }
 
 // Planora's folder is made when it is missing; the script goes there whole.
