@@ -1,8 +1,8 @@
 #pragma once
 // The dialog's texts: collected from every control (left controls included), ordered
 // by ID, and written as the Rez file's STR# string lists, or for the test script as
-// the PlanoScript function GetPlugInString. Text 1 is the OK text, 2 the
-// Cancel text, 3 the title; from 4 on, text n is the label of the control with ID n, so
+// the PlanoScript function GetPlugInString. Text 1 is the OK text, 2 the Cancel text,
+// 3 the title; from 4 on, text n is the label of the control with ID n, so
 // that GetStr(<control constant>) finds it. The help texts follow, numbered alike,
 // either in the same list after the last label or in a list of their own; then the
 // layout's custom tables, in the list or each in a list of its own.
