@@ -17,6 +17,10 @@ endfunction()
 function(formwright_add_test target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  # Temporary folders inside the build folder: two builds testing at once never share one.
+  set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
+  file(MAKE_DIRECTORY "${temporary}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT
+      "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
 endfunction()
