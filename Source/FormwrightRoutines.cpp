@@ -10,6 +10,7 @@
 #include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
+#include "Source/PNFCExporter/CPNFCExporter.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
 using PNFC::MemoryManager::MManager;
@@ -88,6 +89,11 @@ void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
   exporter.Export();
 }
 
+void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {
+  PNFCExporter::CPNFCExporter exporter;
+  exporter.Export();
+}
+
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
   Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
   arranger.Arrange();
@@ -108,7 +114,6 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
