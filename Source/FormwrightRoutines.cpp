@@ -94,6 +94,11 @@ void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {
   exporter.Export();
 }
 
+void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {
+  PNFCExporter::CPNFCExporter exporter;
+  exporter.ShowCPPCtrlIDs();
+}
+
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
   Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
   arranger.Arrange();
@@ -114,7 +119,6 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.

@@ -9,6 +9,7 @@
 #include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 #include "Source/PLSExporter/WriteTextFile.h"
+#include "Source/PNFCExporter/CCPPCtrlConstantsDlg.h"
 #include "Source/PNFCExporter/CConstantExporter.h"
 #include "Source/PNFCExporter/CDDXExporter.h"
 #include "Source/PNFCExporter/CEventHandlersExporter.h"
@@ -241,6 +242,21 @@ void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXSt
 
   defineText = define;
   enumText = enumeration;
+}
+
+void CPNFCExporter::ShowCPPCtrlIDs() {
+  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
+  fContext.fLayout.TellIfStoredDataUnreadable();
+  TXString defineText;
+  TXString enumText;
+  try {
+    ComposeConstantTexts(tree, defineText, enumText);
+  } catch (const PLSExporter::CExportRefused& refused) {
+    refused.Show();
+    return;
+  }
+  UI::CCPPCtrlConstantsDlg dialog(defineText.GetText(), enumText.GetText());
+  dialog.RunDialogLayout();
 }
 
 void CPNFCExporter::Export() {

@@ -32,6 +32,8 @@ class CPNFCExporter {
 
   // The whole export: the file chooser, the checks of the chosen files, both files.
   void Export();
+  // The constants of the active layer in their dialog; nothing is written.
+  void ShowCPPCtrlIDs();
 
   // The two files' lines for the tree and the settings held. headerName: the header's
   // file name without extension, as the source includes it. Throw CExportRefused.

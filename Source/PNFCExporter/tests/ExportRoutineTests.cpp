@@ -10,6 +10,7 @@
 
 #include "Source/tests/LibraryFixture.h"
 #include "planora/standin/DrawingFile.h"
+#include "planora/standin/Files.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr int32_t kExportCPPDialog = 4;
+constexpr int32_t kShowCPPCtrlIDs = 5;
 
 std::string Control(const char* name, const char* type, int id, const char* below) {
   return std::string("  parametric \"") + name + "\"\n    record \"FormwrightControl\"\n      text \"type\" \"" + type +
@@ -71,6 +73,20 @@ TEST_F(CPPExportRoutineTest, NameThatCannotBeWrittenRefusesTheExport) {
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.h").has_value());
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.cpp").has_value());
   EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the name of control 5 \"{-}\"")));
+}
+
+// The constants are only shown: the drawing is as it was, no file is written.
+TEST_F(CPPExportRoutineTest, ShowingTheConstantsChangesNothing) {
+  OpenDrawing(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
+  const standin::SavedDrawing before = standin::SaveDrawing(host_.Drawing().Content());
+  ASSERT_EQ(Call(kInitialise, 1, 0), kDispatched);
+  EXPECT_EQ(Call(kShowCPPCtrlIDs, 1, 1), kDispatched);
+  EXPECT_EQ(Call(kTerminate, 0, 0), kDispatched);
+  const standin::SavedDrawing after = standin::SaveDrawing(host_.Drawing().Content());
+  EXPECT_EQ(after.error, "");
+  EXPECT_EQ(after.text, before.text);
+  EXPECT_THAT(host_.Files().OpenedForWriting(), ::testing::Each(::testing::HasSubstr("Plug-ins/")));
+  EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
 }
 
 }  // namespace
