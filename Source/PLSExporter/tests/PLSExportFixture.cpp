@@ -55,8 +55,12 @@ void PLSExportTest::SetUp() {
   LayerOfControlsTest::SetUp();
   host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestTexts));
   gSavedClock = PNFC::Tools::SetClock(&PinnedClock);
-  folder_ = std::filesystem::path(::testing::TempDir()) /
-            ("formwright-pls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // Named after the suite and the test: tests of one name in other suites may run at the same time.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+  for (char& c : name)
+    if (c == '/') c = '-';
+  folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-pls-" + name);
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   host_.SetRunFolder(folder_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Source/tests/LibraryFixture.h"
+#include "planora/standin/Dialogs.h"
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/Files.h"
 
@@ -75,10 +76,50 @@ TEST_F(CPPExportRoutineTest, NameThatCannotBeWrittenRefusesTheExport) {
   EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the name of control 5 \"{-}\"")));
 }
 
-// The constants are only shown: the drawing is as it was, no file is written.
-TEST_F(CPPExportRoutineTest, ShowingTheConstantsChangesNothing) {
+standin::DialogStep Step(standin::DialogStep::Kind kind, int32_t item, const std::string& text = "") {
+  standin::DialogStep step;
+  step.kind = kind;
+  step.item = item;
+  step.text = text;
+  step.origin = "test step";
+  return step;
+}
+
+// The dialog shows the #define form; choosing the enumeration shows it; what is typed
+// into the field is replaced by the chosen form at once. The constants are only shown:
+// the drawing is as it was, and no file is written.
+TEST_F(CPPExportRoutineTest, ConstantsAreShownInTheChosenFormAndNothingChanges) {
+  using Kind = standin::DialogStep::Kind;
   OpenDrawing(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
   const standin::SavedDrawing before = standin::SaveDrawing(host_.Drawing().Content());
+  const std::string define =
+      "// dialog control IDs\r\n"
+      "#define\t\tkDialogID             11000\r\n"
+      "#define\t\tkOK                   1\r\n"
+      "#define\t\tkCancel               2\r\n"
+      "#define\t\tkAgree                7\r\n"
+      "#define\t\tkGo                   9\r\n";
+  const std::string enumeration =
+      "// dialog control IDs\r\n"
+      "enum Edlg {\r\n"
+      "\tkDialogID             = 11000,\r\n"
+      "\tkOK                   = 1,\r\n"
+      "\tkCancel               = 2,\r\n"
+      "\tkAgree                = 7,\r\n"
+      "\tkGo                   = 9,\r\n"
+      "};\r\n";
+  host_.Dialogs().Queue(Step(Kind::kExpectTitle, 0, "C++ Control IDs"));
+  host_.Dialogs().Queue(Step(Kind::kExpectValue, 4, "1"));
+  host_.Dialogs().Queue(Step(Kind::kExpectValue, 5, "0"));
+  host_.Dialogs().Queue(Step(Kind::kExpectText, 6, define));
+  host_.Dialogs().Queue(Step(Kind::kTick, 5));
+  host_.Dialogs().Queue(Step(Kind::kExpectText, 6, enumeration));
+  host_.Dialogs().Queue(Step(Kind::kType, 6, "typed over"));
+  host_.Dialogs().Queue(Step(Kind::kExpectText, 6, enumeration));
+  host_.Dialogs().Queue(Step(Kind::kTick, 4));
+  host_.Dialogs().Queue(Step(Kind::kExpectText, 6, define));
+  host_.Dialogs().Queue(Step(Kind::kPress, 1));
+
   ASSERT_EQ(Call(kInitialise, 1, 0), kDispatched);
   EXPECT_EQ(Call(kShowCPPCtrlIDs, 1, 1), kDispatched);
   EXPECT_EQ(Call(kTerminate, 0, 0), kDispatched);
@@ -87,6 +128,10 @@ TEST_F(CPPExportRoutineTest, ShowingTheConstantsChangesNothing) {
   EXPECT_EQ(after.text, before.text);
   EXPECT_THAT(host_.Files().OpenedForWriting(), ::testing::Each(::testing::HasSubstr("Plug-ins/")));
   EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
+  EXPECT_THAT(host_.Dialogs().Failures(), ::testing::IsEmpty());
+  EXPECT_EQ(host_.Dialogs().PendingSteps(), 0u);
+  ASSERT_EQ(host_.Dialogs().Closed().size(), 1u);
+  EXPECT_EQ(host_.Dialogs().Closed().front().closedWith, 1);
 }
 
 }  // namespace
