@@ -13,6 +13,7 @@
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/TestScriptSeed.h"
+#include "Source/PNFCExporter/CPNFCExporter.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
 using PNFC::MemoryManager::MManager;
@@ -100,6 +101,16 @@ void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
   exporter.Export();
 }
 
+void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {
+  PNFCExporter::CPNFCExporter exporter;
+  exporter.Export();
+}
+
+void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {
+  PNFCExporter::CPNFCExporter exporter;
+  exporter.ShowCPPCtrlIDs();
+}
+
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
   Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
   arranger.Arrange();
@@ -119,8 +130,6 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
 
 // The handlers below come to life as the work of each routine is built.
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
-void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.

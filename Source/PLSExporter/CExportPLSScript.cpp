@@ -3,12 +3,12 @@
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Strings/TXStringArray.h"
-#include "PNFC/UI/Alerts.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
 #include "Source/PLSExporter/HeldInterface.h"
+#include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/Timestamp.h"
 #include "Source/PLSExporter/WriteTextFile.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 // Planora's string list of the library's texts, and the entries the export shows.
 constexpr int32_t kLibraryStrings = 12000;
-constexpr int32_t kFileRefusedText = 4;
 constexpr int32_t kChooserTitle = 43;
 constexpr int32_t kResourceStringFlag = 2;
 
@@ -30,21 +29,6 @@ constexpr const char* kScriptExtension = "pls";
 constexpr const char* kOtherScriptExtension = "px";
 constexpr const char* kRezExtension = "r";
 constexpr const char* kFilterLabel = "PlanoScript Files";
-
-// Planora refuses to have a file written over when it exists and has its second state.
-bool IsRefused(IHostFilePath* file) {
-  bool exists = false;
-  bool secondState = false;
-  file->ops->exists(file, &exists);
-  file->ops->getSecondState(file, &secondState);
-  return exists && secondState;
-}
-
-void TellFileRefused(IHostFilePath* file) {
-  TXString path;
-  file->ops->getFullPath(file, &path);
-  PNFC::PNUI::ShowCriticalAlert(TXString(kLibraryStrings, kFileRefusedText) + path, TXString());
-}
 
 // The folder of the script file exists afterwards, when Planora can make it.
 void MakeFolderOf(IHostFilePath* file) {
@@ -109,8 +93,8 @@ void CExportPLSScript::Export() {
   script->ops->setExtension(script.get(), kScriptExtension);
   rez->ops->setExtension(rez.get(), kRezExtension);
 
-  const bool scriptRefused = IsRefused(script.get());
-  const bool rezRefused = IsRefused(rez.get());
+  const bool scriptRefused = IsRefusedForWriting(script.get());
+  const bool rezRefused = IsRefusedForWriting(rez.get());
   if (scriptRefused || rezRefused) {
     TellFileRefused(scriptRefused ? script.get() : rez.get());
     return;

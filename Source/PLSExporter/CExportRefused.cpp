@@ -1,6 +1,7 @@
 #include "Source/PLSExporter/CExportRefused.h"
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/UI/Alerts.h"
 
 namespace PLSExporter {
@@ -65,6 +66,33 @@ CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXS
   return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is \"" + text +
                             "\", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
+}
+
+CExportRefused CExportRefused::StringConstantUnusable(const Formwright::SResTable& table,
+                                                      const Formwright::SResTableString& entry,
+                                                      const TXString& constant) {
+  return CExportRefused("The layout cannot be exported: the string \"" + entry.Text + "\" of the table \"" +
+                            table.Name + "\" would be named \"" + constant +
+                            "\", which cannot name a constant: a name needs a letter or an underscore first.",
+                        "Give the string a constant name that begins with a letter, then export again. Nothing was "
+                        "written.");
+}
+
+CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& table,
+                                                   const Formwright::SResTableString& entry, int64_t index) {
+  TXString text;
+  text.Format("The layout cannot be exported: the string \"%s\" of the table \"%s\" would be item %lld of its "
+              "string list, and no string list holds a text beyond 32767.",
+              entry.Text.GetText(), table.Name.GetText(), static_cast<long long>(index));
+  return CExportRefused(text,
+                        "Keep the table apart from the dialog's texts, or renumber the controls with lower IDs. "
+                        "Nothing was written.");
+}
+
+CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
+  return CExportRefused("The layout cannot be exported: the file name \"" + name +
+                            "\" cannot be written in an #include, which ends at a quote or a line break.",
+                        "Choose a file name without quotes or line breaks. Nothing was written.");
 }
 
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }

@@ -10,6 +10,8 @@
 
 namespace Formwright {
 class CControlData;
+struct SResTable;
+struct SResTableString;
 }
 
 namespace PLSExporter {
@@ -30,6 +32,14 @@ class CExportRefused {
   static CExportRefused LineBreakInText(const Formwright::CControlData& data, const char* what, const TXString& text);
   // The same for a text of the dialog's own, e.g. "OK text".
   static CExportRefused LineBreakInDialogText(const char* what, const TXString& text);
+  // A custom table's entry: its constant names nothing, or its place lies beyond every
+  // string list's last index.
+  static CExportRefused StringConstantUnusable(const Formwright::SResTable& table,
+                                               const Formwright::SResTableString& entry, const TXString& constant);
+  static CExportRefused StringIndexTooLarge(const Formwright::SResTable& table,
+                                            const Formwright::SResTableString& entry, int64_t index);
+  // The file the user chose cannot be named where generated code names it.
+  static CExportRefused FileNameUnusable(const TXString& name);
 
   const TXString& Text() const { return text_; }
   const TXString& Advice() const { return advice_; }

@@ -50,6 +50,15 @@ TXString CPLSNaming::VariableType(const Formwright::SLayoutVariable& variable) c
   return identifier;
 }
 
+TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
+                                    const Formwright::SResTableString& entry) const {
+  const TXString& name = entry.Constant.GetLength() > 0 ? entry.Constant : entry.Text;
+  const TXString identifier = Identifier(context_.fLayout.ResourceConstantPrefix + name);
+  const char first = identifier.GetLength() > 0 ? identifier.GetText()[0] : '0';
+  if (first >= '0' && first <= '9') throw CExportRefused::StringConstantUnusable(table, entry, identifier);
+  return identifier;
+}
+
 uint32_t CPLSNaming::StringIndex(const Formwright::CControlData& data) const {
   if (data.ID > kLargestStringIndex) throw CExportRefused::IDTooLarge(data);
   return data.ID;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Formwright/LayoutData/SLayoutVariable.h"
+#include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/PLSExporter/SExportContext.h"
 
@@ -43,6 +44,11 @@ class CPLSNaming {
   TXString LayoutName() const;
   TXString VariableName(const Formwright::SLayoutVariable& variable) const;
   TXString VariableType(const Formwright::SLayoutVariable& variable) const;
+
+  // The constant of a custom table's entry: the resource-constant prefix and the
+  // entry's constant name, or its text when it has none, as identifier characters.
+  // Refused when nothing is left or it begins with a digit, since it names a macro.
+  TXString StringConstant(const Formwright::SResTable& table, const Formwright::SResTableString& entry) const;
 
   // The control's ID as the index of its text in the dialog's string list.
   uint32_t StringIndex(const Formwright::CControlData& data) const;

@@ -70,4 +70,22 @@ TXString PLSLiteral(const char* what, const TXString& text) {
   return Formwright::CNameTools(text).EscapeForPLS();
 }
 
+TXString CppLineComment(const TXString& text) {
+  TXString comment = text;
+  comment.Replace("\r", " ", false);
+  comment.Replace("\n", " ", false);
+  // A backslash followed only by blanks still joins the lines.
+  const int32_t last = comment.FindLastNotOf(" \t\v\f");
+  if (last >= 0 && comment.GetText()[last] == '\\') {
+    comment = comment.Mid(0, last + 1);
+    comment.Append('.');
+  }
+  return comment;
+}
+
+TXString CppIncludedName(const TXString& name) {
+  if (HoldsAnyOf(name, "\"\r\n")) throw CExportRefused::FileNameUnusable(name);
+  return name;
+}
+
 }  // namespace PLSExporter

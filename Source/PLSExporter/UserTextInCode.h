@@ -35,4 +35,14 @@ TXString PLSLiteral(const Formwright::CControlData& data, const char* what, cons
 // The same for a text of the dialog's own: its title, OK and Cancel texts and their help.
 TXString PLSLiteral(const char* what, const TXString& text);
 
+// A text at the end of a C++ // comment: line breaks become blanks, so the comment
+// cannot end early, and a backslash that would end the line is followed by a "." so
+// it cannot join the next line to the comment.
+TXString CppLineComment(const TXString& text);
+
+// A file name inside the quotes of a C++ #include, returned as it is. An #include reads
+// no escapes, so a name holding a quote or a line break cannot be written there and
+// refuses the export (CExportRefused).
+TXString CppIncludedName(const TXString& name);
+
 }  // namespace PLSExporter

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,8 +24,13 @@ class FormwrightLibraryTest : public ::testing::Test {
   static constexpr int32_t kDispatched = 4;
 
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("formwright-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process and the test in the name: the temporary folder is shared with every
+    // other run on the machine, and tests of one name run at the same time.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-library-" + name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(RunFolder());
     host_.SetRunFolder(RunFolder());

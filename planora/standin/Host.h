@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "planora/contract/Callback.h"
+#include "planora/standin/Dialogs.h"
 #include "planora/standin/Drawing.h"
 #include "planora/standin/FileChooser.h"
 #include "planora/standin/Files.h"
@@ -69,6 +70,8 @@ class Host {
   FileArea& Files() { return files_; }
   DrawingModel& Drawing() { return drawing_; }
   AlertArea& Alerts() { return alerts_; }
+  // Dialogs: their layouts, runs and the script of what a user does in them.
+  DialogArea& Dialogs() { return dialogs_; }
   FileChooserArea& FileChooser() { return fileChooser_; }
   XMLArea& XML() { return xml_; }
   // The relation requests modules sent (326 with code 3463), in order.
@@ -100,6 +103,7 @@ class Host {
   FileArea files_;
   std::filesystem::path runFolder_;
   AlertArea alerts_;
+  DialogArea dialogs_;
   FileChooserArea fileChooser_;
   XMLArea xml_;
   RelationLog relations_;

@@ -1,5 +1,7 @@
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -55,8 +57,13 @@ void PLSExportTest::SetUp() {
   LayerOfControlsTest::SetUp();
   host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestTexts));
   gSavedClock = PNFC::Tools::SetClock(&PinnedClock);
-  folder_ = std::filesystem::path(::testing::TempDir()) /
-            ("formwright-pls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // The process and the test in the name: the temporary folder is shared with every
+  // other run on the machine, and tests of one name run at the same time.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
+  for (char& c : name)
+    if (c == '/') c = '-';
+  folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-pls-" + name);
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   host_.SetRunFolder(folder_);

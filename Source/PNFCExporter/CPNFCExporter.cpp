@@ -1,0 +1,313 @@
+#include "Source/PNFCExporter/CPNFCExporter.h"
+
+#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/PLSExporter/HeldInterface.h"
+#include "Source/PLSExporter/StringListPlaces.h"
+#include "Source/PLSExporter/TargetFiles.h"
+#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/PLSExporter/WriteTextFile.h"
+#include "Source/PNFCExporter/CCPPCtrlConstantsDlg.h"
+#include "Source/PNFCExporter/CConstantExporter.h"
+#include "Source/PNFCExporter/CDDXExporter.h"
+#include "Source/PNFCExporter/CEventHandlersExporter.h"
+#include "Source/PNFCExporter/CPPDialogTemplates.h"
+
+namespace PNFCExporter {
+
+namespace T = CPPDialog;
+using Planora::IHostFileChooser;
+using Planora::IHostFilePath;
+using PLSExporter::CGeneratedLines;
+using PLSExporter::HeldInterface;
+
+namespace {
+
+// Planora's string list of the library's texts, and the save dialog's title in it.
+constexpr int32_t kLibraryStrings = 12000;
+constexpr int32_t kChooserTitle = 44;
+
+constexpr const char* kSourceExtension = "cpp";
+constexpr const char* kHeaderExtension = "h";
+constexpr const char* kFilterLabel = "C++ File";
+
+// The narrowest column of constant names.
+constexpr int32_t kNameColumn = 20;
+constexpr const char* kLineFeed = "\n";
+
+void AppendLine(TXString& text, const TXString& line) {
+  text.Append(line.GetText());
+  text.Append(kLineFeed);
+}
+
+}  // namespace
+
+CPNFCExporter::CPNFCExporter() {
+  fContext.fLayout.LoadFromLayer(PNFC::PNObjects::GetActiveLayer());
+  fContext.fLayout.Normalize();
+}
+
+Formwright::CNameMaxLenListener CPNFCExporter::MeasureNames(Formwright::CLayerTraverser& tree) {
+  Formwright::CNameMaxLenListener names(kNameColumn);
+  tree.TraverseByID(&names);
+  return names;
+}
+
+std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
+                                                         const Formwright::CNameMaxLenListener& names) const {
+  const Formwright::CLayoutData& layout = fContext.fLayout;
+  const PLSExporter::CPLSNaming naming(fContext);
+  const std::vector<PLSExporter::SStringPlace> places = PLSExporter::CustomStringPlaces(layout, maxID);
+  std::vector<TXString> defines;
+  std::size_t place = 0;
+  for (const Formwright::SResTable& table : layout.GetTables()) {
+    for (const Formwright::SResTableString& entry : table.Strings) {
+      const PLSExporter::SStringPlace& at = places[place++];
+      const TXString constant = naming.StringConstant(table, entry);
+      if (at.index > PLSExporter::kLargestStringIndex)
+        throw PLSExporter::CExportRefused::StringIndexTooLarge(table, entry, at.index);
+      TXString line;
+      line.Format(T::kCustomStringDefine, names.PadName(constant).GetText(), at.listID,
+                  static_cast<int32_t>(at.index), PLSExporter::CppLineComment(entry.Text).GetText());
+      defines.push_back(line);
+    }
+  }
+  return defines;
+}
+
+void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
+  const PLSExporter::CPLSNaming naming(fContext);
+  const TXString className = naming.LayoutName();
+  const char* name = className.GetText();
+
+  lines.Add(T::kPragmaOnce);
+  lines.AddEmpty();
+  lines.AddFormat(T::kClassOpen, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kPublic);
+  lines.AddFormat(T::kConstructorDeclaration, name);
+  lines.AddFormat(T::kDestructorDeclaration, name);
+  lines.AddEmpty();
+  lines.Add(T::kVirtualsComment);
+  lines.Add(T::kProtected);
+  lines.Add(T::kCreateDialogLayoutDeclaration);
+  lines.Add(T::kOnInizializeContentDeclaration);
+  lines.Add(T::kOnDDXInitializeDeclaration);
+  lines.Add(T::kOnUpdateUIDeclaration);
+  lines.AddEmpty();
+  lines.Add(T::kEventsComment);
+  lines.Add(T::kProtected);
+  lines.AddEmpty();
+  lines.Add(T::kDispatchMapComment);
+  lines.Add(T::kProtected);
+  lines.Add(T::kDefineDispatchMap);
+  CEventHandlersExporter handlers(&lines, &fContext, CEventHandlersExporter::EPart::kDeclaration);
+  tree.TraverseByID(&handlers);
+  lines.AddEmpty();
+  lines.Add(T::kDDXComment);
+  lines.Add(T::kProtected);
+  CDDXExporter members(&lines, &fContext, true);
+  tree.TraverseByID(&members);
+  lines.AddEmpty();
+  lines.Add(T::kInnerDataComment);
+  lines.Add(T::kPrivate);
+  lines.AddEmpty();
+  lines.Add(T::kClassClose);
+}
+
+void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
+                                  CGeneratedLines& lines) {
+  const Formwright::CLayoutData& layout = fContext.fLayout;
+  const PLSExporter::CPLSNaming naming(fContext);
+  const TXString className = naming.LayoutName();
+  const char* name = className.GetText();
+  const Formwright::CNameMaxLenListener names = MeasureNames(tree);
+
+  lines.Add(T::kIncludeStdAfx);
+  lines.AddEmpty();
+  lines.AddFormat(T::kIncludeHeader, PLSExporter::CppIncludedName(headerName).GetText());
+  lines.Add(T::kIncludePluginResource);
+  lines.AddEmpty();
+
+  lines.Add(T::kControlIDsComment);
+  lines.AddFormat(T::kDefineValue, names.PadName(T::kDialogIDName).GetText(), layout.StringsStartID);
+  lines.AddFormat(T::kDefineOK, names.PadName(T::kOKName).GetText());
+  lines.AddFormat(T::kDefineCancel, names.PadName(T::kCancelName).GetText());
+  CConstantExporter constants(&lines, &fContext);
+  constants.SetPadWidth(names.GetWidth());
+  tree.TraverseByID(&constants);
+  lines.AddEmpty();
+
+  if (!layout.GetTables().empty()) {
+    lines.Add(T::kCustomStringsComment);
+    for (const TXString& define : CustomStringDefines(constants.GetMaxID(), names)) lines.Add(define);
+  }
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kDispatchMapBegin, name);
+  CEventHandlersExporter dispatchEntries(&lines, &fContext, CEventHandlersExporter::EPart::kDispatchEntry);
+  tree.TraverseByID(&dispatchEntries);
+  lines.Add(T::kDispatchMapEnd);
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kConstructorDefinition, name, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+  lines.AddFormat(T::kDestructorDefinition, name, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kCreateDialogLayoutDefinition, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kCreateDialogLayoutBody);
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kOnInizializeContentDefinition, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kOnInizializeContentBase);
+  lines.AddEmpty();
+  lines.Add(T::kFillControlsRemark);
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kOnDDXInitializeDefinition, name);
+  lines.Add(T::kBraceOpen);
+  CDDXExporter registrations(&lines, &fContext, false);
+  tree.TraverseByID(&registrations);
+  lines.AddEmpty();
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+
+  lines.AddFormat(T::kOnUpdateUIDefinition, name);
+  lines.Add(T::kBraceOpen);
+  lines.Add(T::kOnUpdateUIBase);
+  lines.Add(T::kBraceClose);
+  lines.AddEmpty();
+
+  CEventHandlersExporter handlerBodies(&lines, &fContext, CEventHandlersExporter::EPart::kDefinition);
+  tree.TraverseByID(&handlerBodies);
+  lines.AddEmpty();
+}
+
+void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText,
+                                         TXString& enumText) {
+  const Formwright::CLayoutData& layout = fContext.fLayout;
+  const PLSExporter::CPLSNaming naming(fContext);
+  const Formwright::CNameMaxLenListener names = MeasureNames(tree);
+  CConstantExporter constants(kLineFeed, &fContext);
+  constants.SetPadWidth(names.GetWidth());
+
+  TXString define;
+  TXString enumeration;
+  AppendLine(define, T::kControlIDsComment);
+  AppendLine(enumeration, T::kControlIDsComment);
+  TXString line;
+  line.Format(T::kEnumOpen, naming.LayoutName().GetText());
+  AppendLine(enumeration, line);
+
+  const TXString dialogID = names.PadName(T::kDialogIDName);
+  line.Format(T::kDefineValue, dialogID.GetText(), layout.StringsStartID);
+  AppendLine(define, line);
+  line.Format(T::kEnumValue, dialogID.GetText(), layout.StringsStartID);
+  AppendLine(enumeration, line);
+  const TXString ok = names.PadName(T::kOKName);
+  line.Format(T::kDefineOK, ok.GetText());
+  AppendLine(define, line);
+  line.Format(T::kEnumOK, ok.GetText());
+  AppendLine(enumeration, line);
+  const TXString cancel = names.PadName(T::kCancelName);
+  line.Format(T::kDefineCancel, cancel.GetText());
+  AppendLine(define, line);
+  line.Format(T::kEnumCancel, cancel.GetText());
+  AppendLine(enumeration, line);
+
+  tree.TraverseByID(&constants);
+  define.Append(constants.GetDefineText().GetText());
+  enumeration.Append(constants.GetEnumText().GetText());
+
+  // The enumeration cannot hold the custom strings' pairs of numbers: only their heading.
+  if (!layout.GetTables().empty()) {
+    define.Append(kLineFeed);
+    AppendLine(define, T::kCustomStringsComment);
+    enumeration.Append(kLineFeed);
+    AppendLine(enumeration, T::kCustomStringsComment);
+    for (const TXString& custom : CustomStringDefines(constants.GetMaxID(), names)) AppendLine(define, custom);
+  }
+  AppendLine(enumeration, T::kEnumClose);
+
+  defineText = define;
+  enumText = enumeration;
+}
+
+void CPNFCExporter::ShowCPPCtrlIDs() {
+  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
+  fContext.fLayout.TellIfStoredDataUnreadable();
+  TXString defineText;
+  TXString enumText;
+  try {
+    ComposeConstantTexts(tree, defineText, enumText);
+  } catch (const PLSExporter::CExportRefused& refused) {
+    refused.Show();
+    return;
+  }
+  UI::CCPPCtrlConstantsDlg dialog(defineText.GetText(), enumText.GetText());
+  dialog.RunDialogLayout();
+}
+
+void CPNFCExporter::Export() {
+  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
+  // Settings that could not be read export as the defaults; the user hears of it once.
+  fContext.fLayout.TellIfStoredDataUnreadable();
+
+  HostInterfacePtr chooserHeld(Planora::IID_IHostFileChooser);
+  auto* chooser = chooserHeld.As<IHostFileChooser>();
+  if (chooser == nullptr) return;
+  chooser->ops->setTitle(chooser, TXString(kLibraryStrings, kChooserTitle));
+  chooser->ops->addFilter(chooser, kSourceExtension, kFilterLabel);
+  chooser->ops->setDefaultName(chooser, fContext.fLayout.Name);
+  chooser->ops->setDefaultExtension(chooser, kSourceExtension);
+  if (chooser->ops->runSaveDialog(chooser) != 0) return;
+
+  // Two paths to the one chosen file: one becomes the source, the other the header.
+  IHostFilePath* sourceOut = nullptr;
+  const bool sourceChosen = chooser->ops->getChosenFile(chooser, 0, &sourceOut) == 0;
+  const HeldInterface<IHostFilePath> source(sourceOut);
+  IHostFilePath* headerOut = nullptr;
+  const bool headerChosen = sourceChosen && chooser->ops->getChosenFile(chooser, 0, &headerOut) == 0;
+  const HeldInterface<IHostFilePath> header(headerOut);
+  if (!headerChosen || source == nullptr || header == nullptr) return;
+  source->ops->setExtension(source.get(), kSourceExtension);
+  header->ops->setExtension(header.get(), kHeaderExtension);
+
+  if (PLSExporter::IsRefusedForWriting(source.get())) {
+    PLSExporter::TellFileRefused(source.get());
+    return;
+  }
+  if (PLSExporter::IsRefusedForWriting(header.get())) {
+    PLSExporter::TellFileRefused(header.get());
+    return;
+  }
+
+  // The source includes the header written beside it.
+  TXString headerName;
+  source->ops->getNameWithoutExtension(source.get(), &headerName);
+  CGeneratedLines headerLines;
+  CGeneratedLines sourceLines;
+  try {
+    ComposeHeader(tree, headerLines);
+    ComposeSource(tree, headerName, sourceLines);
+  } catch (const PLSExporter::CExportRefused& refused) {
+    refused.Show();
+    return;
+  }
+
+  PLSExporter::WriteTextFile(header.get(), headerLines);
+  PLSExporter::WriteTextFile(source.get(), sourceLines);
+}
+
+}  // namespace PNFCExporter

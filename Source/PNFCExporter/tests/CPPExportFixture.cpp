@@ -1,0 +1,83 @@
+#include "Source/PNFCExporter/tests/CPPExportFixture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/CLayerTraverser.h"
+#include "Source/PNFCExporter/CPNFCExporter.h"
+#include "Source/tests/GoldenFile.h"
+#include "planora/contract/Services.h"
+
+namespace cpp_test {
+
+namespace {
+
+void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* countedOut, int32_t /*one*/,
+                             int32_t /*flag*/) {
+  const char* text = nullptr;
+  if (listId == 12000) {
+    switch (index) {
+      case 4: text = pls_test::kFileRefusedText; break;
+      case 35: text = model_test::kDefaultControlName; break;
+      case 38: text = model_test::kDefaultDialogTitle; break;
+      case 44: text = kChooserTitle; break;
+      default: break;
+    }
+  }
+  if (text == nullptr || countedOut == nullptr) return;
+  countedOut[0] = static_cast<unsigned char>(std::strlen(text));
+  std::memcpy(countedOut + 1, text, countedOut[0]);
+}
+
+std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+
+}  // namespace
+
+void CPPExportTest::SetUp() {
+  FixtureLayoutTest::SetUp();
+  host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestTexts));
+}
+
+void CPPExportTest::ExportCPP(const std::optional<std::filesystem::path>& chosen) {
+  if (chosen)
+    host_.FileChooser().QueueFile(*chosen);
+  else
+    host_.FileChooser().QueueCancel();
+  PNFCExporter::CPNFCExporter exporter;
+  exporter.Export();
+}
+
+SExported CPPExportTest::ExportCPPFiles(const std::string& name) {
+  ExportCPP(RunFolder() / (name + ".cpp"));
+  return {ReadFile(RunFolder() / (name + ".h")).value_or("<no header>"),
+          ReadFile(RunFolder() / (name + ".cpp")).value_or("<no source>")};
+}
+
+SConstantTexts CPPExportTest::ConstantTexts() {
+  PNFCExporter::CPNFCExporter exporter;
+  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
+  TXString define;
+  TXString enumeration;
+  exporter.ComposeConstantTexts(tree, define, enumeration);
+  return {Str(define), Str(enumeration)};
+}
+
+std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {
+  std::vector<std::string> found;
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    std::string::size_type end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find(part) != std::string::npos) found.push_back(line);
+    start = end + 1;
+  }
+  return found;
+}
+
+::testing::AssertionResult MatchesCPPGolden(const std::string& actual, const std::string& goldenName) {
+  return golden::MatchesGoldenFile(std::string(FORMWRIGHT_CPP_GOLDEN_DIR) + "/" + goldenName, actual);
+}
+
+}  // namespace cpp_test

@@ -1,0 +1,131 @@
+// The export's dealings with Planora: the file chooser and its settings, the header
+// and source made from the one chosen file, the files Planora refuses, a cancelled
+// chooser, a file that cannot be opened, and the layout's default name.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Source/PNFCExporter/tests/CPPExportFixture.h"
+#include "planora/standin/Files.h"
+
+namespace cpp_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CPPExportFlowTest : public CPPExportTest {
+ protected:
+  void SetUp() override {
+    CPPExportTest::SetUp();
+    Place({.type = "kPushButton", .name = "Ok2", .id = 7});
+    Formwright::CLayoutData layout;
+    layout.Name = "Flow";
+    SaveLayout(layout);
+  }
+
+  void Touch(const std::filesystem::path& path) { std::ofstream(path) << "kept"; }
+
+  std::vector<std::string> OpensAndOptions() {
+    std::vector<std::string> events;
+    for (const standin::FileEvent& event : host_.Files().Log()) {
+      if (event.kind == standin::FileEvent::Kind::kSetOption)
+        events.push_back("option " + std::to_string(event.flags.at(0)));
+      if (event.kind == standin::FileEvent::Kind::kOpenText) events.push_back("open " + event.path);
+      if (event.kind == standin::FileEvent::Kind::kClose) events.push_back("close " + event.path);
+    }
+    return events;
+  }
+};
+
+TEST_F(CPPExportFlowTest, ChooserIsSetUpAndBothFilesAreWrittenFromTheOneChosen) {
+  ExportCPP(RunFolder() / "Chosen.txt");
+
+  ASSERT_EQ(host_.FileChooser().Dialogs().size(), 1u);
+  const standin::ChooserDialog& dialog = host_.FileChooser().Dialogs().front();
+  EXPECT_TRUE(dialog.forSaving);
+  EXPECT_EQ(dialog.settings.title, kChooserTitle);
+  ASSERT_EQ(dialog.settings.filters.size(), 1u);
+  EXPECT_EQ(dialog.settings.filters[0].extensions, "cpp");
+  EXPECT_EQ(dialog.settings.filters[0].label, "C++ File");
+  EXPECT_EQ(dialog.settings.defaultName, "Flow");
+  EXPECT_EQ(dialog.settings.defaultExtension, "cpp");
+  // Title, the filter of one extension, default name and extension, then the save dialog.
+  EXPECT_THAT(dialog.settings.operations, ElementsAre(3, 17, 5, 6, 21));
+
+  // The header first, complete before the source; each file given the setting 1 first.
+  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.h", "close Chosen.h", "option 1",
+                                             "open Chosen.cpp", "close Chosen.cpp"));
+  const std::string source = ReadFile(RunFolder() / "Chosen.cpp").value_or("");
+  EXPECT_THAT(LinesHolding(source, "#include"),
+              ElementsAre("#include \"StdAfx.h\"", "#include \"Chosen.h\"", "#include \"PluginResource.h\""));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+// A layout without a name is "dlg": the chooser offers dlg, the class is Cdlg and the
+// source includes the header written beside it.
+TEST_F(CPPExportFlowTest, LayoutWithoutANameWritesDlg) {
+  SaveLayout(Formwright::CLayoutData());
+  ExportCPP(RunFolder() / "dlg.cpp");
+  EXPECT_EQ(host_.FileChooser().Dialogs().front().settings.defaultName, "dlg");
+  EXPECT_THAT(FilesWritten(), ElementsAre("dlg.h", "dlg.cpp"));
+  const std::string header = ReadFile(RunFolder() / "dlg.h").value_or("");
+  const std::string source = ReadFile(RunFolder() / "dlg.cpp").value_or("");
+  EXPECT_THAT(LinesHolding(header, "class"), ElementsAre("class Cdlg : public PNDialog"));
+  EXPECT_THAT(LinesHolding(source, "#include \"dlg"), ElementsAre("#include \"dlg.h\""));
+  EXPECT_THAT(LinesHolding(source, "Cdlg::Cdlg"), ElementsAre("Cdlg::Cdlg()"));
+}
+
+TEST_F(CPPExportFlowTest, CancelledChooserWritesAndShowsNothing) {
+  ExportCPP(std::nullopt);
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+struct RefusalCase {
+  const char* title;
+  bool sourceRefused;
+  bool headerRefused;
+  const char* named;  // the file the alert names
+};
+
+class RefusedCPPFileTest : public CPPExportFlowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A file that exists and has Planora's second state is not written over; neither file
+// is written, even when only the header is refused, and the source is named first.
+TEST_P(RefusedCPPFileTest, NothingIsWrittenAndTheFileIsNamed) {
+  const RefusalCase& refusal = GetParam();
+  for (const char* name : {"Locked.cpp", "Locked.h"}) Touch(RunFolder() / name);
+  host_.Files().SetSecondState(RunFolder() / "Locked.cpp", refusal.sourceRefused);
+  host_.Files().SetSecondState(RunFolder() / "Locked.h", refusal.headerRefused);
+
+  ExportCPP(RunFolder() / "Locked.cpp");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  const std::string path = std::filesystem::absolute(RunFolder() / refusal.named).lexically_normal().string();
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(std::string(pls_test::kFileRefusedText) + path));
+  EXPECT_EQ(ReadFile(RunFolder() / "Locked.cpp"), "kept");
+  EXPECT_EQ(ReadFile(RunFolder() / "Locked.h"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedCPPFileTest,
+                         ::testing::Values(RefusalCase{"Source", true, false, "Locked.cpp"},
+                                           RefusalCase{"Header", false, true, "Locked.h"},
+                                           RefusalCase{"Both", true, true, "Locked.cpp"}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(CPPExportFlowTest, HeaderThatCannotBeOpenedIsSkippedAndTheSourceStillWritten) {
+  host_.Files().FailOpensOf("Dialog.h");
+  ExportCPP(RunFolder() / "Dialog.cpp");
+  EXPECT_THAT(FilesWritten(), ElementsAre("Dialog.cpp"));
+  EXPECT_FALSE(std::filesystem::exists(RunFolder() / "Dialog.h"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace cpp_test

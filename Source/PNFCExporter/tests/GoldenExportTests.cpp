@@ -1,0 +1,43 @@
+// The exported header and source of the fixture layouts, byte for byte against the
+// golden files; and the same drawing always gives the same bytes.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Source/PNFCExporter/tests/CPPExportFixture.h"
+
+namespace cpp_test {
+namespace {
+
+class GoldenCPPTest : public CPPExportTest {
+ protected:
+  void ExpectGoldens(const std::string& fixture) {
+    const SExported files = ExportCPPFiles("Dialog");
+    EXPECT_THAT(pls_test::PLSExportTest::CriticalAlerts(), ::testing::IsEmpty());
+    EXPECT_TRUE(MatchesCPPGolden(files.header, fixture + ".h"));
+    EXPECT_TRUE(MatchesCPPGolden(files.source, fixture + ".cpp"));
+  }
+};
+
+TEST_F(GoldenCPPTest, EveryControlType) {
+  LayOutEveryType();
+  ExpectGoldens("every_type");
+}
+
+TEST_F(GoldenCPPTest, ContainersLongNamesAndTablesApart) {
+  LayOutContainers();
+  ExpectGoldens("containers");
+}
+
+TEST_F(GoldenCPPTest, EmptyLayer) { ExpectGoldens("empty"); }
+
+TEST_F(GoldenCPPTest, SameDrawingSameBytes) {
+  LayOutEveryType();
+  const SExported first = ExportCPPFiles("Dialog");
+  const SExported second = ExportCPPFiles("Dialog");
+  EXPECT_EQ(first.header, second.header);
+  EXPECT_EQ(first.source, second.source);
+}
+
+}  // namespace
+}  // namespace cpp_test

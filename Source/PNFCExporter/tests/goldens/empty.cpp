@@ -1,0 +1,45 @@
+#include "StdAfx.h"
+
+#include "Dialog.h"
+#include "PluginResource.h"
+
+// dialog control IDs
+#define		kDialogID             11000
+#define		kOK                   1
+#define		kCancel               2
+
+
+EVENT_DISPATCH_MAP_BEGIN( Cdlg );
+EVENT_DISPATCH_MAP_END;
+
+Cdlg::Cdlg()
+{
+}
+
+Cdlg::~Cdlg()
+{
+}
+
+bool Cdlg::CreateDialogLayout()
+{
+	return this->CreateDialogLayoutFromRsrc( kDialogID );
+}
+
+void Cdlg::OnInizializeContent()
+{
+	PNDialog::OnInizializeContent();
+
+	// TODO: Fill up your dialog controls here
+}
+
+void Cdlg::OnDDXInitialize()
+{
+
+}
+
+void Cdlg::OnUpdateUI()
+{
+	PNDialog::OnUpdateUI();
+}
+
+
