@@ -114,4 +114,6 @@ void SetObjectPenPattern(HostObjectHandle object, int32_t pattern) {
 
 void SetDefaultPenPattern(int32_t pattern) { Call(&Planora::IHostServicesOps::setDefaultPenPattern, pattern); }
 
+int32_t ServicesSlot1291(int32_t value) { return Call(&Planora::IHostServicesOps::serviceSlot1291, value); }
+
 }  // namespace PNFC::PNObjects

@@ -127,7 +127,10 @@ struct IHostServicesOps {
   HostHandle(PN_STDCALL* nextMemberOf)(IHostServices* self, HostHandle member);  // slot 975
   // The layer that holds the object.
   HostHandle(PN_STDCALL* getObjectLayer)(IHostServices* self, HostHandle object);  // slot 976
-  void* slots977to1339[363];
+  void* slots977to1290[314];
+  // A service of the tool's mode bar, known by its slot alone.
+  int32_t(PN_STDCALL* serviceSlot1291)(IHostServices* self, int32_t value);  // slot 1291
+  void* slots1292to1339[48];
   // The object's type code; 0 for a null or unknown handle.
   int16_t(PN_STDCALL* getObjectType)(IHostServices* self, HostHandle object);  // slot 1340
 };
@@ -270,6 +273,7 @@ static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectColors) == 212);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectFillPattern) == 219);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectPenPattern) == 230);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectType) == 1340);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, serviceSlot1291) == 1291);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertexCount) == 102);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertex) == 107);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectOrigin) == 118);

@@ -27,6 +27,21 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+
+  // Tools: what a person does with a tool module, and what the tool showed.
+  kLoadTool,        // load-tool <module>
+  kSelectTool,      // select-tool <module>
+  kPutDownTool,     // put-down-tool
+  kTerminateTool,   // terminate-tool <module>
+  kMovePointer,     // move-pointer <x> <y>
+  kClick,           // click <x> <y>
+  kPressKey,        // press-key <return|escape|backspace>
+  kChooseMode,      // choose-mode <item> <mode>
+  kPressButton,     // press-button <item>
+  kExpectMessage,   // expect-message <text>
+  kExpectModeBar,   // expect-mode-bar <text>
+  kExpectCursor,    // expect-cursor <id>
+  kExpectFeedback,  // expect-feedback <text>
 };
 
 struct Command {
@@ -40,6 +55,13 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
+  // item, value the mode), a key's name, an expected text.
+  double x = 0;
+  double y = 0;
+  int32_t value = 0;
+  std::string key;
+  std::string expected;
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

@@ -47,6 +47,8 @@ class ScenarioRunner {
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);
+  // The tool commands (ToolCommands.cpp).
+  std::string ExecuteToolCommand(const Command& command);
 
   standin::Host& host_;
   RunFolders folders_;

@@ -12,6 +12,7 @@
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
 #include "planora/standin/Settings.h"
+#include "planora/standin/Tools.h"
 
 namespace standin {
 
@@ -92,6 +93,7 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.placeByMatrix = &ServePlaceByMatrix;
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
+  ops.serviceSlot1291 = &ServeServicesSlot1291;
   return ops;
 }
 
