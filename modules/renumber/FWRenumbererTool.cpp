@@ -135,12 +135,11 @@ void CFWRenumbererToolApp::OnMouseDown() {
   PickedControl pick;
   pick.id = data_->nextId;
   pick.object = object;
-  if (data_->picks.Append(pick))
-    ++data_->nextId;
-  else
-    // Without memory for the pick the click is refused: the ID stays for the next one.
-    HostSelector629(gHostCallback);
-  if (!eligible) HostSelector629(gHostCallback);
+  // Without memory for the pick the click is refused, like a click on nothing usable:
+  // the ID stays for the next one.
+  const bool picked = data_->picks.Append(pick);
+  if (picked) ++data_->nextId;
+  if (!picked || !eligible) HostSelector629(gHostCallback);
   ShowRunningMessage(RenumberToolData::kModeClick);
 }
 
