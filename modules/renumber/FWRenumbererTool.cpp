@@ -6,6 +6,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/HostToolServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
@@ -177,13 +178,14 @@ void CFWRenumbererToolApp::Complete() {
 void CFWRenumbererToolApp::ApplyPickedIDs() {
   if (data_ == nullptr) return;
   const LiveObjects live = LiveObjects::OfActiveLayer();
-  HostEnableUpdates(gHostCallback, false);
-  for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
-    const PickedControl& pick = data_->picks[i];
-    if (!live.Holds(pick.object) || !IsControl(pick.object)) continue;
-    PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
+  {
+    const PNFC::Host::ScopedUpdatesOff updatesOff;
+    for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
+      const PickedControl& pick = data_->picks[i];
+      if (!live.Holds(pick.object) || !IsControl(pick.object)) continue;
+      PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
+    }
   }
-  HostEnableUpdates(gHostCallback, true);
   for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
     const PickedControl& pick = data_->picks[i];
     if (live.Holds(pick.object)) HostResetObject(gHostCallback, pick.object);

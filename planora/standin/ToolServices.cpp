@@ -1,6 +1,4 @@
 // The services of tool modules: mode bar, message line, pointer, feedback and queries.
-#include <cstring>
-
 #include "planora/contract/Services.h"
 #include "planora/contract/ToolServices.h"
 #include "planora/standin/DrawingAccess.h"

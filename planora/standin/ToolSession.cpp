@@ -147,10 +147,4 @@ ToolStep PressButton(Host& host, int32_t item) {
   return StepOfSelected(host, Message::kModeBarEvent, item, kButtonValue);
 }
 
-ToolStep SendToolMessage(Host& host, int32_t message, intptr_t argument1, intptr_t argument2) {
-  LoadedModule* module = SelectedTool(host);
-  if (module == nullptr) return Failed("no tool is selected");
-  return ToolStep{{}, Send(host, *module, message, argument1, argument2)};
-}
-
 }  // namespace standin

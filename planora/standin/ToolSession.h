@@ -42,7 +42,5 @@ ToolStep Click(Host& host, Point point);
 ToolStep PressKey(Host& host, ToolKey key);
 ToolStep ChooseMode(Host& host, int32_t item, int32_t mode);
 ToolStep PressButton(Host& host, int32_t item);
-// Any message, as Planora sends it, to the selected tool (followed by no drawing).
-ToolStep SendToolMessage(Host& host, int32_t message, intptr_t argument1, intptr_t argument2);
 
 }  // namespace standin
