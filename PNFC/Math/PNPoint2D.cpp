@@ -44,6 +44,14 @@ bool PNPoint2D::operator==(const PNPoint2D& other) const {
   return dx * dx + dy * dy < kTolerance * kTolerance;
 }
 
+bool PNPoint2D::operator!=(const PNPoint2D& other) const { return !(*this == other); }
+
+PNPoint2D PNPoint2D::operator*(double factor) const { return PNPoint2D(x * factor, y * factor); }
+
+PNPoint2D PNPoint2D::operator/(double divisor) const { return PNPoint2D(x / divisor, y / divisor); }
+
+double PNPoint2D::Magnitude() const { return std::sqrt(x * x + y * y); }
+
 double PNPoint2D::DistanceTo(const PNPoint2D& other) const {
   const double dx = x - other.x;
   const double dy = y - other.y;

@@ -26,6 +26,12 @@ class PNPoint2D {
 
   // The same point within the framework tolerance (distance strictly below it).
   bool operator==(const PNPoint2D& other) const;
+  // Distinct points: at least the framework tolerance apart.
+  bool operator!=(const PNPoint2D& other) const;
+  PNPoint2D operator*(double factor) const;
+  PNPoint2D operator/(double divisor) const;
+  // The distance from the origin.
+  double Magnitude() const;
 
   double DistanceTo(const PNPoint2D& other) const;
 

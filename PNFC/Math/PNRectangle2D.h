@@ -19,6 +19,10 @@ class PNRectangle2D {
   void SetNormalized(double x1, double x2, double y1, double y2);
 
   PNPoint2D GetTopLeft() const;
+  double GetLeft() const { return topLeft.x; }
+  double GetRight() const { return bottomRight.x; }
+  double GetTop() const { return topLeft.y; }
+  double GetBottom() const { return bottomRight.y; }
   double Width() const;
   double Height() const;
 

@@ -11,4 +11,11 @@ double RadiansToDegrees(double radians);
 // |b - a| < tolerance, strictly: two values exactly one tolerance apart differ.
 bool IsEqualWithin(double a, double b, double tolerance);
 
+// a lies above (below) b by at least the tolerance.
+bool IsGreaterBeyond(double a, double b, double tolerance);
+bool IsLessBeyond(double a, double b, double tolerance);
+
+// value lies between the two bounds (in either order), or within the tolerance of one.
+bool IsBetweenWithin(double value, double bound1, double bound2, double tolerance);
+
 }  // namespace PNFC::Math

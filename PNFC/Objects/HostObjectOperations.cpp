@@ -95,4 +95,6 @@ void SetObjectPenPattern(HostObjectHandle object, int32_t pattern) {
 
 void SetDefaultPenPattern(int32_t pattern) { CallHostServices(&Planora::IHostServicesOps::setDefaultPenPattern, pattern); }
 
+int32_t ServicesSlot1291(int32_t value) { return CallHostServices(&Planora::IHostServicesOps::serviceSlot1291, value); }
+
 }  // namespace PNFC::PNObjects

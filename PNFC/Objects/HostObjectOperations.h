@@ -36,4 +36,7 @@ void SetDefaultFillPattern(int32_t pattern);                                  //
 void SetObjectPenPattern(HostObjectHandle object, int32_t pattern);           // 230
 void SetDefaultPenPattern(int32_t pattern);                                   // 75
 
+// A service of a tool's mode bar that Planora offers in this table; its answer.
+int32_t ServicesSlot1291(int32_t value);  // 1291
+
 }  // namespace PNFC::PNObjects

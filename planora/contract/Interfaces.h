@@ -160,7 +160,10 @@ struct IHostServicesOps {
   // A pull-down menu's further service, whose two values are Planora's; no caller uses it.
   void(PN_STDCALL* pulldownMenuService)(IHostServices* self, int32_t dialog, int32_t item, int32_t first,
                                         int32_t second);  // slot 1262
-  void* slots1263to1339[77];
+  void* slots1263to1290[28];
+  // A service of the tool's mode bar, known by its slot alone.
+  int32_t(PN_STDCALL* serviceSlot1291)(IHostServices* self, int32_t value);  // slot 1291
+  void* slots1292to1339[48];
   // The object's type code; 0 for a null or unknown handle.
   int16_t(PN_STDCALL* getObjectType)(IHostServices* self, HostHandle object);  // slot 1340
 };
@@ -311,6 +314,7 @@ static_assert(PLANORA_SLOT_OF(IHostServicesOps, getClassPopupSelection) == 498);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, addClassPopupEntry) == 511);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, selectClassPopupEntry) == 536);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, pulldownMenuService) == 1262);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, serviceSlot1291) == 1291);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertexCount) == 102);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertex) == 107);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectOrigin) == 118);

@@ -8,4 +8,5 @@
 #include "Interfaces.h"
 #include "Records.h"
 #include "Services.h"
+#include "ToolServices.h"
 #include "XMLInterfaces.h"

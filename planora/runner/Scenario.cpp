@@ -1,11 +1,13 @@
 #include "planora/runner/Scenario.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "planora/contract/Records.h"
 #include "planora/runner/DialogCommands.h"
 #include "planora/standin/ScriptedAlerts.h"
+#include "planora/standin/ToolSession.h"
 
 namespace runner {
 
@@ -83,6 +85,19 @@ constexpr Grammar kGrammar[] = {
     {"answer-cancel", CommandKind::kAnswerCancel, 0, 0, "answer-cancel"},
     {"answer-question", CommandKind::kAnswerQuestion, 1, 1, "answer-question <button>"},
     {"expect-alert", CommandKind::kExpectAlert, 2, 3, "expect-alert <kind> \"<text>\" [\"<advice>\"]"},
+    {"load-tool", CommandKind::kLoadTool, 1, 1, "load-tool <module>"},
+    {"select-tool", CommandKind::kSelectTool, 1, 1, "select-tool <module>"},
+    {"put-down-tool", CommandKind::kPutDownTool, 0, 0, "put-down-tool"},
+    {"terminate-tool", CommandKind::kTerminateTool, 1, 1, "terminate-tool <module>"},
+    {"move-pointer", CommandKind::kMovePointer, 2, 2, "move-pointer <x> <y>"},
+    {"click", CommandKind::kClick, 2, 2, "click <x> <y>"},
+    {"press-key", CommandKind::kPressKey, 1, 1, "press-key <return|escape|backspace>"},
+    {"choose-mode", CommandKind::kChooseMode, 2, 2, "choose-mode <item> <mode>"},
+    {"press-button", CommandKind::kPressButton, 1, 1, "press-button <item>"},
+    {"expect-message", CommandKind::kExpectMessage, 1, 1, "expect-message \"<text>\""},
+    {"expect-mode-bar", CommandKind::kExpectModeBar, 1, 1, "expect-mode-bar \"<text>\""},
+    {"expect-cursor", CommandKind::kExpectCursor, 1, 1, "expect-cursor <id>"},
+    {"expect-feedback", CommandKind::kExpectFeedback, 1, 1, "expect-feedback \"<text>\""},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -106,6 +121,26 @@ std::optional<std::string> FillRoutine(Command& command, const std::vector<std::
     if (!value) return "not a 16-bit integer: " + words[i];
     command.arguments.push_back(*value);
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> FillPoint(Command& command, const std::vector<std::string>& words) {
+  for (std::size_t i = 1; i <= 2; ++i) {
+    double value = 0;
+    const std::string& word = words[i];
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+      return "not a coordinate: " + word;
+    (i == 1 ? command.x : command.y) = value;
+  }
+  return std::nullopt;
+}
+
+// Mode-bar items and modes count from 1, as Planora counts them.
+std::optional<std::string> FillPositive(int32_t& field, const std::string& word) {
+  const std::optional<int32_t> number = ParseInteger<int32_t>(word);
+  if (!number || *number < 1) return "not a number from 1: " + word;
+  field = *number;
   return std::nullopt;
 }
 
@@ -151,6 +186,31 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       return std::nullopt;
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
+    case CommandKind::kPutDownTool:
+      return std::nullopt;
+    case CommandKind::kLoadTool:
+    case CommandKind::kSelectTool:
+    case CommandKind::kTerminateTool:
+      command.module = words[1];
+      return std::nullopt;
+    case CommandKind::kMovePointer:
+    case CommandKind::kClick:
+      return FillPoint(command, words);
+    case CommandKind::kPressKey:
+      if (!standin::ToolKeyNamed(words[1])) return "a key is return, escape or backspace: " + words[1];
+      command.key = words[1];
+      return std::nullopt;
+    case CommandKind::kChooseMode:
+      if (const std::optional<std::string> error = FillPositive(command.number, words[1])) return error;
+      return FillPositive(command.value, words[2]);
+    case CommandKind::kPressButton:
+      return FillPositive(command.number, words[1]);
+    case CommandKind::kExpectCursor:
+      return FillNumber(command, words[1]);
+    case CommandKind::kExpectMessage:
+    case CommandKind::kExpectModeBar:
+    case CommandKind::kExpectFeedback:
+      command.expected = words[1];
       return std::nullopt;
     case CommandKind::kDialogStep:
     case CommandKind::kExpectDialogClosed:

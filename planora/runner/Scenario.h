@@ -33,6 +33,21 @@ enum class CommandKind {
   kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
   kExpectDialogClosed,  // expect-dialog-closed ok|cancel
   kAnswerHelp,          // answer-help shown|not-shown
+
+  // Tools: what a person does with a tool module, and what the tool showed.
+  kLoadTool,        // load-tool <module>
+  kSelectTool,      // select-tool <module>
+  kPutDownTool,     // put-down-tool
+  kTerminateTool,   // terminate-tool <module>
+  kMovePointer,     // move-pointer <x> <y>
+  kClick,           // click <x> <y>
+  kPressKey,        // press-key <return|escape|backspace>
+  kChooseMode,      // choose-mode <item> <mode>
+  kPressButton,     // press-button <item>
+  kExpectMessage,   // expect-message <text>
+  kExpectModeBar,   // expect-mode-bar <text>
+  kExpectCursor,    // expect-cursor <id>
+  kExpectFeedback,  // expect-feedback <text>
 };
 
 struct Command {
@@ -47,6 +62,13 @@ struct Command {
   std::string alertText;
   std::optional<std::string> alertAdvice;
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
+  // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
+  // item, value the mode), a key's name, an expected text.
+  double x = 0;
+  double y = 0;
+  int32_t value = 0;
+  std::string key;
+  std::string expected;
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

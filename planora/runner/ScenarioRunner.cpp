@@ -127,6 +127,20 @@ std::string ScenarioRunner::Execute(const Command& command) {
         return "the latest call answered " + std::to_string(*latestAnswer_) + ", expected " +
                std::to_string(command.number);
       return {};
+    case CommandKind::kLoadTool:
+    case CommandKind::kSelectTool:
+    case CommandKind::kPutDownTool:
+    case CommandKind::kTerminateTool:
+    case CommandKind::kMovePointer:
+    case CommandKind::kClick:
+    case CommandKind::kPressKey:
+    case CommandKind::kChooseMode:
+    case CommandKind::kPressButton:
+    case CommandKind::kExpectMessage:
+    case CommandKind::kExpectModeBar:
+    case CommandKind::kExpectCursor:
+    case CommandKind::kExpectFeedback:
+      return ExecuteToolCommand(command);
     case CommandKind::kExpectBalanced: {
       const std::vector<std::string> problems = host_.LedgerProblems();
       if (problems.empty()) {

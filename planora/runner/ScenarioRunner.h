@@ -51,6 +51,8 @@ class ScenarioRunner {
   // done, expectations that did not hold, steps left over); empty when nothing did.
   std::string DialogOutcome();
   std::string ExpectDialogClosed(int32_t item);
+  // The tool commands (ToolCommands.cpp).
+  std::string ExecuteToolCommand(const Command& command);
 
   standin::Host& host_;
   RunFolders folders_;

@@ -41,6 +41,7 @@ Host::Host() {
   InstallLibraryRoutineServices(*this);
   InstallDrawingServices(*this);
   InstallParametricModuleServices(*this);
+  InstallToolServices(*this);
 }
 
 Host::~Host() {

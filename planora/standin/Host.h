@@ -8,7 +8,8 @@
 // 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,
 // IHostFolderPath, IHostTextFile, IHostBinaryFile, IHostFileChooser, IHostXMLDocument),
 // a drawing with its services (DrawingServices.h), and the services of parametric
-// modules with their regeneration (ParametricModules.h); everything else is missing
+// modules with their regeneration (ParametricModules.h), the services of tool modules
+// (Tools.h); everything else is missing
 // until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
 // refuse any interface or operation, fail allocations and file opens.
 
@@ -35,6 +36,7 @@
 #include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/ServiceRecorder.h"
 #include "planora/standin/Settings.h"
+#include "planora/standin/Tools.h"
 #include "planora/standin/XMLDocument.h"
 
 namespace standin {
@@ -78,6 +80,8 @@ class Host {
   RelationLog& Relations() { return relations_; }
   // What parametric modules told the property services.
   KindProperties& Properties() { return properties_; }
+  // The mode bar, message line, pointer and feedback of tool modules.
+  ToolArea& Tool() { return tool_; }
 
   // The folder in which the run's files are written; Planora's folder kinds are
   // folders inside it (see Files.h). Without one no file is written.
@@ -108,6 +112,7 @@ class Host {
   XMLArea xml_;
   RelationLog relations_;
   KindProperties properties_;
+  ToolArea tool_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};
 };

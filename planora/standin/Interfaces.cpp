@@ -14,6 +14,7 @@
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
 #include "planora/standin/Settings.h"
+#include "planora/standin/Tools.h"
 
 namespace standin {
 
@@ -85,6 +86,7 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
   SetDialogOperations(ops);
+  ops.serviceSlot1291 = &ServeServicesSlot1291;
   return ops;
 }
 

@@ -123,6 +123,13 @@ std::optional<int32_t> ModuleRegistry::CallParametric(LoadedModule& module, int3
   return Logged(module, event, [&] { return entry(event, object, argument, &module.userData, callback); });
 }
 
+std::optional<int32_t> ModuleRegistry::CallTool(LoadedModule& module, int32_t message, intptr_t argument1,
+                                                intptr_t argument2, Planora::HostCallback callback) {
+  if (module.form != EntryForm::kTool) return std::nullopt;
+  const auto entry = reinterpret_cast<Planora::ToolEntryFn>(module.entry);
+  return Logged(module, message, [&] { return entry(message, argument1, argument2, &module.userData, callback); });
+}
+
 LoadedModule* ModuleRegistry::ServingKind(const std::string& kindName) {
   for (const auto& module : modules_)
     if (module->form == EntryForm::kParametric && module->name == kindName) return module.get();

@@ -19,7 +19,7 @@ namespace standin {
 
 // The form of a module's plugin_main. A parametric module serves the object kind
 // named as the module, as Planora names such a plug-in after its kind.
-enum class EntryForm { kLibrary, kParametric };
+enum class EntryForm { kLibrary, kParametric, kTool };
 
 struct LoadedModule {
   std::string name;  // its folder under resources/
@@ -37,7 +37,7 @@ struct LoadedModule {
 // One call of a module, as the log keeps it.
 struct ModuleCall {
   std::string module;
-  int32_t action = 0;  // the event, for a parametric module
+  int32_t action = 0;  // the event, for a parametric module; the message, for a tool
   // How many module calls were running when this one began (0 for a call from outside).
   std::size_t depth = 0;
   std::optional<int32_t> answer;  // nothing while it runs
@@ -70,6 +70,11 @@ class ModuleRegistry {
   // user-data word; nothing when the module is not parametric.
   std::optional<int32_t> CallParametric(LoadedModule& module, int32_t event, Planora::HostHandle object,
                                         intptr_t argument, Planora::HostCallback callback);
+  // Sends a tool module a message with its two arguments and its user-data word;
+  // nothing when the module is not a tool.
+  std::optional<int32_t> CallTool(LoadedModule& module, int32_t message, intptr_t argument1, intptr_t argument2,
+                                  Planora::HostCallback callback);
+
   // The parametric module that serves the kind, or null.
   LoadedModule* ServingKind(const std::string& kindName);
 

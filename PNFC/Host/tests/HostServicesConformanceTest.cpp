@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/HostToolServices.h"
 #include "planora/contract/Services.h"
+#include "planora/contract/ToolServices.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/RecordingStub.h"
 
@@ -480,6 +482,45 @@ const std::vector<Row>& Catalogue() {
       // Routines of routine libraries
       ROW(667, HostCallLibraryRoutine, CallLibraryRoutine, kByte, (gIn.textA, &gIn.block, -1), P(gIn.textA),
           P(&gIn.block), I(-1)),
+
+      // Tools: mode bar, pointer, feedback drawing, status and properties
+      ROW(35, HostModeBarAddButton, ModeBarAddButton, kInt, (kA), I(kA)),
+      ROW(36, HostSelector36, Selector36, kInt, (kA, kB), I(kA), I(kB)),
+      ROW(37, HostModeBarAddModeGroup, ModeBarAddModeGroup, kInt, (kA, kB, kC, kD, 5, 6, 7, 8), I(kA), I(kB), I(kC),
+          I(kD), I(5), I(6), I(7), I(8)),
+      ROW(38, HostSelector38, Selector38, kInt, (gIn.textA), P(gIn.textA)),
+      ROW(39, HostModeBarSetItemState, ModeBarSetItemState, kInt, (kItem, kA), I(kItem), I(kA)),
+      ROW(40, HostGetModeGroupValue, GetModeGroupValue, kShort, (kA), I(kA)),
+      ROW(41, HostSetModeGroupValue, SetModeGroupValue, kInt, (kA, kB), I(kA), I(kB)),
+      ROW(61, HostSetToolMessage, SetToolMessage, kInt, (gIn.textA), P(gIn.textA)),
+      ROW(1251, HostSelector1251, Selector1251, kInt, (gIn.textA), P(gIn.textA)),
+      ROW(1252, HostSelector1252, Selector1252, kInt, (kItem, gIn.textA), I(kItem), P(gIn.textA)),
+      ROW(1253, HostSelector1253, Selector1253, kInt, (kItem, kA), I(kItem), I(kA)),
+      ROW(46, HostGetObjectUnderCursor, GetObjectUnderCursor, kInt, (&gOut.handle, &gOut.ints[0], &gOut.ints[1]),
+          P(&gOut.handle), P(&gOut.ints[0]), P(&gOut.ints[1])),
+      ROW(629, HostSelector629, Selector629, kBool, ()),
+      ROW(42, HostDrawLine, DrawLine, kInt, (&gIn.point, &gIn.point2), P(&gIn.point), P(&gIn.point2)),
+      ROW(43, HostSelector43, Selector43, kInt, (kA, kB), I(kA), I(kB)),
+      ROW(44, HostDrawRect, DrawRect, kInt, (&gIn.rect), P(&gIn.rect)),
+      ROW(129, HostDrawArc, DrawArc, kInt, (&gIn.rect, kX, kY), P(&gIn.rect), D(kX), D(kY)),
+      ROW(187, HostDrawOval, DrawOval, kInt, (&gIn.rect), P(&gIn.rect)),
+      ROW(875, HostDrawLine3D, DrawLine3D, kInt, (&gIn.point3, &gIn.point3), P(&gIn.point3), P(&gIn.point3), I(1)),
+      ROW(216, HostSelector216, Selector216, kInt, (kA), I(kA)),
+      ROW(833, HostSelector833, Selector833, kInt, (kA), I(kA)),
+      ROW(650, HostSelector650, Selector650, kInt, ()),
+      ROW(651, HostSelector651, Selector651, kInt, ()),
+      ROW(652, HostSelector652, Selector652, kInt, ()),
+      ROW(94, HostSelector94, Selector94, kShort, ()),
+      ROW(98, HostSelector98, Selector98, kInt, ()),
+      ROW(403, HostSelector403, Selector403, kShort, (kA), I(kA)),
+      ROW(408, HostSelector408, Selector408, kBool, (kA), I(kA)),
+      ROW(644, HostSelector644, Selector644, kInt, ()),
+      ROW(645, HostSelector645, Selector645, kInt, ()),
+      ROW(647, HostSelector647, Selector647, kInt, ()),
+      ROW(648, HostSelector648, Selector648, kInt, ()),
+      ROW(649, HostSelector649, Selector649, kInt, ()),
+      ROW(870, HostSelector870, Selector870, kBool, (kA, kB, kC), I(kA), I(kB), I(kC)),
+      ROW(871, HostSelector871, Selector871, kBool, (kA, kB, kC), I(kA), I(kB), I(kC)),
   };
   return rows;
 }

@@ -1,0 +1,234 @@
+#include "modules/renumber/FWRenumbererTool.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "Formwright/ControlData/ControlParameters.h"
+#include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/HostToolServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/PluginSupport/LibraryRoutineCall.h"
+#include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
+#include "PNFC/UI/Alerts.h"
+#include "modules/renumber/LiveObjects.h"
+#include "modules/renumber/RunningMessage.h"
+
+using PNFC::PluginSupport::CallLibraryRoutine;
+using PNFC::PluginSupport::PNPluginLibraryArgTable;
+
+namespace {
+
+// The module's string list and its entries.
+constexpr int32_t kTextsList = 15000;
+constexpr int32_t kTextRunningAutomatic = 1;
+constexpr int32_t kTextRunningClick = 2;
+constexpr int32_t kTextCompletedAutomatic = 5;
+constexpr int32_t kTextCompletedClick = 6;
+
+// Icons of the two modes, and the buttons of the mode bar.
+constexpr int32_t kIconAutomatic = 12000;
+constexpr int32_t kIconClick = 12001;
+constexpr int32_t kButtonResetElements = 13002;
+constexpr int32_t kButtonLayoutProperties = 13003;
+constexpr int32_t kButtonPreviousId = 12003;
+constexpr int32_t kButtonNextId = 12002;
+
+// Cursors: the automatic mode's, and click mode's over a control it can take or over anything else.
+constexpr int32_t kCursorAutomatic = 103;
+constexpr int32_t kCursorEligible = 154;
+constexpr int32_t kCursorOther = 147;
+
+constexpr int32_t kItemDisabled = 0;
+constexpr int32_t kItemEnabled = 1;
+
+HostObjectHandle ObjectUnderCursor() {
+  HostObjectHandle object = nullptr;
+  int32_t further1 = 0;
+  int32_t further2 = 0;
+  HostGetObjectUnderCursor(gHostCallback, &object, &further1, &further2);
+  return object;
+}
+
+bool IsControl(HostObjectHandle object) {
+  return PNFC::PNObjects::PNParametricObj::IsParametricObject(object, Formwright::kControlObjectKind);
+}
+
+// Planora's answer is compared with 1, and nothing follows from it: the library's
+// routines tell the user themselves when something goes wrong.
+void RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
+  [[maybe_unused]] const bool ran = CallLibraryRoutine(name, arguments) == 1;
+}
+
+}  // namespace
+
+PNFC::PluginSupport::PNPluginToolApp* CreateToolApp() {
+  void* memory = std::malloc(sizeof(CFWRenumbererToolApp));
+  return memory != nullptr ? new (memory) CFWRenumbererToolApp() : nullptr;
+}
+
+void CFWRenumbererToolApp::Terminate() {
+  RenumberToolData::Dispose(data_);
+  data_ = nullptr;
+}
+
+intptr_t CFWRenumbererToolApp::GetUserData() { return reinterpret_cast<intptr_t>(data_); }
+
+void CFWRenumbererToolApp::SetUserData(intptr_t data) {
+  data_ = data != 0 ? reinterpret_cast<RenumberToolData*>(data) : RenumberToolData::Make();
+}
+
+TXString CFWRenumbererToolApp::GetHelpTopic() { return TXString("-none-"); }
+
+int32_t CFWRenumbererToolApp::CurrentMode() { return GetActionData()->GetModeValue(kItemModeGroup); }
+
+void CFWRenumbererToolApp::ShowRunningMessage(int32_t mode) {
+  if (data_ == nullptr) return;
+  const TXString format(kTextsList, mode == RenumberToolData::kModeAutomatic ? kTextRunningAutomatic
+                                                                               : kTextRunningClick);
+  GetActionData()->SetMessageText(FormatRunningMessage(format, data_->nextId));
+}
+
+bool CFWRenumbererToolApp::SetupModeBar(bool restoring, PNFC::PluginSupport::IToolModeBarInitProvider& provider) {
+  provider.AddModeGroup(kItemModeGroup, 2, kIconAutomatic, kIconClick, 0, 0, 0, 0);
+  provider.AddButton(kButtonResetElements);
+  provider.AddButton(kButtonLayoutProperties);
+  provider.AddButton(kButtonPreviousId);
+  provider.AddButton(kButtonNextId);
+  if (restoring) {
+    if (data_ != nullptr) {
+      provider.SetModeValue(kItemModeGroup, data_->mode);
+      if (data_->mode == RenumberToolData::kModeAutomatic || data_->mode == RenumberToolData::kModeClick)
+        ShowRunningMessage(data_->mode);
+    }
+  } else {
+    GetActionData()->SetItemState(kItemPreviousId, kItemDisabled);
+    GetActionData()->SetItemState(kItemNextId, kItemEnabled);
+    ShowRunningMessage(RenumberToolData::kModeAutomatic);
+  }
+  return true;
+}
+
+void CFWRenumbererToolApp::OnToolMessage4(bool saving, PNFC::PluginSupport::IToolModeBarInitProvider& provider) {
+  if (saving && data_ != nullptr) data_->mode = provider.GetModeValue(kItemModeGroup);
+}
+
+bool CFWRenumbererToolApp::IsEligibleControl(HostObjectHandle object) const {
+  if (object == nullptr || !IsControl(object)) return false;
+  return data_ == nullptr || !data_->picks.HoldsObject(object);
+}
+
+int32_t CFWRenumbererToolApp::GetCursor() {
+  if (CurrentMode() == RenumberToolData::kModeAutomatic) return kCursorAutomatic;
+  return IsEligibleControl(ObjectUnderCursor()) ? kCursorEligible : kCursorOther;
+}
+
+int32_t CFWRenumbererToolApp::GetStatus(PNFC::PluginSupport::IToolStatusProvider& provider) {
+  return CurrentMode() == RenumberToolData::kModeAutomatic ? provider.Selector644() : provider.Selector649();
+}
+
+// Every click uses up one ID, whatever it hit, so a click beside the controls leaves
+// a gap in the numbering and a control clicked again takes a later ID.
+void CFWRenumbererToolApp::OnMouseDown() {
+  if (data_ == nullptr || CurrentMode() == RenumberToolData::kModeAutomatic) return;
+  const HostObjectHandle object = ObjectUnderCursor();
+  const bool eligible = IsEligibleControl(object);
+  PickedControl pick;
+  pick.id = data_->nextId;
+  pick.object = object;
+  // Without memory for the pick the click is refused, like a click on nothing usable:
+  // the ID stays for the next one.
+  const bool picked = data_->picks.Append(pick);
+  if (picked) ++data_->nextId;
+  if (!picked || !eligible) HostSelector629(gHostCallback);
+  ShowRunningMessage(RenumberToolData::kModeClick);
+}
+
+void CFWRenumbererToolApp::OnUndo(bool all) {
+  if (data_ == nullptr) return;
+  if (all) {
+    data_->picks.Clear();
+    data_->nextId = RenumberToolData::kFirstControlId;
+  } else if (!data_->picks.Empty()) {
+    data_->picks.RemoveLast();
+    --data_->nextId;
+  }
+  ShowRunningMessage(CurrentMode());
+}
+
+void CFWRenumbererToolApp::Draw(PNFC::PluginSupport::IToolDrawProvider& provider) { provider.Selector650(); }
+
+void CFWRenumbererToolApp::Complete() {
+  if (CurrentMode() == RenumberToolData::kModeAutomatic) {
+    PNPluginLibraryArgTable arguments;
+    const int32_t nextId = data_ != nullptr ? data_->nextId : RenumberToolData::kFirstControlId;
+    // The routine takes a 16-bit ID: the low 16 bits of the next ID.
+    arguments.GetArgument(0).SetShort(static_cast<int16_t>(static_cast<uint16_t>(nextId & 0xFFFF)));
+    RunLibraryRoutine("FW_AutomaticRenumber", arguments);
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedAutomatic), TXString(), false);
+  } else {
+    ApplyPickedIDs();
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedClick), TXString(), false);
+  }
+  if (data_ != nullptr) data_->picks.Clear();
+}
+
+// Objects can be deleted between a click and the completion; a pick whose object is
+// no longer on the active layer is left alone rather than written through a dead handle.
+void CFWRenumbererToolApp::ApplyPickedIDs() {
+  if (data_ == nullptr) return;
+  const LiveObjects live = LiveObjects::OfActiveLayer();
+  {
+    const PNFC::Host::ScopedUpdatesOff updatesOff;
+    for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
+      const PickedControl& pick = data_->picks[i];
+      if (!live.Holds(pick.object) || !IsControl(pick.object)) continue;
+      PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
+    }
+  }
+  for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
+    const PickedControl& pick = data_->picks[i];
+    if (live.Holds(pick.object)) HostResetObject(gHostCallback, pick.object);
+  }
+}
+
+void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /*valueHigh*/) {
+  switch (item) {
+    case kItemModeGroup:
+      if (value == RenumberToolData::kModeAutomatic || value == RenumberToolData::kModeClick) ShowRunningMessage(value);
+      break;
+    case kItemResetElements: {
+      PNPluginLibraryArgTable arguments;
+      RunLibraryRoutine("FW_ResetElements", arguments);
+      break;
+    }
+    case kItemLayoutProperties: {
+      PNPluginLibraryArgTable arguments;
+      RunLibraryRoutine("FW_ShowLayoutProps", arguments);
+      break;
+    }
+    case kItemPreviousId:
+      if (data_ != nullptr) --data_->nextId;
+      ShowRunningMessage(CurrentMode());
+      break;
+    case kItemNextId:
+      if (data_ != nullptr) ++data_->nextId;
+      ShowRunningMessage(CurrentMode());
+      break;
+    default:
+      break;
+  }
+  UpdateStepButtons();
+}
+
+// The next ID can be stepped down to 4, and never to or below an ID a pick already took.
+void CFWRenumbererToolApp::UpdateStepButtons() {
+  bool previousEnabled = false;
+  if (data_ != nullptr) {
+    const auto next = static_cast<uint32_t>(data_->nextId);
+    previousEnabled = next > static_cast<uint32_t>(RenumberToolData::kFirstControlId) &&
+                      (data_->picks.Empty() || static_cast<uint32_t>(data_->picks.Last().id) < next + 1);
+  }
+  GetActionData()->SetItemState(kItemPreviousId, previousEnabled ? kItemEnabled : kItemDisabled);
+  GetActionData()->SetItemState(kItemNextId, kItemEnabled);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Formwright Renum's tool: gives the controls of a layout new IDs.
+//  - Automatic mode (0): on completion the library routine "FW_AutomaticRenumber"
+//    renumbers the active layer from the tool's next ID.
+//  - Click mode (1): each click takes the next ID; on completion every clicked control
+//    receives its ID and is regenerated.
+// The mode bar chooses the mode, calls the library's reset and layout-properties
+// routines, and steps the next ID down and up; the message line shows the next ID.
+
+#include <cstdint>
+
+#include "PNFC/PluginSupport/PNPluginToolApp.h"
+#include "modules/renumber/RenumberToolData.h"
+
+class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
+ public:
+  // Mode-bar items, from 0.
+  static constexpr int32_t kItemModeGroup = 0;
+  static constexpr int32_t kItemResetElements = 1;
+  static constexpr int32_t kItemLayoutProperties = 2;
+  static constexpr int32_t kItemPreviousId = 3;
+  static constexpr int32_t kItemNextId = 4;
+
+  CFWRenumbererToolApp() = default;
+  ~CFWRenumbererToolApp() override = default;
+
+  void Terminate() override;
+  intptr_t GetUserData() override;
+  void SetUserData(intptr_t data) override;
+  TXString GetHelpTopic() override;
+  bool SetupModeBar(bool restoring, PNFC::PluginSupport::IToolModeBarInitProvider& provider) override;
+  void OnToolMessage4(bool saving, PNFC::PluginSupport::IToolModeBarInitProvider& provider) override;
+  int32_t GetCursor() override;
+  int32_t GetStatus(PNFC::PluginSupport::IToolStatusProvider& provider) override;
+  void OnMouseDown() override;
+  void OnUndo(bool all) override;
+  void Draw(PNFC::PluginSupport::IToolDrawProvider& provider) override;
+  void Complete() override;
+  void OnModeBarEvent(int32_t item, int32_t value, int32_t valueHigh) override;
+
+  // A "FormwrightControl" that no pick holds yet.
+  bool IsEligibleControl(HostObjectHandle object) const;
+  // Writes the picks' IDs into their controls and regenerates every picked object.
+  void ApplyPickedIDs();
+
+ private:
+  int32_t CurrentMode();
+  void ShowRunningMessage(int32_t mode);
+  void UpdateStepButtons();
+
+  RenumberToolData* data_ = nullptr;
+};
+
+// The module's factory for the dispatch: memory from std::malloc, null without any.
+PNFC::PluginSupport::PNPluginToolApp* CreateToolApp();

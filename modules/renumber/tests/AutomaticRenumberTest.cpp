@@ -1,0 +1,94 @@
+// Automatic mode: completion runs the library's "FW_AutomaticRenumber" by name with the
+// next ID; the mode bar's two library buttons run "FW_ResetElements" and "FW_ShowLayoutProps".
+
+#include "modules/renumber/tests/RenumberToolFixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "planora/contract/ToolServices.h"
+#include "planora/contract/Services.h"
+#include "planora/standin/HostService.h"
+
+namespace {
+
+namespace Message = Planora::ToolMessage;
+namespace Svc = Planora::Services;
+using Item = CFWRenumbererToolApp;
+
+// Routine calls by name, with the first argument cell as the caller filled it, passed
+// on to the host's own service.
+struct RoutineCall {
+  std::string name;
+  int16_t kind;
+  int16_t firstArgument;
+};
+std::vector<RoutineCall> gRoutineCalls;
+Svc::CallLibraryRoutine::Fn gHostsRoutineService = nullptr;
+
+int32_t PN_CDECL KeepRoutineCall(const unsigned char* name, Planora::LibraryParameterBlock* block, int32_t minusOne) {
+  int16_t value = 0;
+  std::memcpy(&value, block->arguments[0].value, sizeof value);
+  gRoutineCalls.push_back({std::string(reinterpret_cast<const char*>(name + 1), name[0]), block->arguments[0].kind,
+                           value});
+  return gHostsRoutineService(name, block, minusOne);
+}
+
+class AutomaticRenumberTest : public RenumberToolTest {
+ protected:
+  void SetUp() override {
+    RenumberToolTest::SetUp();
+    gRoutineCalls.clear();
+    gHostsRoutineService =
+        reinterpret_cast<Svc::CallLibraryRoutine::Fn>(host_.LookupService(Svc::CallLibraryRoutine::kNumber));
+    standin::InstallService<Svc::CallLibraryRoutine, &KeepRoutineCall>(host_);
+    Select();
+  }
+};
+
+TEST_F(AutomaticRenumberTest, CompletionRenumbersTheLayerThroughTheLibraryFromTheNextId) {
+  Press(Item::kItemNextId);
+  Press(Item::kItemNextId);
+  EXPECT_EQ(Message(), "Automatic renumbering: press Return to number the layout from ID 6.");
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  ASSERT_EQ(gRoutineCalls.size(), 1u);
+  EXPECT_EQ(gRoutineCalls[0].name, "FW_AutomaticRenumber");
+  EXPECT_EQ(gRoutineCalls[0].kind, 1);
+  EXPECT_EQ(gRoutineCalls[0].firstArgument, 6);
+  // The library numbers the controls from 6 in the order of their tree.
+  std::vector<int32_t> ids = {ControlId("First"), ControlId("Second"), ControlId("Third")};
+  std::sort(ids.begin(), ids.end());
+  EXPECT_THAT(ids, ::testing::ElementsAre(6, 7, 8));
+  ASSERT_FALSE(host_.Alerts().Shown().empty());
+  EXPECT_EQ(host_.Alerts().Shown().back().text, "The controls of the layout were renumbered.");
+  EXPECT_EQ(Data().nextId, 6) << "completion keeps the next ID";
+}
+
+// The routine takes a 16-bit ID: the next ID's low 16 bits go.
+TEST_F(AutomaticRenumberTest, AnIdBeyondSixteenBitsPassesItsLowSixteenBits) {
+  Data().nextId = 70000;
+  Send(Message::kComplete);
+  ASSERT_EQ(gRoutineCalls.size(), 1u);
+  EXPECT_EQ(gRoutineCalls[0].firstArgument, 4464);
+}
+
+TEST_F(AutomaticRenumberTest, ClicksInAutomaticModeTakeNoIds) {
+  EXPECT_EQ(ClickOn(Named("First")), 1);
+  EXPECT_EQ(Data().picks.Size(), 0u);
+  EXPECT_EQ(Data().nextId, 4);
+  host_.Tool().SetPointer(standin::Point{}, Named("First"));
+  EXPECT_EQ(Send(Message::kCursor), 103);
+}
+
+TEST_F(AutomaticRenumberTest, TheLibraryButtonsRunTheirRoutinesByName) {
+  Press(Item::kItemResetElements);
+  Press(Item::kItemLayoutProperties);
+  ASSERT_EQ(gRoutineCalls.size(), 2u);
+  EXPECT_EQ(gRoutineCalls[0].name, "FW_ResetElements");
+  EXPECT_EQ(gRoutineCalls[0].kind, 0) << "no argument is set";
+  EXPECT_EQ(gRoutineCalls[1].name, "FW_ShowLayoutProps");
+  // The step buttons' states are set after every mode-bar event.
+  EXPECT_FALSE(PreviousIdEnabled());
+}
+
+}  // namespace
