@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PNFC/Objects/NamingStandards.h"
+#include "PNFC/UI/PNDialog.h"
 #include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
@@ -95,6 +96,53 @@ TEST_F(NamingStandardsTest, BuiltInTextsByListAndIndex) {
   EXPECT_STREQ(GetStandardsString(12017, 0).GetText(), "");
   EXPECT_STREQ(GetStandardsString(12017, 10).GetText(), "");
   EXPECT_STREQ(GetStandardsString(12021, 1).GetText(), "");
+}
+
+// A dialog with one class pop-up bound to a class name.
+class ClassDialog : public PNFC::PNUI::PNDialog {
+ public:
+  bool CreateDialogLayout() override {
+    if (!CreateEmptyDialogLayout("Classes", "OK", "Cancel", false, false, false)) return false;
+    popup_.CreateControl(this, 30);
+    AddControl(&popup_);
+    return true;
+  }
+  void OnDDXInitialize() override { AddDDX_ChooseClassPopup(4, &className_); }
+
+  PNFC::PNUI::PNChooseClassPopupCtrl popup_{4};
+  TXString className_;
+};
+
+// The variable holds the base name while the pop-up shows the name under the active
+// standard: a name that is no entry yet is added and selected, and read back as the base name.
+TEST_F(NamingStandardsTest, TheClassPopupFollowsTheActiveStandard) {
+  const Translation cases[] = {
+      {"2", true, "Door", "A-DOOR", "Door"},
+      {"3", true, "Door", "Dr", "Door"},
+      // The first row goes into the standard but is not searched on the way back.
+      {"3", true, "Wall-Exterior", "WallExt", "WallExt"},
+      {"1", true, "Door", "Door", "Door"},
+      {"2", false, "Door", "Door", "Door"},
+  };
+  for (const Translation& c : cases) {
+    SCOPED_TRACE(std::string(c.activeStandard) + " " + c.name);
+    OpenDrawingWithStandard(c.activeStandard, c.withWorksheet);
+    ClassDialog dialog;
+    ASSERT_TRUE(dialog.CreateDialogLayout());
+    dialog.className_ = c.name;
+    dialog.OnDDXInitialize();
+    dialog.ExchangeDDX(true);
+    const standin::DialogItem& popup =
+        *host_.Dialogs().Find(static_cast<int32_t>(dialog.GetControlID()))->Find(4);
+    EXPECT_THAT(popup.choices, ::testing::ElementsAre(c.intoStandard));
+    EXPECT_EQ(popup.selected, 0);
+    dialog.className_ = "";
+    dialog.ExchangeDDX(false);
+    EXPECT_STREQ(dialog.className_.GetText(), c.backFromStandard);
+    // Once an index is known, the exchange selects by it and rewrites the name from the pop-up.
+    dialog.ExchangeDDX(true);
+    EXPECT_STREQ(dialog.className_.GetText(), c.intoStandard);
+  }
 }
 
 }  // namespace

@@ -145,4 +145,34 @@ TEST_F(DialogRunTest, AGeneratedClassAnswersTheEventsItGetsBeforeItsSetUp) {
   EXPECT_EQ(hit, kDialogHelpEvent);
 }
 
+class HelpDialog : public PNDialog {
+ public:
+  explicit HelpDialog(const char* topic) : topic_(topic) {}
+  bool CreateDialogLayout() override { return false; }
+  void OnDDXInitialize() override {}
+  TXString GetHelpTopic() override { return topic_; }
+
+ private:
+  TXString topic_;
+};
+
+// Help: the word becomes -12610 only when there is a topic and Planora showed it.
+TEST_F(DialogRunTest, HelpIsHandledOnlyWhenATopicWasShown) {
+  struct Case {
+    const char* topic;
+    bool shown;
+    int32_t word;
+  };
+  for (const Case c : {Case{"", true, kDialogHelpEvent}, Case{"topic", false, kDialogHelpEvent},
+                       Case{"topic", true, kDialogHelpHandled}}) {
+    host_.Dialogs().QueueHelpShown(c.shown);
+    HelpDialog dialog(c.topic);
+    int32_t hit = kDialogHelpEvent;
+    dialog.DispatchHostEvent(&hit, 0);
+    EXPECT_EQ(hit, c.word) << c.topic << " " << c.shown;
+    // An answer the module never asked for is not left for the next.
+    if (c.topic[0] == '\0') host_.Dialogs().TakeHelpAnswer();
+  }
+}
+
 }  // namespace
