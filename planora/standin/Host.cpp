@@ -40,6 +40,7 @@ Host::Host() {
   InstallLibraryRoutineServices(*this);
   InstallDrawingServices(*this);
   InstallParametricModuleServices(*this);
+  InstallMenuModuleServices(*this);
 }
 
 Host::~Host() {

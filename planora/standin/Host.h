@@ -8,7 +8,8 @@
 // 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,
 // IHostFolderPath, IHostTextFile, IHostBinaryFile, IHostFileChooser, IHostXMLDocument),
 // a drawing with its services (DrawingServices.h), and the services of parametric
-// modules with their regeneration (ParametricModules.h); everything else is missing
+// modules with their regeneration (ParametricModules.h), and the services of menu
+// modules with the selection message (MenuModules.h); everything else is missing
 // until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
 // refuse any interface or operation, fail allocations and file opens.
 
@@ -26,7 +27,9 @@
 #include "planora/standin/Files.h"
 #include "planora/standin/Handles.h"
 #include "planora/standin/Interfaces.h"
+#include "planora/standin/LibraryRoutines.h"
 #include "planora/standin/Memory.h"
+#include "planora/standin/MenuModules.h"
 #include "planora/standin/Modules.h"
 #include "planora/standin/ParametricModules.h"
 #include "planora/standin/RelationRequests.h"
@@ -75,6 +78,10 @@ class Host {
   RelationLog& Relations() { return relations_; }
   // What parametric modules told the property services.
   KindProperties& Properties() { return properties_; }
+  // The messages menu modules registered for, and the selection message's delivery.
+  NotificationArea& Notifications() { return notifications_; }
+  // The routines modules asked to run by name (service 667), in order.
+  std::vector<RoutineRequest>& RoutineRequests() { return routineRequests_; }
 
   // The folder in which the run's files are written; Planora's folder kinds are
   // folders inside it (see Files.h). Without one no file is written.
@@ -104,6 +111,8 @@ class Host {
   XMLArea xml_;
   RelationLog relations_;
   KindProperties properties_;
+  NotificationArea notifications_;
+  std::vector<RoutineRequest> routineRequests_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};
 };

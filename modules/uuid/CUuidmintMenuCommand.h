@@ -1,0 +1,11 @@
+#pragma once
+// The command of Uuidmint: it opens the dialog that makes UUIDs and shows them.
+
+#include "PNFC/PluginSupport/PNPluginMenuApp.h"
+
+class CUuidmintMenuCommand : public PNFC::PluginSupport::PNPluginMenuApp {
+ public:
+  ~CUuidmintMenuCommand() override;
+};
+
+PNFC::PluginSupport::PNPluginMenuApp* CreateMenuApp();
