@@ -55,6 +55,8 @@ bool IsRunPath(const std::string& word) {
 // A counted string holds at most 255 characters.
 constexpr std::size_t kRoutineNameMaximum = 255;
 
+constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
 struct Grammar {
   std::string_view name;
   CommandKind kind;
@@ -82,6 +84,11 @@ constexpr Grammar kGrammar[] = {
     {"answer-cancel", CommandKind::kAnswerCancel, 0, 0, "answer-cancel"},
     {"answer-question", CommandKind::kAnswerQuestion, 1, 1, "answer-question <button>"},
     {"expect-alert", CommandKind::kExpectAlert, 2, 3, "expect-alert <kind> \"<text>\" [\"<advice>\"]"},
+    {"load-menu", CommandKind::kLoadMenu, 1, 1, "load-menu <module>"},
+    {"choose", CommandKind::kChoose, 2, 2, "choose <module> <item>"},
+    {"menu-action", CommandKind::kMenuAction, 2, 3, "menu-action <module> <action> [<argument>]"},
+    {"select", CommandKind::kSelect, 0, kUnbounded, "select [<object> ...]"},
+    {"expect-selected", CommandKind::kExpectSelected, 0, kUnbounded, "expect-selected [<object> ...]"},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -105,6 +112,20 @@ std::optional<std::string> FillRoutine(Command& command, const std::vector<std::
     if (!value) return "not a 16-bit integer: " + words[i];
     command.arguments.push_back(*value);
   }
+  return std::nullopt;
+}
+
+// A menu action's argument: a 32-bit integer, or a four-character message code such as
+// SELC, packed with its first character most significant.
+std::optional<std::string> FillMenuArgument(Command& command, const std::string& word) {
+  if (const std::optional<int32_t> number = ParseInteger<int32_t>(word)) {
+    command.argument = *number;
+    return std::nullopt;
+  }
+  if (word.size() != 4) return "not a 32-bit integer nor a four-character code: " + word;
+  uint32_t code = 0;
+  for (const char c : word) code = (code << 8) | static_cast<unsigned char>(c);
+  command.argument = static_cast<int32_t>(code);
   return std::nullopt;
 }
 
@@ -150,6 +171,22 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       return std::nullopt;
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
+      return std::nullopt;
+    case CommandKind::kLoadMenu:
+      command.module = words[1];
+      return std::nullopt;
+    case CommandKind::kChoose:
+      command.module = words[1];
+      return FillNumber(command, words[2]);
+    case CommandKind::kMenuAction:
+      command.module = words[1];
+      if (const std::optional<std::string> error = FillNumber(command, words[2])) return error;
+      return words.size() > 3 ? FillMenuArgument(command, words[3]) : std::nullopt;
+    case CommandKind::kSelect:
+    case CommandKind::kExpectSelected:
+      command.objects.assign(words.begin() + 1, words.end());
+      for (const std::string& name : command.objects)
+        if (name.empty()) return "an object is named by a name that is not empty";
       return std::nullopt;
   }
   return "command not understood";

@@ -27,6 +27,12 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  // Menu modules (MenuCommands.cpp).
+  kLoadMenu,        // load-menu <module>                  (loads it, then action 1)
+  kChoose,          // choose <module> <item>              (action 3 with the item)
+  kMenuAction,      // menu-action <module> <action> [<argument>]
+  kSelect,          // select [<object> ...]               (then the selection message)
+  kExpectSelected,  // expect-selected [<object> ...]
 };
 
 struct Command {
@@ -40,6 +46,8 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  intptr_t argument = 0;             // of menu-action
+  std::vector<std::string> objects;  // of select and expect-selected, by name
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

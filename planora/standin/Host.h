@@ -80,6 +80,7 @@ class Host {
   KindProperties& Properties() { return properties_; }
   // The messages menu modules registered for, and the selection message's delivery.
   NotificationArea& Notifications() { return notifications_; }
+  HelpArea& Help() { return help_; }
   // The routines modules asked to run by name (service 667), in order.
   std::vector<RoutineRequest>& RoutineRequests() { return routineRequests_; }
 
@@ -112,6 +113,7 @@ class Host {
   RelationLog relations_;
   KindProperties properties_;
   NotificationArea notifications_;
+  HelpArea help_;
   std::vector<RoutineRequest> routineRequests_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};

@@ -1,5 +1,7 @@
 #include "planora/standin/MenuModules.h"
 
+#include <algorithm>
+
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Host.h"
@@ -42,6 +44,13 @@ void PN_CDECL ServeUnregisterNotification(int32_t pluginId, int32_t message) {
   if (found->second.empty()) registrations.erase(found);
 }
 
+int32_t PN_CDECL ServeShowHelp(const char* zeroTerminatedTopic) {
+  if (zeroTerminatedTopic == nullptr) return 0;
+  HelpArea& help = Host::Current().Help();
+  help.asked.emplace_back(zeroTerminatedTopic);
+  return help.knownTopics.count(help.asked.back()) != 0 ? 1 : 0;
+}
+
 }  // namespace
 
 bool NotificationArea::IsRegistered(int16_t pluginId, int32_t message) const {
@@ -61,6 +70,17 @@ HostHandle FirstSelectedObject(Host& host) {
       if (content.Find(member)->selected) return member;
   }
   return nullptr;
+}
+
+void UserSelects(Host& host, const std::vector<HostHandle>& objects) {
+  bool changed = false;
+  for (const auto& [handle, object] : host.Drawing().Content().Objects()) {
+    const bool selected = std::find(objects.begin(), objects.end(), handle) != objects.end();
+    changed = changed || object->selected != selected;
+    object->selected = selected;
+  }
+  if (changed) host.Drawing().NoteSelectionChanged();
+  DeliverSelectionChanges(host);
 }
 
 void DeliverSelectionChanges(Host& host) {
@@ -89,6 +109,7 @@ void InstallMenuModuleServices(Host& host) {
   InstallService<Svc::GetPluginId, &ServeGetPluginId>(host);
   InstallService<Svc::RegisterNotification, &ServeRegisterNotification>(host);
   InstallService<Svc::UnregisterNotification, &ServeUnregisterNotification>(host);
+  InstallService<Svc::ShowHelp, &ServeShowHelp>(host);
   host.Modules().SetAfterOutermostCall([] { DeliverSelectionChanges(Host::Current()); });
 }
 
