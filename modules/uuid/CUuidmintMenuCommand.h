@@ -6,6 +6,9 @@
 class CUuidmintMenuCommand : public PNFC::PluginSupport::PNPluginMenuApp {
  public:
   ~CUuidmintMenuCommand() override;
+
+  // Runs the dialog; what it answers is not used, and nothing is kept.
+  void Execute() override;
 };
 
 PNFC::PluginSupport::PNPluginMenuApp* CreateMenuApp();

@@ -105,7 +105,33 @@ struct IHostServicesOps {
   void(PN_STDCALL* setObjectFillPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 219
   void* slots220to229[10];
   void(PN_STDCALL* setObjectPenPattern)(IHostServices* self, HostHandle object, int32_t pattern);  // slot 230
-  void* slots231to737[507];
+  void* slots231to234[4];
+  // The drawing's object of that name (a counted name), or 0; a class answers type 94.
+  HostHandle(PN_STDCALL* getObjectByNameAnyType)(IHostServices* self, const unsigned char* countedName);  // slot 235
+  void* slots236to371[136];
+  // The class pop-up of dialogs: its item is made, filled with the drawing's classes,
+  // searched, extended and read by these operations. Names are counted strings (at most
+  // 255 characters, out buffers of 256 bytes); an entry is the 0-based index of a choice.
+  void(PN_STDCALL* createClassPopup)(IHostServices* self, int32_t dialog, int32_t item, int32_t width);  // slot 372
+  void* slots373to439[67];
+  // The index of the entry of that name; index keeps its preset (-1) when there is none.
+  void(PN_STDCALL* findClassPopupEntry)(IHostServices* self, int32_t dialog, int32_t item,
+                                        const unsigned char* countedName, int16_t* index);  // slot 440
+  void(PN_STDCALL* getClassPopupEntryName)(IHostServices* self, int32_t dialog, int32_t item, int32_t entry,
+                                           unsigned char* countedOut);  // slot 441
+  void* slots442to497[56];
+  // The selected entry; entry keeps its preset when none is selected.
+  void(PN_STDCALL* getClassPopupSelection)(IHostServices* self, int32_t dialog, int32_t item,
+                                           int16_t* entry);  // slot 498
+  void* slots499to510[12];
+  // Adds an entry of that name at the end; the last word is always 0.
+  void(PN_STDCALL* addClassPopupEntry)(IHostServices* self, int32_t dialog, int32_t item,
+                                       const unsigned char* countedName, int32_t zero);  // slot 511
+  void* slots512to535[24];
+  // Selects the entry; the last word is always 1.
+  void(PN_STDCALL* selectClassPopupEntry)(IHostServices* self, int32_t dialog, int32_t item, int32_t entry,
+                                          int32_t one);  // slot 536
+  void* slots537to737[201];
   // A copy of the object, its records and members included; null when it cannot be copied.
   HostHandle(PN_STDCALL* copyObject)(IHostServices* self, HostHandle object);  // slot 738
   void* slots739to788[50];
@@ -127,7 +153,11 @@ struct IHostServicesOps {
   HostHandle(PN_STDCALL* nextMemberOf)(IHostServices* self, HostHandle member);  // slot 975
   // The layer that holds the object.
   HostHandle(PN_STDCALL* getObjectLayer)(IHostServices* self, HostHandle object);  // slot 976
-  void* slots977to1339[363];
+  void* slots977to1261[285];
+  // A pull-down menu's further service, whose two values are Planora's; no caller uses it.
+  void(PN_STDCALL* pulldownMenuService)(IHostServices* self, int32_t dialog, int32_t item, int32_t first,
+                                        int32_t second);  // slot 1262
+  void* slots1263to1339[77];
   // The object's type code; 0 for a null or unknown handle.
   int16_t(PN_STDCALL* getObjectType)(IHostServices* self, HostHandle object);  // slot 1340
 };
@@ -270,6 +300,14 @@ static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectColors) == 212);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectFillPattern) == 219);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectPenPattern) == 230);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectType) == 1340);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectByNameAnyType) == 235);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, createClassPopup) == 372);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, findClassPopupEntry) == 440);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getClassPopupEntryName) == 441);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, getClassPopupSelection) == 498);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, addClassPopupEntry) == 511);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, selectClassPopupEntry) == 536);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, pulldownMenuService) == 1262);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertexCount) == 102);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, get3DVertex) == 107);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectOrigin) == 118);

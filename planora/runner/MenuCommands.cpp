@@ -43,7 +43,7 @@ std::string ScenarioRunner::CallMenu(const std::string& module, int32_t action, 
   if (!answer) return "no menu module named " + module + " is loaded";
   latestAnswer_ = answer;
   out_ << module << " menu action " << action << " answered " << *answer << "\n";
-  return {};
+  return DialogOutcome();
 }
 
 std::string ScenarioRunner::Choose(const std::string& module, int32_t item) {

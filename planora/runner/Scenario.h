@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planora/standin/Dialogs.h"
+
 namespace runner {
 
 enum class CommandKind {
@@ -33,6 +35,10 @@ enum class CommandKind {
   kMenuAction,      // menu-action <module> <action> [<argument>]
   kSelect,          // select [<object> ...]               (then the selection message)
   kExpectSelected,  // expect-selected [<object> ...]
+  // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
+  kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
+  kExpectDialogClosed,  // expect-dialog-closed ok|cancel
+  kAnswerHelp,          // answer-help shown|not-shown
 };
 
 struct Command {
@@ -48,6 +54,7 @@ struct Command {
   std::optional<std::string> alertAdvice;
   intptr_t argument = 0;             // of menu-action
   std::vector<std::string> objects;  // of select and expect-selected, by name
+  std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

@@ -37,6 +37,7 @@ Host::Host() {
   InstallFileChooser(*this);
   InstallXMLDocument(*this);
   InstallAlertServices(*this);
+  InstallDialogServices(*this);
   InstallLibraryRoutineServices(*this);
   InstallDrawingServices(*this);
   InstallParametricModuleServices(*this);
@@ -84,6 +85,8 @@ std::vector<std::string> Host::LedgerProblems() const {
   problems.insert(problems.end(), handles.begin(), handles.end());
   const std::vector<std::string> resources = resources_.Problems();
   problems.insert(problems.end(), resources.begin(), resources.end());
+  const std::vector<std::string> dialogs = dialogs_.Problems();
+  problems.insert(problems.end(), dialogs.begin(), dialogs.end());
   const std::vector<std::string> files = files_.Problems();
   problems.insert(problems.end(), files.begin(), files.end());
   if (const int32_t depth = drawing_.UpdatesOffDepth(); depth != 0)

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "planora/contract/Callback.h"
+#include "planora/standin/Dialogs.h"
 #include "planora/standin/Drawing.h"
 #include "planora/standin/FileChooser.h"
 #include "planora/standin/Files.h"
@@ -72,6 +73,8 @@ class Host {
   FileArea& Files() { return files_; }
   DrawingModel& Drawing() { return drawing_; }
   AlertArea& Alerts() { return alerts_; }
+  // Dialogs: their layouts, runs and the script of what a user does in them.
+  DialogArea& Dialogs() { return dialogs_; }
   FileChooserArea& FileChooser() { return fileChooser_; }
   XMLArea& XML() { return xml_; }
   // The relation requests modules sent (326 with code 3463), in order.
@@ -80,7 +83,6 @@ class Host {
   KindProperties& Properties() { return properties_; }
   // The messages menu modules registered for, and the selection message's delivery.
   NotificationArea& Notifications() { return notifications_; }
-  HelpArea& Help() { return help_; }
   // The routines modules asked to run by name (service 667), in order.
   std::vector<RoutineRequest>& RoutineRequests() { return routineRequests_; }
 
@@ -108,12 +110,12 @@ class Host {
   FileArea files_;
   std::filesystem::path runFolder_;
   AlertArea alerts_;
+  DialogArea dialogs_;
   FileChooserArea fileChooser_;
   XMLArea xml_;
   RelationLog relations_;
   KindProperties properties_;
   NotificationArea notifications_;
-  HelpArea help_;
   std::vector<RoutineRequest> routineRequests_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "planora/standin/Dialogs.h"
 #include "planora/standin/DrawingServices.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/Memory.h"
@@ -92,6 +93,7 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.placeByMatrix = &ServePlaceByMatrix;
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
+  SetDialogOperations(ops);
   return ops;
 }
 

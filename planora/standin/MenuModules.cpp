@@ -44,13 +44,6 @@ void PN_CDECL ServeUnregisterNotification(int32_t pluginId, int32_t message) {
   if (found->second.empty()) registrations.erase(found);
 }
 
-int32_t PN_CDECL ServeShowHelp(const char* zeroTerminatedTopic) {
-  if (zeroTerminatedTopic == nullptr) return 0;
-  HelpArea& help = Host::Current().Help();
-  help.asked.emplace_back(zeroTerminatedTopic);
-  return help.knownTopics.count(help.asked.back()) != 0 ? 1 : 0;
-}
-
 }  // namespace
 
 bool NotificationArea::IsRegistered(int16_t pluginId, int32_t message) const {
@@ -109,7 +102,6 @@ void InstallMenuModuleServices(Host& host) {
   InstallService<Svc::GetPluginId, &ServeGetPluginId>(host);
   InstallService<Svc::RegisterNotification, &ServeRegisterNotification>(host);
   InstallService<Svc::UnregisterNotification, &ServeUnregisterNotification>(host);
-  InstallService<Svc::ShowHelp, &ServeShowHelp>(host);
   host.Modules().SetAfterOutermostCall([] { DeliverSelectionChanges(Host::Current()); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Menu modules: the services a menu command calls besides the drawing's (the module's
 // own ID, 277; registration for Planora's messages, 278 and 279; the selection walk, 5
-// and 206; the last step of a redraw, 170; help, 1376) and the delivery of the
-// selection message.
+// and 206; the last step of a redraw, 170) and the delivery of the selection message.
+// Help (1376) is the dialogs' (Dialogs.h).
 //
 // Planora tells every module registered for 'SELC' that the selection changed. The
 // stand-in does so when it is quiet: after the outermost module call returns, and after
@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "planora/contract/Records.h"
@@ -38,13 +37,6 @@ struct NotificationArea {
   bool delivering = false;
 
   bool IsRegistered(int16_t pluginId, int32_t message) const;
-};
-
-// Planora's help (1376): the topics asked for, in order; a topic is shown when the
-// help knows it.
-struct HelpArea {
-  std::set<std::string> knownTopics;
-  std::vector<std::string> asked;
 };
 
 // The first selected object: the active layer's objects in order, then the other layers'.

@@ -92,13 +92,13 @@ TEST_F(MenuProtocolTest, OnlyTheLayoutMenuRegistersForTheSelectionMessageWhileIt
 
 TEST_F(MenuProtocolTest, HelpIsAskedForOnlyByTheCommandThatHasATopic) {
   EXPECT_EQ(Send(kUuidmint, 11, 0), 0);
-  EXPECT_THAT(host_.Help().asked, IsEmpty());
+  EXPECT_THAT(host_.Dialogs().EventLog(), IsEmpty());
 
-  // A placeholder topic counts as shown whether Planora knows it or not.
+  // A placeholder topic counts as shown whether Planora shows it or not.
   EXPECT_EQ(Send(kMenu, 11, 0), 9);
-  host_.Help().knownTopics.insert("-none-");
+  host_.Dialogs().QueueHelpShown(true);
   EXPECT_EQ(Send(kMenu, 11, 0), 9);
-  EXPECT_THAT(host_.Help().asked, ElementsAre("-none-", "-none-"));
+  EXPECT_THAT(host_.Dialogs().EventLog(), ElementsAre("help shown for -none-", "help shown for -none-"));
 }
 
 }  // namespace
