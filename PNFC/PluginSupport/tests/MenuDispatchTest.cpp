@@ -142,8 +142,9 @@ TEST_F(MenuDispatchTest, EachActionReachesItsOperationAndTheUserDataComesBackExc
     gLog = ProbeLog{};
     userData_ = 5;
     const bool message = row.action == 5 || row.action == 6;
-    const int32_t answer = message ? DispatchMenuNotification(&NewMenuApp<ProbeCommand>, row.action, 0x53454C43, &userData_)
-                                   : Dispatch(row.action, 0x53454C43);
+    const int32_t answer =
+        message ? DispatchMenuNotification(&NewMenuApp<ProbeCommand>, row.action, 0x53454C43, &userData_)
+                : Dispatch(row.action, 0x53454C43);
     EXPECT_EQ(answer, row.answer);
     EXPECT_EQ(gLog.reached, row.reached);
     EXPECT_EQ(gLog.userDataIn, 5);

@@ -108,7 +108,8 @@ TEST_F(SelectionRulesTest, OnALayoutLayerTheSelectionBecomesWhatTheRulesSay) {
 }
 
 TEST_F(SelectionRulesTest, OnALayerWithoutLayoutDataTheSelectionIsNeverChanged) {
-  const std::string fixture = std::regex_replace(ReadFixture("selection.drawing"), std::regex("  data \"LDOD\" 2A\n"), "");
+  const std::string fixture =
+      std::regex_replace(ReadFixture("selection.drawing"), std::regex("  data \"LDOD\" 2A\n"), "");
   for (const SelectionCase& c : kCases) {
     SCOPED_TRACE(::testing::PrintToString(c.selected));
     OpenDrawing(fixture);
