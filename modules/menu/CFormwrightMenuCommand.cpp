@@ -5,6 +5,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/Objects/LinkObject.h"
+#include "modules/menu/CAlrtDlgsTestDlg.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Math/HostPresets.h"
 #include "PNFC/Objects/ObjectFunctions.h"
@@ -31,6 +32,8 @@ constexpr const char* kItemRoutines[] = {
     "FW_ShowCPPCtrlIDs",   "FW_ConvertOldFW",    "FW_ImportLayout",  "FW_ExportLayout",
 };
 constexpr int16_t kItemCount = static_cast<int16_t>(sizeof(kItemRoutines) / sizeof(kItemRoutines[0]));
+// The last item opens the alert test.
+constexpr int16_t kAlertTestItem = 9;
 
 // The whole drawing, invalidated, redrawn and updated after the selection changed.
 void RedrawEverything(const std::vector<PNObject>& deselect) {
@@ -56,7 +59,13 @@ const char* CFormwrightMenuCommand::RoutineOfItem(int16_t item) {
 }
 
 void CFormwrightMenuCommand::Execute() {
-  if (const char* routine = RoutineOfItem(GetChosenItem())) RunRoutine(routine);
+  const int16_t item = GetChosenItem();
+  if (const char* routine = RoutineOfItem(item)) {
+    RunRoutine(routine);
+  } else if (item == kAlertTestItem) {
+    CAlrtDlgsTestDlg dialog;
+    dialog.RunDialogLayout();
+  }
 }
 
 void CFormwrightMenuCommand::RunRoutine(const char* routineName) {

@@ -1,6 +1,6 @@
 #pragma once
 // The command of Formwright Menu. Its items run FormwrightLibrary's routines by name
-// through Planora. While Planora runs it also watches the selection on a layout layer:
+// through Planora, or open the alert test. While Planora runs it also watches the selection on a layout layer:
 // several selected objects are reduced to the controls among them, and a selected link
 // gives way to the control it starts from.
 

@@ -12,6 +12,7 @@
 #include "planora/standin/Host.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
+#include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/Settings.h"
 
 namespace standin {
@@ -94,6 +95,7 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
   SetDialogOperations(ops);
+  SetAlertOperations(ops);
   return ops;
 }
 
