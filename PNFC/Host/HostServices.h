@@ -69,6 +69,8 @@ void HostSetObjectName(HostCallback callback, Planora::HostHandle object, const 
 Planora::HostHandle HostGetObjectByName(HostCallback callback, const unsigned char* name);
 void HostSetObjectSelected(HostCallback callback, Planora::HostHandle object, bool selected);
 void HostDeselectAll(HostCallback callback);
+bool HostIsObjectSelected(HostCallback callback, Planora::HostHandle object);
+Planora::HostHandle HostFirstSelectedObject(HostCallback callback);
 void HostSelector87(HostCallback callback, Planora::HostHandle object, int32_t flag);
 void HostDeleteObject(HostCallback callback, Planora::HostHandle object, int32_t flag);
 void HostMoveObjectToLayer(HostCallback callback, Planora::HostHandle object, Planora::HostHandle layer);
@@ -96,6 +98,7 @@ bool HostCallService(HostCallback callback, int32_t code, void* input, void* out
 void HostEnableUpdates(HostCallback callback, bool enable);
 void HostInvalidateRect(HostCallback callback, Planora::HostRect* area);
 void HostRedrawRect(HostCallback callback, Planora::HostRect* area);
+void HostUpdateRect(HostCallback callback, Planora::HostRect* area, int32_t flag);
 
 // ---- Records and auxiliary data ----------------------------------------------------
 
@@ -268,6 +271,12 @@ void HostAlertInform(HostCallback callback, const unsigned char* text, const uns
 int16_t HostAlertQuestion(HostCallback callback, const unsigned char* text, const unsigned char* advice,
                           int32_t defaultButton, const unsigned char* okText, const unsigned char* cancelText,
                           const unsigned char* customTextA, const unsigned char* customTextB);
+
+// ---- Module identity and messages -----------------------------------------------------
+
+int16_t HostGetPluginId(HostCallback callback);
+int32_t HostRegisterNotification(HostCallback callback, int16_t pluginId, int32_t message);
+void HostUnregisterNotification(HostCallback callback, int16_t pluginId, int32_t message);
 
 // ---- Routines of routine libraries -----------------------------------------------------
 

@@ -17,4 +17,15 @@ HostObjectHandle FindObjectByName(const TXString& name) {
 
 HostObjectHandle GetActiveLayer() { return HostGetActiveLayer(gHostCallback); }
 
+HostObjectHandle GetFirstSelectedObject() { return HostFirstSelectedObject(gHostCallback); }
+
+HostObjectHandle GetNextSelectedObject(HostObjectHandle object) {
+  for (HostObjectHandle next = HostNextObject(gHostCallback, object); next != nullptr;
+       next = HostNextObject(gHostCallback, next))
+    if (HostIsObjectSelected(gHostCallback, next)) return next;
+  return nullptr;
+}
+
+void DeselectAllObjects() { HostDeselectAll(gHostCallback); }
+
 }  // namespace PNFC::PNObjects

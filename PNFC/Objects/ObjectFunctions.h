@@ -20,4 +20,10 @@ void ResetObjectHandle(HostObjectHandle handle);
 HostObjectHandle FindObjectByName(const TXString& name);
 HostObjectHandle GetActiveLayer();
 
+// The selection. The first selected object is Planora's; the next one is the first
+// selected object after the given one in that object's list, 0 at the end of the list.
+HostObjectHandle GetFirstSelectedObject();
+HostObjectHandle GetNextSelectedObject(HostObjectHandle object);
+void DeselectAllObjects();
+
 }  // namespace PNFC::PNObjects

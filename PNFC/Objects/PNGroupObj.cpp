@@ -18,6 +18,8 @@ PNGroupObj::~PNGroupObj() = default;
 
 void PNGroupObj::AddObject(HostObjectHandle object) { HostMoveObjectToLayer(gHostCallback, object, handle_); }
 
+HostObjectHandle PNGroupObj::GetFirstMember() const { return HostFirstMemberObject(gHostCallback, handle_); }
+
 PNObjectIterator PNGroupObj::GetMemberIterator() const {
   return PNObjectIterator(HostFirstMemberObject(gHostCallback, handle_));
 }

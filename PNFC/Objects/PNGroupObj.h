@@ -17,6 +17,8 @@ class PNGroupObj : public PNObject {
   void AddObject(HostObjectHandle object);
   // Positioned at the container's first member.
   PNObjectIterator GetMemberIterator() const;
+  // The container's first member, 0 when it has none.
+  HostObjectHandle GetFirstMember() const;
 
  protected:
   // No object and no check: subclasses check (or bind) the handle themselves.

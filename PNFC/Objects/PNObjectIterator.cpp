@@ -1,6 +1,7 @@
 #include "PNFC/Objects/PNObjectIterator.h"
 
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Objects/ObjectFunctions.h"
 
 namespace PNFC::PNObjects {
 
@@ -14,5 +15,10 @@ HostObjectHandle PNObjectIterator::operator++() {
 }
 
 HostObjectHandle PNObjectIterator::operator++(int) { return ++*this; }
+
+HostObjectHandle PNObjectIterator::NextSelected() {
+  current_ = GetNextSelectedObject(current_);
+  return current_;
+}
 
 }  // namespace PNFC::PNObjects

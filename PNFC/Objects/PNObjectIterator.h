@@ -19,6 +19,8 @@ class PNObjectIterator {
   // new object too, not the one it left.
   HostObjectHandle operator++();
   HostObjectHandle operator++(int);
+  // Steps on to the next selected object of the list and answers it (0 at the end).
+  HostObjectHandle NextSelected();
 
  private:
   HostObjectHandle current_;

@@ -111,7 +111,20 @@ struct IHostServicesOps {
   void* slots231to234[4];
   // The drawing's object of that name (a counted name), or 0; a class answers type 94.
   HostHandle(PN_STDCALL* getObjectByNameAnyType)(IHostServices* self, const unsigned char* countedName);  // slot 235
-  void* slots236to371[136];
+  void* slots236to358[123];
+  // The three standard alerts with texts of the caller's own. The flag crosses as the
+  // word 0 or 1, the default button as Planora's code; the question answers the button
+  // chosen, which the callers do not read.
+  void(PN_STDCALL* alertCriticalTexts)(IHostServices* self, const TXString& text, const TXString& advice);  // slot 359
+  void(PN_STDCALL* alertInformTexts)(IHostServices* self, const TXString& text, const TXString& advice,
+                                     int32_t flag, const TXString& textA, const TXString& textB,
+                                     const TXString& thirdText);  // slot 360
+  int32_t(PN_STDCALL* alertQuestionTexts)(IHostServices* self, const TXString& text, const TXString& advice,
+                                          int32_t defaultButton, const TXString& okText,
+                                          const TXString& cancelText, const TXString& customTextA,
+                                          const TXString& customTextB, const TXString& textA,
+                                          const TXString& textB, const TXString& thirdText);  // slot 361
+  void* slots362to371[10];
   // The class pop-up of dialogs: its item is made, filled with the drawing's classes,
   // searched, extended and read by these operations. Names are counted strings (at most
   // 255 characters, out buffers of 256 bytes); an entry is the 0-based index of a choice.

@@ -237,6 +237,17 @@ struct DeselectAll {
   using Fn = void(PN_CDECL*)();
 };
 
+struct IsObjectSelected {
+  static constexpr int32_t kNumber = 5;
+  using Fn = int32_t(PN_CDECL*)(HostHandle object);
+};
+
+// The first selected object of the drawing, or null.
+struct FirstSelectedObject {
+  static constexpr int32_t kNumber = 206;
+  using Fn = HostHandle(PN_CDECL*)();
+};
+
 // Sent once with 1 on a freshly built record-format block; nothing reads an answer.
 struct Selector87 {
   static constexpr int32_t kNumber = 87;
@@ -378,6 +389,12 @@ struct InvalidateRect {
 struct RedrawRect {
   static constexpr int32_t kNumber = 176;
   using Fn = void(PN_CDECL*)(HostRect* area);
+};
+
+// The third step of a redraw, after InvalidateRect and RedrawRect.
+struct UpdateRect {
+  static constexpr int32_t kNumber = 170;
+  using Fn = void(PN_CDECL*)(HostRect* area, int32_t flag);
 };
 
 // ---- Records and auxiliary data -----------------------------------------------
@@ -1000,6 +1017,26 @@ struct AlertQuestion {
                                 const unsigned char* okText, const unsigned char* cancelText,
                                 const unsigned char* customTextA, const unsigned char* customTextB,
                                 const unsigned char* emptyA, const unsigned char* emptyB, const unsigned char* emptyC);
+};
+
+// ---- Module identity and messages ---------------------------------------------
+
+// The ID of the module that Planora is calling.
+struct GetPluginId {
+  static constexpr int32_t kNumber = 277;
+  using Fn = int32_t(PN_CDECL*)();
+};
+
+// From registration on, Planora calls the module with a message action whenever the
+// message (a four-character code, first character most significant) occurs.
+struct RegisterNotification {
+  static constexpr int32_t kNumber = 278;
+  using Fn = int32_t(PN_CDECL*)(int32_t pluginId, int32_t message);
+};
+
+struct UnregisterNotification {
+  static constexpr int32_t kNumber = 279;
+  using Fn = void(PN_CDECL*)(int32_t pluginId, int32_t message);
 };
 
 // ---- Routines of routine libraries --------------------------------------------

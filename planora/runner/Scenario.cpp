@@ -58,6 +58,8 @@ bool IsRunPath(const std::string& word) {
 // A counted string holds at most 255 characters.
 constexpr std::size_t kRoutineNameMaximum = 255;
 
+constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
 struct Grammar {
   std::string_view name;
   CommandKind kind;
@@ -98,6 +100,11 @@ constexpr Grammar kGrammar[] = {
     {"expect-mode-bar", CommandKind::kExpectModeBar, 1, 1, "expect-mode-bar \"<text>\""},
     {"expect-cursor", CommandKind::kExpectCursor, 1, 1, "expect-cursor <id>"},
     {"expect-feedback", CommandKind::kExpectFeedback, 1, 1, "expect-feedback \"<text>\""},
+    {"load-menu", CommandKind::kLoadMenu, 1, 1, "load-menu <module>"},
+    {"choose", CommandKind::kChoose, 2, 2, "choose <module> <item>"},
+    {"menu-action", CommandKind::kMenuAction, 2, 3, "menu-action <module> <action> [<argument>]"},
+    {"select", CommandKind::kSelect, 0, kUnbounded, "select [<object> ...]"},
+    {"expect-selected", CommandKind::kExpectSelected, 0, kUnbounded, "expect-selected [<object> ...]"},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -141,6 +148,20 @@ std::optional<std::string> FillPositive(int32_t& field, const std::string& word)
   const std::optional<int32_t> number = ParseInteger<int32_t>(word);
   if (!number || *number < 1) return "not a number from 1: " + word;
   field = *number;
+  return std::nullopt;
+}
+
+// A menu action's argument: a 32-bit integer, or a four-character message code such as
+// SELC, packed with its first character most significant.
+std::optional<std::string> FillMenuArgument(Command& command, const std::string& word) {
+  if (const std::optional<int32_t> number = ParseInteger<int32_t>(word)) {
+    command.argument = *number;
+    return std::nullopt;
+  }
+  if (word.size() != 4) return "not a 32-bit integer nor a four-character code: " + word;
+  uint32_t code = 0;
+  for (const char c : word) code = (code << 8) | static_cast<unsigned char>(c);
+  command.argument = static_cast<int32_t>(code);
   return std::nullopt;
 }
 
@@ -211,6 +232,22 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kExpectModeBar:
     case CommandKind::kExpectFeedback:
       command.expected = words[1];
+      return std::nullopt;
+    case CommandKind::kLoadMenu:
+      command.module = words[1];
+      return std::nullopt;
+    case CommandKind::kChoose:
+      command.module = words[1];
+      return FillNumber(command, words[2]);
+    case CommandKind::kMenuAction:
+      command.module = words[1];
+      if (const std::optional<std::string> error = FillNumber(command, words[2])) return error;
+      return words.size() > 3 ? FillMenuArgument(command, words[3]) : std::nullopt;
+    case CommandKind::kSelect:
+    case CommandKind::kExpectSelected:
+      command.objects.assign(words.begin() + 1, words.end());
+      for (const std::string& name : command.objects)
+        if (name.empty()) return "an object is named by a name that is not empty";
       return std::nullopt;
     case CommandKind::kDialogStep:
     case CommandKind::kExpectDialogClosed:

@@ -29,6 +29,12 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  // Menu modules (MenuCommands.cpp).
+  kLoadMenu,        // load-menu <module>                  (loads it, then action 1)
+  kChoose,          // choose <module> <item>              (action 3 with the item)
+  kMenuAction,      // menu-action <module> <action> [<argument>]
+  kSelect,          // select [<object> ...]               (then the selection message)
+  kExpectSelected,  // expect-selected [<object> ...]
   // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
   kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
   kExpectDialogClosed,  // expect-dialog-closed ok|cancel
@@ -61,6 +67,8 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  intptr_t argument = 0;             // of menu-action
+  std::vector<std::string> objects;  // of select and expect-selected, by name
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
   // item, value the mode), a key's name, an expected text.

@@ -113,6 +113,16 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return {};
     case CommandKind::kExpectAlert:
       return ExpectAlert(command);
+    case CommandKind::kLoadMenu:
+      return LoadMenu(command.module);
+    case CommandKind::kChoose:
+      return Choose(command.module, command.number);
+    case CommandKind::kMenuAction:
+      return CallMenu(command.module, command.number, command.argument);
+    case CommandKind::kSelect:
+      return Select(command.objects);
+    case CommandKind::kExpectSelected:
+      return ExpectSelected(command.objects);
     case CommandKind::kDialogStep:
       host_.Dialogs().Queue(*command.dialogStep);
       return {};

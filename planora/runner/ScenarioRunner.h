@@ -47,6 +47,12 @@ class ScenarioRunner {
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);
+  // Menu modules (MenuCommands.cpp).
+  std::string LoadMenu(const std::string& module);
+  std::string CallMenu(const std::string& module, int32_t action, intptr_t argument);
+  std::string Choose(const std::string& module, int32_t item);
+  std::string Select(const std::vector<std::string>& objects);
+  std::string ExpectSelected(const std::vector<std::string>& objects);
   // After a module call: what went wrong in its dialogs (steps a user could not have
   // done, expectations that did not hold, steps left over); empty when nothing did.
   std::string DialogOutcome();

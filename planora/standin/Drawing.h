@@ -272,6 +272,11 @@ class DrawingModel {
   int32_t UpdatesOffDepth() const { return updatesOffDepth_; }
   int32_t UnmatchedSwitchOns() const { return unmatchedSwitchOns_; }
 
+  // Each change of the selection (a selection flag that really changed) counts once;
+  // Planora's selection message follows this count (see MenuModules.h).
+  void NoteSelectionChanged() { ++selectionChanges_; }
+  uint64_t SelectionChanges() const { return selectionChanges_; }
+
  private:
   HandleTable* handles_;
   std::unique_ptr<DrawingContent> content_;
@@ -280,6 +285,7 @@ class DrawingModel {
   ServesObject serves_;
   int32_t updatesOffDepth_ = 0;
   int32_t unmatchedSwitchOns_ = 0;
+  uint64_t selectionChanges_ = 0;
 };
 
 }  // namespace standin

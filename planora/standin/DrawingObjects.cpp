@@ -37,11 +37,19 @@ void PN_CDECL ServeSetObjectBounds(HostHandle object, const Planora::HostRect* b
 }
 
 void PN_CDECL ServeSetObjectSelected(HostHandle object, int32_t selected) {
-  if (DrawingObject* found = FindObject(object)) found->selected = selected != 0;
+  DrawingObject* found = FindObject(object);
+  if (found == nullptr || found->selected == (selected != 0)) return;
+  found->selected = selected != 0;
+  CurrentDrawing().NoteSelectionChanged();
 }
 
 void PN_CDECL ServeDeselectAll() {
-  for (const auto& [handle, object] : CurrentContent().Objects()) object->selected = false;
+  bool changed = false;
+  for (const auto& [handle, object] : CurrentContent().Objects()) {
+    changed = changed || object->selected;
+    object->selected = false;
+  }
+  if (changed) CurrentDrawing().NoteSelectionChanged();
 }
 
 HostHandle PN_CDECL ServeFirstMemberObject(HostHandle container) {

@@ -42,6 +42,7 @@ Host::Host() {
   InstallDrawingServices(*this);
   InstallParametricModuleServices(*this);
   InstallToolServices(*this);
+  InstallMenuModuleServices(*this);
 }
 
 Host::~Host() {

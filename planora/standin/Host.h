@@ -10,6 +10,8 @@
 // a drawing with its services (DrawingServices.h), and the services of parametric
 // modules with their regeneration (ParametricModules.h), the services of tool modules
 // (Tools.h); everything else is missing
+// modules with their regeneration (ParametricModules.h), and the services of menu
+// modules with the selection message (MenuModules.h); everything else is missing
 // until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
 // refuse any interface or operation, fail allocations and file opens.
 
@@ -28,7 +30,9 @@
 #include "planora/standin/Files.h"
 #include "planora/standin/Handles.h"
 #include "planora/standin/Interfaces.h"
+#include "planora/standin/LibraryRoutines.h"
 #include "planora/standin/Memory.h"
+#include "planora/standin/MenuModules.h"
 #include "planora/standin/Modules.h"
 #include "planora/standin/ParametricModules.h"
 #include "planora/standin/RelationRequests.h"
@@ -82,6 +86,10 @@ class Host {
   KindProperties& Properties() { return properties_; }
   // The mode bar, message line, pointer and feedback of tool modules.
   ToolArea& Tool() { return tool_; }
+  // The messages menu modules registered for, and the selection message's delivery.
+  NotificationArea& Notifications() { return notifications_; }
+  // The routines modules asked to run by name (service 667), in order.
+  std::vector<RoutineRequest>& RoutineRequests() { return routineRequests_; }
 
   // The folder in which the run's files are written; Planora's folder kinds are
   // folders inside it (see Files.h). Without one no file is written.
@@ -113,6 +121,8 @@ class Host {
   RelationLog relations_;
   KindProperties properties_;
   ToolArea tool_;
+  NotificationArea notifications_;
+  std::vector<RoutineRequest> routineRequests_;
   // After the handle table: the drawing's objects are handles of it.
   DrawingModel drawing_{handles_};
 };

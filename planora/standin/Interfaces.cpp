@@ -13,6 +13,7 @@
 #include "planora/standin/InterfaceTables.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
+#include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/Settings.h"
 #include "planora/standin/Tools.h"
 
@@ -87,6 +88,7 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.putIntoLayer = &ServePutIntoLayer;
   SetDialogOperations(ops);
   ops.serviceSlot1291 = &ServeServicesSlot1291;
+  SetAlertOperations(ops);
   return ops;
 }
 

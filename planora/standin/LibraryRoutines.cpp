@@ -32,13 +32,25 @@ std::optional<BoundRoutine> FindRoutine(Host& host, const std::string& routineNa
 
 namespace {
 
+bool IsEmptyBlock(const Planora::LibraryParameterBlock* block) {
+  if (block == nullptr) return false;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(block);
+  for (std::size_t i = 0; i < sizeof(*block); ++i)
+    if (bytes[i] != 0) return false;
+  return true;
+}
+
 int32_t PN_CDECL ServeCallLibraryRoutine(const unsigned char* routineName, Planora::LibraryParameterBlock* parameters,
-                                         int32_t /*minusOne*/) {
+                                         int32_t minusOne) {
   if (routineName == nullptr) return kNoSuchRoutine;
   Host& host = Host::Current();
   const std::string name(reinterpret_cast<const char*>(routineName + 1), routineName[0]);
+  // Logged before the routine runs, so a routine it runs in turn comes after it.
+  const std::size_t logged = host.RoutineRequests().size();
+  host.RoutineRequests().push_back({name, IsEmptyBlock(parameters), minusOne, kNoSuchRoutine});
   const std::optional<BoundRoutine> routine = FindRoutine(host, name);
   if (!routine) return kNoSuchRoutine;
+  host.RoutineRequests()[logged].answer = kRoutineRan;
 
   ModuleRegistry& modules = host.Modules();
   if (!routine->library->initialised) {

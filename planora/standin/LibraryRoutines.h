@@ -19,6 +19,16 @@ namespace standin {
 class Host;
 struct LoadedModule;
 
+// One request to run a routine by name, as the host received it.
+struct RoutineRequest {
+  std::string name;
+  // Whether every byte of the caller's parameter block was 0 (an empty argument table).
+  bool emptyArguments = false;
+  int32_t trailing = 0;
+  // The service's answer: 1 the routine ran, 0 no loaded library binds the name.
+  int32_t answer = 0;
+};
+
 struct BoundRoutine {
   LoadedModule* library;
   int32_t index;

@@ -55,6 +55,7 @@ bool ModuleRegistry::Load(const std::string& name, const std::filesystem::path& 
   module->form = form;
   module->library = library;
   module->entry = entry;
+  module->pluginId = static_cast<int16_t>(modules_.size() + 1);
   modules_.push_back(std::move(module));
   return true;
 }
@@ -103,9 +104,13 @@ template <class Enter>
 int32_t ModuleRegistry::Logged(LoadedModule& module, int32_t action, Enter&& enter) {
   const std::size_t logged = log_.size();
   log_.push_back({module.name, action, stack_.size(), std::nullopt});
-  ServedScope served(stack_, module);
-  const int32_t answer = enter();
+  int32_t answer = 0;
+  {
+    ServedScope served(stack_, module);
+    answer = enter();
+  }
   log_[logged].answer = answer;
+  if (stack_.empty() && afterOutermostCall_) afterOutermostCall_();
   return answer;
 }
 
@@ -128,6 +133,19 @@ std::optional<int32_t> ModuleRegistry::CallTool(LoadedModule& module, int32_t me
   if (module.form != EntryForm::kTool) return std::nullopt;
   const auto entry = reinterpret_cast<Planora::ToolEntryFn>(module.entry);
   return Logged(module, message, [&] { return entry(message, argument1, argument2, &module.userData, callback); });
+}
+
+std::optional<int32_t> ModuleRegistry::CallMenu(LoadedModule& module, int32_t action, intptr_t argument,
+                                                Planora::HostCallback callback) {
+  if (module.form != EntryForm::kMenu) return std::nullopt;
+  const auto entry = reinterpret_cast<Planora::MenuEntryFn>(module.entry);
+  return Logged(module, action, [&] { return entry(action, argument, &module.userData, callback); });
+}
+
+LoadedModule* ModuleRegistry::FindByPluginId(int16_t pluginId) {
+  for (const auto& module : modules_)
+    if (module->pluginId == pluginId) return module.get();
+  return nullptr;
 }
 
 LoadedModule* ModuleRegistry::ServingKind(const std::string& kindName) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ namespace standin {
 
 // The form of a module's plugin_main. A parametric module serves the object kind
 // named as the module, as Planora names such a plug-in after its kind.
-enum class EntryForm { kLibrary, kParametric, kTool };
+enum class EntryForm { kLibrary, kParametric, kTool, kMenu };
 
 struct LoadedModule {
   std::string name;  // its folder under resources/
@@ -27,6 +28,8 @@ struct LoadedModule {
   EntryForm form = EntryForm::kLibrary;
   void* library = nullptr;
   void* entry = nullptr;
+  // Planora's ID of the module (service 277): 1 for the first module loaded, and so on.
+  int16_t pluginId = 0;
   // The word Planora keeps for the module between calls; its address goes with every
   // call of a routine library but the hooks (-3, -4, -5), which get an object slot.
   intptr_t userData = 0;
@@ -75,6 +78,16 @@ class ModuleRegistry {
   std::optional<int32_t> CallTool(LoadedModule& module, int32_t message, intptr_t argument1, intptr_t argument2,
                                   Planora::HostCallback callback);
 
+  // Calls a menu module's plugin_main with an action, its argument and the module's
+  // user-data word; nothing when the module is not a menu module.
+  std::optional<int32_t> CallMenu(LoadedModule& module, int32_t action, intptr_t argument,
+                                  Planora::HostCallback callback);
+  LoadedModule* FindByPluginId(int16_t pluginId);
+
+  // Run whenever the outermost module call has returned: Planora's moment to deliver
+  // what the call set off (see MenuModules.h).
+  void SetAfterOutermostCall(std::function<void()> hook) { afterOutermostCall_ = std::move(hook); }
+
   // The parametric module that serves the kind, or null.
   LoadedModule* ServingKind(const std::string& kindName);
 
@@ -100,6 +113,7 @@ class ModuleRegistry {
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<LoadedModule*> stack_;
   std::vector<ModuleCall> log_;
+  std::function<void()> afterOutermostCall_;
 };
 
 }  // namespace standin

@@ -1,9 +1,11 @@
 #include "planora/standin/ScriptedAlerts.h"
 
+#include "PNFC/Strings/TXString.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
+#include "planora/standin/InterfaceTables.h"
 
 namespace standin {
 
@@ -68,7 +70,43 @@ int32_t PN_CDECL ServeAlertQuestion(const unsigned char* text, const unsigned ch
   return answer;
 }
 
+// The operations take the module's strings; they show what the services show.
+constexpr int kSlotAlertCritical = 359;
+constexpr int kSlotAlertInform = 360;
+constexpr int kSlotAlertQuestion = 361;
+
+void PN_STDCALL ServeAlertCriticalTexts(Planora::IHostServices* self, const TXString& text, const TXString& advice) {
+  if (tables::Refused(self, kSlotAlertCritical)) return;
+  ServeAlertCritical(text.GetCountedString(), advice.GetCountedString());
+}
+
+void PN_STDCALL ServeAlertInformTexts(Planora::IHostServices* self, const TXString& text, const TXString& advice,
+                                      int32_t flag, const TXString& textA, const TXString& textB,
+                                      const TXString& thirdText) {
+  if (tables::Refused(self, kSlotAlertInform)) return;
+  ServeAlertInform(text.GetCountedString(), advice.GetCountedString(), flag, textA.GetCountedString(),
+                   textB.GetCountedString(), thirdText.GetCountedString());
+}
+
+int32_t PN_STDCALL ServeAlertQuestionTexts(Planora::IHostServices* self, const TXString& text,
+                                           const TXString& advice, int32_t defaultButton, const TXString& okText,
+                                           const TXString& cancelText, const TXString& customTextA,
+                                           const TXString& customTextB, const TXString& textA,
+                                           const TXString& textB, const TXString& thirdText) {
+  if (tables::Refused(self, kSlotAlertQuestion)) return 0;
+  return ServeAlertQuestion(text.GetCountedString(), advice.GetCountedString(), defaultButton,
+                            okText.GetCountedString(), cancelText.GetCountedString(),
+                            customTextA.GetCountedString(), customTextB.GetCountedString(),
+                            textA.GetCountedString(), textB.GetCountedString(), thirdText.GetCountedString());
+}
+
 }  // namespace
+
+void SetAlertOperations(Planora::IHostServicesOps& ops) {
+  ops.alertCriticalTexts = &ServeAlertCriticalTexts;
+  ops.alertInformTexts = &ServeAlertInformTexts;
+  ops.alertQuestionTexts = &ServeAlertQuestionTexts;
+}
 
 void InstallAlertServices(Host& host) {
   InstallService<Svc::AlertCritical, &ServeAlertCritical>(host);

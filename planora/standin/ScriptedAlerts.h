@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planora/contract/Interfaces.h"
+
 namespace standin {
 
 class Host;
@@ -69,5 +71,7 @@ class AlertArea {
 
 // Installs services 991, 993 and 995.
 void InstallAlertServices(Host& host);
+// Sets IHostServices operations 359, 360 and 361, the same alerts with the caller's texts.
+void SetAlertOperations(Planora::IHostServicesOps& ops);
 
 }  // namespace standin

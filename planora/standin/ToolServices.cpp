@@ -166,12 +166,6 @@ int32_t PN_CDECL AnswerTriple(int32_t, int32_t, int32_t) {
   return Tool().AnswerOf(Number);
 }
 
-int32_t PN_CDECL ServeShowHelp(const char* zeroTerminatedTopic) {
-  if (zeroTerminatedTopic == nullptr) return 0;
-  Tool().HelpTopics().push_back(zeroTerminatedTopic);
-  return Tool().AnswerOf(Svc::ShowHelp::kNumber);
-}
-
 }  // namespace
 
 ModeBarItem* ToolArea::Item(int32_t item) {
@@ -256,7 +250,6 @@ void InstallToolServices(Host& host) {
   InstallService<Svc::Selector649, &AnswerNone<649>>(host);
   InstallService<Svc::Selector870, &AnswerTriple<870>>(host);
   InstallService<Svc::Selector871, &AnswerTriple<871>>(host);
-  InstallService<Svc::ShowHelp, &ServeShowHelp>(host);
 }
 
 }  // namespace standin

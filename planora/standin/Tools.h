@@ -62,12 +62,9 @@ class ToolArea {
   const std::vector<std::string>& Feedback() const { return feedback_; }
 
   // The answer of a query service by number (644-652, 36, 38, 43, 94, 98, 216, 403,
-  // 408, 629, 833, 870, 871, 1251-1253, 1376, and slot 1291 of IHostServices as 1291).
+  // 408, 629, 833, 870, 871, 1251-1253, and slot 1291 of IHostServices as 1291).
   int32_t AnswerOf(int32_t number) const;
   void SetAnswer(int32_t number, int32_t answer) { answers_[number] = answer; }
-
-  // Help topics the tool asked Planora to show (1376).
-  std::vector<std::string>& HelpTopics() { return helpTopics_; }
 
   // The cursor the tool chose when the pointer last moved (its answer to message 5).
   int32_t Cursor() const { return cursor_; }
@@ -86,7 +83,6 @@ class ToolArea {
   Planora::HostHandle objectUnderPointer_ = nullptr;
   std::vector<std::string> feedback_;
   std::map<int32_t, int32_t> answers_;
-  std::vector<std::string> helpTopics_;
   int32_t cursor_ = 0;
   std::string selected_;
   std::set<std::string> savedBars_;

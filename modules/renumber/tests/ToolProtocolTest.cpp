@@ -64,7 +64,8 @@ TEST_F(RenumberToolTest, EveryMessageAnswersAsTabledWithReferencesAndMemoryBalan
     EXPECT_EQ(LiveThrough(host_.Memory(), MemoryDoor::kAllocateService), row.serviceBlocks);
     EXPECT_EQ(tool.userData != 0, row.allocatorBlocks != 0);
   }
-  EXPECT_THAT(host_.Tool().HelpTopics(), ::testing::ElementsAre("-none-"));
+  // Help goes to Planora's one help service, whichever kind of module asks.
+  EXPECT_THAT(host_.Dialogs().EventLog(), ::testing::Contains("help shown for -none-"));
 }
 
 TEST_F(RenumberToolTest, AFreshBarShowsTheAutomaticModeWithNextIdFour) {
