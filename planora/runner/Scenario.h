@@ -27,6 +27,8 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  kExpectNoAlert,   // expect-no-alert               (every alert shown so far was expected)
+  kPinClock,        // pin-clock <YYYY-MM-DDTHH:MM:SS>
 };
 
 struct Command {
@@ -40,6 +42,8 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  std::string clock;         // of pin-clock, as written
+  int64_t clockSeconds = 0;  // the same, in seconds since 1970-01-01T00:00:00 UTC
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

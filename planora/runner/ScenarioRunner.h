@@ -47,6 +47,7 @@ class ScenarioRunner {
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);
+  std::string ExpectNoAlert();
 
   standin::Host& host_;
   RunFolders folders_;
