@@ -31,6 +31,8 @@ class CPLSScriptComposer {
   void WriteDialogCreation(CGeneratedLines& lines) const;
   void WriteSections(CGeneratedLines& lines);
   void WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const;
+  // Refuses code that holds the marker where the embedded layout begins.
+  void RefuseCodeHoldingTheLayoutMarker() const;
   // The lines of a code text as the user wrote them, then an empty line unless there were none.
   static void WriteCode(const TXString& code, CGeneratedLines& lines);
   // A name padded to the width of the constants' column.

@@ -13,15 +13,19 @@ namespace PLSExporter {
 
 // A text written where the script needs a number (a size, an offset, a value, an
 // alignment group), returned as it is. Any text passes, $names and expressions
-// included, unless it holds what would end the statement or open another: a line
-// break, ";", "{", "}", a quote, "(", ")" or ",". Such a text refuses the export
-// (CExportRefused), naming the control and what the text is.
+// included, unless it holds what would end the statement or open another, or start a
+// comment: a line break, ";", "{", "}", a quote, "(", ")", "," or "//". Such a text
+// refuses the export (CExportRefused), naming the control and what the text is.
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text);
 
 // A text inside a double-quoted Rez (or C) literal. A double quote gets its backslash
 // unless a backslash already escapes it; other backslashes pass as typed, since users
 // write escapes on purpose, but one left unpaired at the end of the text is paired so
-// it cannot escape what follows; carriage returns and line feeds become \r and \n.
+// it cannot escape what follows; carriage returns and line feeds become \r and \n, and
+// a backslash left unpaired just before one is paired too, so it cannot join that
+// escape: the text reads back as typed. On a double-byte code page a text that ends
+// inside a character (a lead byte with no second byte) loses that byte, which would
+// otherwise take the closing quote.
 TXString RezLiteral(const TXString& text);
 
 // A text inside a /* */ comment: "*/" cannot close it and line breaks become blanks.
