@@ -61,7 +61,8 @@ class TFieldValue {
     int32_t pair[2];
   };
 
-  Value value_{};
+  // Every byte zero, whichever member is read first (the first member alone is four bytes).
+  Value value_{.real = 0.0};
   int32_t type_;
   uint8_t style_;
   uint8_t accuracy_;

@@ -27,6 +27,8 @@ const char* AdviceFor(EUnusableName why) {
   return why == EUnusableName::kLeadingDigit ? kLeadingDigitAdvice : kIdentifierAdvice;
 }
 
+constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
+
 }  // namespace
 
 CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data, EUnusableName why) {
@@ -103,6 +105,20 @@ CExportRefused CExportRefused::CodeHoldsLayoutMarker(const TXString& what, const
               marker, what.GetText());
   return CExportRefused(text, "Write the marker differently in the code, for instance split by a space, then export "
                               "again. Nothing was written.");
+}
+
+CExportRefused CExportRefused::LineBreakInText(const Formwright::CControlData& data, const char* what,
+                                               const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
+                            " is " + QuotedExcerpt(text) +
+                            ", which holds a line break that a PlanoScript text cannot hold.",
+                        kLineBreakAdvice);
+}
+
+CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is " +
+                            QuotedExcerpt(text) + ", which holds a line break that a PlanoScript text cannot hold.",
+                        kLineBreakAdvice);
 }
 
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }

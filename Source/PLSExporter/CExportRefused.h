@@ -49,6 +49,10 @@ class CExportRefused {
   static CExportRefused StringPositionTooLarge(int32_t position);
   // what names the code, e.g. "its precode"; marker is the one it holds.
   static CExportRefused CodeHoldsLayoutMarker(const TXString& what, const char* marker);
+  // A PlanoScript text cannot hold a line break. what names the text, e.g. "label".
+  static CExportRefused LineBreakInText(const Formwright::CControlData& data, const char* what, const TXString& text);
+  // The same for a text of the dialog's own, e.g. "OK text".
+  static CExportRefused LineBreakInDialogText(const char* what, const TXString& text);
 
   const TXString& Text() const { return text_; }
   const TXString& Advice() const { return advice_; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PNFC/Strings/CodePage.h"
+#include "Source/CNameTools.h"
 #include "Source/PLSExporter/CExportRefused.h"
 
 namespace PLSExporter {
@@ -11,6 +12,7 @@ namespace PLSExporter {
 namespace {
 
 constexpr const char* kEndsANumber = "\r\n;{}'\"(),";
+constexpr const char* kLineBreaks = "\r\n";
 // Texts that start a comment, which would hide the rest of the statement.
 constexpr const char* kStartsAComment[] = {"//"};
 
@@ -24,6 +26,16 @@ bool StartsAComment(const TXString& text) {
   for (const char* opening : kStartsAComment)
     if (text.Find(opening) >= 0) return true;
   return false;
+}
+
+// A lead byte with no byte after it (a text cut inside a double-byte character) would
+// take a literal's closing quote as its second byte: it is no character, and is left out.
+TXString WithoutLoneLeadByteAtEnd(const TXString& text) {
+  PNFC::Strings::ByteKindWalker walker;
+  PNFC::Strings::ByteKind last = PNFC::Strings::ByteKind::kSingle;
+  for (int32_t i = 0; i < text.GetLength(); ++i) last = walker.Next(static_cast<unsigned char>(text.GetText()[i]));
+  if (last != PNFC::Strings::ByteKind::kLead) return text;
+  return TXString(text.GetText(), text.GetLength() - 1);
 }
 
 }  // namespace
@@ -60,8 +72,7 @@ TXString RezLiteral(const TXString& text) {
       literal += c;
     backslashesBefore = single && c == '\\' ? backslashesBefore + 1 : 0;
   }
-  // A lead byte with no byte after it (a text cut inside a character) would take the
-  // closing quote as its second byte: it is no character, and is left out.
+  // A lead byte the text ends on is no character (WithoutLoneLeadByteAtEnd).
   if (endsInLeadByte) literal.pop_back();
   if (backslashesBefore % 2 != 0) literal += '\\';
   return TXString(literal.data(), static_cast<int32_t>(literal.size()));
@@ -73,6 +84,16 @@ TXString RezComment(const TXString& text) {
   comment.Replace("\r", " ", false);
   comment.Replace("\n", " ", false);
   return comment;
+}
+
+TXString PLSLiteral(const Formwright::CControlData& data, const char* what, const TXString& text) {
+  if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInText(data, what, text);
+  return Formwright::CNameTools(WithoutLoneLeadByteAtEnd(text)).EscapeForPLS();
+}
+
+TXString PLSLiteral(const char* what, const TXString& text) {
+  if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInDialogText(what, text);
+  return Formwright::CNameTools(WithoutLoneLeadByteAtEnd(text)).EscapeForPLS();
 }
 
 }  // namespace PLSExporter

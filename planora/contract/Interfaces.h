@@ -29,10 +29,13 @@ inline constexpr GUID IID_IHostFileChooser = {0x885F311B, 0x3795, 0x11DB, {0x9C,
 inline constexpr GUID IID_IHostXMLDocument = {0x7274D087, 0x3799, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
 
 // The three slots every interface begins with. Slot 0 is never called.
-#define PLANORA_INTERFACE_HEAD(Self)                        \
-  void* slot0;                                              \
-  int32_t(PN_STDCALL* addRef)(Self * self);  /* slot 1 */  \
-  int32_t(PN_STDCALL* release)(Self * self); /* slot 2 */
+// Reference counting is reached through any interface pointer, often without knowing
+// which interface it is (a holder releases whatever it holds), so its two slots take
+// the interface untyped: the one function type serves every caller and every table.
+#define PLANORA_INTERFACE_HEAD(Self)                     \
+  void* slot0;                                           \
+  int32_t(PN_STDCALL* addRef)(void* self);  /* slot 1 */ \
+  int32_t(PN_STDCALL* release)(void* self); /* slot 2 */
 
 // Any interface, seen only through its reference counting.
 struct IHostInterface;

@@ -20,13 +20,13 @@ inline constexpr int kSlotAddRef = 1;
 inline constexpr int kSlotRelease = 2;
 
 template <class Face>
-int32_t PN_STDCALL AddRefOperation(Face* self) {
-  return Host::Current().Interfaces().AddReference(ObjectOf(self).counted);
+int32_t PN_STDCALL AddRefOperation(void* self) {
+  return Host::Current().Interfaces().AddReference(ObjectOf(static_cast<Face*>(self)).counted);
 }
 
 template <class Face>
-int32_t PN_STDCALL ReleaseOperation(Face* self) {
-  return Host::Current().Interfaces().ReleaseReference(ObjectOf(self).counted);
+int32_t PN_STDCALL ReleaseOperation(void* self) {
+  return Host::Current().Interfaces().ReleaseReference(ObjectOf(static_cast<Face*>(self)).counted);
 }
 
 // Records an operation on an object nobody holds; true when a test refused the operation.

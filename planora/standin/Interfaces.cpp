@@ -9,6 +9,7 @@
 
 #include "planora/standin/DrawingServices.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/InterfaceTables.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
 #include "planora/standin/Settings.h"
@@ -41,16 +42,6 @@ void StopAtMissingOperation(const char* interfaceName, std::size_t slot) {
 
 namespace {
 
-template <class Face>
-int32_t PN_STDCALL AddRefOperation(Face* self) {
-  return Host::Current().Interfaces().AddReference(ObjectOf(self).counted);
-}
-
-template <class Face>
-int32_t PN_STDCALL ReleaseOperation(Face* self) {
-  return Host::Current().Interfaces().ReleaseReference(ObjectOf(self).counted);
-}
-
 template <std::size_t Slot>
 void PN_STDCALL MissingServicesOperation(IHostServices*) {
   StopAtMissingOperation("IHostServices", Slot);
@@ -77,8 +68,8 @@ Planora::IHostServicesOps MakeServicesOps() {
   Planora::IHostServicesOps ops;
   static_assert(sizeof ops == sizeof slots);
   std::memcpy(static_cast<void*>(&ops), slots.data(), sizeof ops);
-  ops.addRef = &AddRefOperation<IHostServices>;
-  ops.release = &ReleaseOperation<IHostServices>;
+  ops.addRef = &tables::AddRefOperation<IHostServices>;
+  ops.release = &tables::ReleaseOperation<IHostServices>;
   ops.getPreferenceAsDouble = &ServePreferenceAsDouble;
   ops.getObjectType = &ServeObjectType;
   ops.getObjectColors = &ServeGetObjectColors;
@@ -124,8 +115,8 @@ int32_t PN_STDCALL AllocatorFree(IHostAllocator* self, void* block) {
 const Planora::IHostAllocatorOps& AllocatorOps() {
   static const Planora::IHostAllocatorOps ops = {
       reinterpret_cast<void*>(&MissingAllocatorOperation<0>),
-      &AddRefOperation<IHostAllocator>,
-      &ReleaseOperation<IHostAllocator>,
+      &tables::AddRefOperation<IHostAllocator>,
+      &tables::ReleaseOperation<IHostAllocator>,
       reinterpret_cast<void*>(&MissingAllocatorOperation<3>),
       &AllocatorAllocate,
       &AllocatorFree,

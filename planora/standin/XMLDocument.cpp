@@ -65,9 +65,9 @@ XMLArea::State::Element* ElementOf(IHostXMLElement* self) {
 }
 
 // The last reference takes the element's hold on its document's content with it.
-int32_t PN_STDCALL ElementRelease(IHostXMLElement* self) {
-  const int32_t left = tables::ReleaseOperation(self);
-  if (left == 0) State().elements.erase(self);
+int32_t PN_STDCALL ElementRelease(void* self) {
+  const int32_t left = tables::ReleaseOperation<IHostXMLElement>(self);
+  if (left == 0) State().elements.erase(static_cast<IHostXMLElement*>(self));
   return left;
 }
 
@@ -172,9 +172,9 @@ DocumentContent* DocumentOf(IHostXMLDocument* self) {
   return found == State().documents.end() ? nullptr : &found->second;
 }
 
-int32_t PN_STDCALL DocumentRelease(IHostXMLDocument* self) {
-  const int32_t left = tables::ReleaseOperation(self);
-  if (left == 0) State().documents.erase(self);
+int32_t PN_STDCALL DocumentRelease(void* self) {
+  const int32_t left = tables::ReleaseOperation<IHostXMLDocument>(self);
+  if (left == 0) State().documents.erase(static_cast<IHostXMLDocument*>(self));
   return left;
 }
 

@@ -217,11 +217,12 @@ TEST(RezLiteral, ATypedBackslashNeverJoinsTheWritersEscape) {
   for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::RezLiteral(c.typed)), c.literal) << c.typed;
 }
 
-TEST(RezLiteral, NeverEndsInALoneLeadByte) {
+TEST(Literals, NeverEndInALoneLeadByte) {
   const PNFC::Strings::LeadByteTest saved =
       PNFC::Strings::SetLeadByteTest([](unsigned char byte) { return byte >= 0x81 && byte <= 0x9F; });
   EXPECT_EQ(Str(PLSExporter::RezLiteral("ab\x82")), "ab");
   EXPECT_EQ(Str(PLSExporter::RezLiteral("ab\x82\\")), "ab\x82\\") << "a whole character stays";
+  EXPECT_EQ(Str(PLSExporter::PLSLiteral("title", "it's\x82")), "it''s") << "nor a PlanoScript literal";
   PNFC::Strings::SetLeadByteTest(saved);
 }
 

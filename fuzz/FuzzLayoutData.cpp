@@ -1,0 +1,57 @@
+// The layer's stored layout settings of any bytes, under the sample layout's controls,
+// read by the routines that load them and save them again (reset, renumbering, and the
+// script export that writes them into code). Settings a routine reported as unreadable
+// are left exactly as they were; the ledgers balance; the drawing saves, opens and saves
+// again the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzHost.h"
+#include "planora/standin/DrawingFile.h"
+
+namespace {
+
+constexpr uint32_t kLayoutDataTag = 0x4C444F44;  // 'LDOD'
+
+// Takes the layout data blocks off the active layer and attaches one with these bytes.
+void ReplaceLayoutData(standin::Host& host, const uint8_t* data, std::size_t size) {
+  standin::DrawingContent& content = host.Drawing().Content();
+  const Planora::HostHandle layer = content.ActiveLayer();
+  std::vector<Planora::HostHandle>& aux = content.Find(layer)->aux;
+  std::erase_if(aux, [&](Planora::HostHandle item) {
+    const standin::DrawingObject* object = content.Find(item);
+    return object != nullptr && object->isDataBlock && object->tag == kLayoutDataTag;
+  });
+  standin::DrawingObject& block =
+      content.NewObjectWithBytes(standin::ObjectType::kNone, std::vector<uint8_t>(data, data + size));
+  block.isDataBlock = true;
+  block.tag = kLayoutDataTag;
+  content.AttachAux(layer, block.handle);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  standin::Host host;
+  if (const std::string error = standin::OpenDrawingFile(host, FORMWRIGHT_SOURCE_DIR "/examples/sample.drawing");
+      !error.empty())
+    fuzz::Fail("the sample drawing does not open: " + error);
+  ReplaceLayoutData(host, data, size);
+  const std::string settingsBefore = fuzz::LayoutDataBlocks(host);
+  fuzz::RunScenario(host,
+                    "load FormwrightLibrary\n"
+                    "load FormwrightControl\n"
+                    "call-routine FW_ResetElements\n"
+                    "call-routine FW_AutomaticRenumber 1\n"
+                    "answer-file layout.pls\n"
+                    "call-routine FW_ExportPLSScript\n"
+                    "terminate FormwrightLibrary\n"
+                    "expect-balanced\n");
+  if (fuzz::ShowedUnreadableSettings(host) && fuzz::LayoutDataBlocks(host) != settingsBefore)
+    fuzz::Fail("stored layout settings that could not be read were changed");
+  fuzz::ExpectSaveOpenSaveStable(host);
+  return 0;
+}

@@ -1,0 +1,57 @@
+// A layout file of any bytes imported into a new drawing by FormwrightLibrary, with
+// FormwrightControl regenerating every control it makes; the same target reads XML
+// files and generated scripts that carry XML (by the name of the file it is built to
+// choose). Every import leaves the ledgers balanced and a drawing that saves, opens
+// and saves again the same; a layout that was imported exports, and that export
+// imports and exports again to the same bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzHost.h"
+
+namespace {
+
+std::string ImportAndExport(const std::string& input, const std::string& output) {
+  return "load FormwrightLibrary\n"
+         "load FormwrightControl\n"
+         "open-drawing \"" FORMWRIGHT_SOURCE_DIR "/examples/new.drawing\"\n"
+         "delete-file " + output + "\n"
+         "answer-file " + input + "\n"
+         "call-routine FW_ImportLayout\n"
+         "answer-file " + output + "\n"
+         "call-routine FW_ExportLayout\n"
+         "terminate FormwrightLibrary\n"
+         "expect-balanced\n";
+}
+
+std::string ReadRunFile(const std::string& name) {
+  std::ifstream file(fuzz::RunFolder() / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string input = "input" FORMWRIGHT_FUZZ_EXTENSION;
+  fuzz::WriteRunFile(input, std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string firstExport;
+  {
+    standin::Host host;
+    fuzz::RunScenario(host, ImportAndExport(input, "first.xml"));
+    fuzz::ExpectSaveOpenSaveStable(host);
+    firstExport = ReadRunFile("first.xml");
+  }
+  // A refused import leaves the new drawing empty, whose export holds no control.
+  if (firstExport.find("<Control ") == std::string::npos) return 0;
+  standin::Host host;
+  fuzz::RunScenario(host, ImportAndExport("first.xml", "second.xml"));
+  if (ReadRunFile("second.xml") != firstExport) fuzz::Fail("an exported layout does not export again the same");
+  return 0;
+}
