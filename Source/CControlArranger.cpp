@@ -26,8 +26,10 @@ namespace {
 constexpr double kGap = 10.0;
 // Added to the extent of a container's contents: a margin of 10 on each side.
 constexpr double kContainerMargin = 20.0;
-// Between the widest unlinked control and the origin.
+// Between the arranged tree and the column of controls that no link reaches.
 constexpr double kUnlinkedColumnGap = 50.0;
+// How far left and up of the layout's corner the traverser measures from.
+constexpr double kReferenceCornerOffset = 2.0;
 
 CControlData* DataOf(const SElementNode* node) {
   CFWControl* control = CLayerTraverser::GetElementControl(node);
@@ -187,22 +189,47 @@ void CControlArranger::LinkPoints(SElementNode* node) {
   }
 }
 
+// Set aside below the tree, at its left edge: there neither the root nor any
+// container's first item can change. The traverser takes as root the control nearest
+// a point two units left of and above the layout's corner; a column that starts at the
+// tree's left edge and lies wholly below it leaves that point where it is, and lies
+// farther from it than the root, so the next traversal finds the same tree, and
+// arranging again places every control where it stands.
 void CControlArranger::PlaceUnlinked() {
   std::vector<CFWControl*> unlinked;
   for (int32_t index = 0; index < traverser_.GetElementCount(); ++index) {
     CFWControl* control = traverser_.GetControlAt(index);
     if (!IsPlaced(control)) unlinked.push_back(control);
   }
-  int32_t widest = 0;
-  for (const CFWControl* control : unlinked)
-    if (const CControlData* data = control->GetControlData()) widest = std::max(widest, data->drawWidth);
+  if (unlinked.empty()) return;
 
-  const double x = -(static_cast<double>(widest) + kUnlinkedColumnGap);
-  double y = 0.0;
+  // The tree as placed: its left edge, its top, its bottom.
+  double left = 0.0;
+  double top = 0.0;
+  double bottom = 0.0;
+  bool first = true;
+  for (const CFWControl* control : placed_) {
+    const CControlData* data = control->GetControlData();
+    if (data == nullptr) continue;
+    const double x = data->location.x;
+    const double y = data->location.y;
+    const double lowest = y - std::max(data->drawHeight, 0);
+    left = first ? x : std::min(left, x);
+    top = first ? y : std::max(top, y);
+    bottom = first ? lowest : std::min(bottom, lowest);
+    first = false;
+  }
+  // The root's distance from the reference point: every set-aside corner lies farther.
+  double rootDistance = 0.0;
+  if (const CControlData* root = DataOf(traverser_.GetRootElement()))
+    rootDistance = std::hypot(root->location.x - (left - kReferenceCornerOffset),
+                              (top + kReferenceCornerOffset) - root->location.y);
+  double y = std::min(bottom, top + kReferenceCornerOffset - rootDistance) - kUnlinkedColumnGap;
+
   for (CFWControl* control : unlinked) {
     CControlData* data = control->GetControlData();
     if (data == nullptr) continue;
-    data->location.Set(x, y);
+    data->location.Set(left, y);
     y = y - data->drawHeight - kGap;
     Place(control);
   }

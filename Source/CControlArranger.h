@@ -5,8 +5,10 @@
 // down from its corner, a right neighbour 10 units right of a control and a neighbour
 // below 10 units under it; each control's own offsets then shift it and everything
 // placed from it. Containers grow to hold their contents with a margin, and controls no
-// link reaches stand in a column left of the origin. The results reach the drawing as
-// link points, group sizes and placements, and Planora regenerates every control moved.
+// link reaches stand in a column below the tree, where none of them can become the root
+// or a container's first item: arranging never changes the tree, and arranging again
+// changes nothing. The results reach the drawing as link points, group sizes and
+// placements, and Planora regenerates every control moved.
 //
 // Lives for one routine call; the traverser owns the controls, the placed list only
 // points at them.

@@ -9,7 +9,9 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "Source/AlertText.h"
 #include "Source/OldControlKinds.h"
+#include "Source/UnstoredValues.h"
 
 namespace Formwright {
 
@@ -46,8 +48,9 @@ void SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, boo
   unreadableTold = true;
 }
 
-// Makes the new control; null when Planora cannot make it.
-HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& kind) {
+// Makes the new control; null when Planora cannot make it, or when it cannot hold every
+// converted value (then it is deleted again, and the values it refused are noted).
+HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& kind, CUnstoredValues& unstored) {
   PNParametricObj made(kControlObjectKind, old.GetLocation(), 0.0);
   if (made.GetHandle() == nullptr) return nullptr;
   // The save writes what differs from the loaded values. Loaded from the new object
@@ -57,10 +60,17 @@ HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& k
   CControlData data;
   data.LoadFromObject(made.GetHandle());
   FillControlData(old, kind, data);
-  data.SaveToObject(made.GetHandle());
+  std::vector<int32_t> refused = data.SaveToObject(made.GetHandle());
   // The settings' save never writes the type: a control's type is fixed once it exists.
-  made.SetParameterString(kParamType, data.typeName);
-  return made.GetHandle();
+  if (!made.SetParameterString(kParamType, data.typeName)) refused.push_back(kParamType);
+  if (refused.empty()) return made.GetHandle();
+
+  TXString otherwise;
+  otherwise.Format("the control of kind %s", QuotedExcerpt(old.GetParametricName()).GetText());
+  const TXString control = ControlWordsForAlert(data.name, otherwise);
+  for (const int32_t index : refused) unstored.Add(control, made.GetParameterName(index));
+  PNFC::PNObjects::DeleteObjectHandle(made.GetHandle(), 1);
+  return nullptr;
 }
 
 }  // namespace
@@ -77,6 +87,7 @@ void COldControlsConverter::Convert() {
   std::vector<HostObjectHandle> toDelete;
   std::vector<HostObjectHandle> made;
   bool unreadableTold = false;
+  CUnstoredValues unstored;
   for (const HostObjectHandle object : found) {
     const PNParametricObj old(object);
     const TXString kindName = old.GetParametricName();
@@ -87,7 +98,7 @@ void COldControlsConverter::Convert() {
     }
     const OldControlKind* kind = FindOldControlKind(kindName);
     if (kind == nullptr) continue;
-    const HostObjectHandle control = MakeControl(old, *kind);
+    const HostObjectHandle control = MakeControl(old, *kind, unstored);
     // An old control that could not be replaced stays, so nothing of the layout is lost.
     if (control == nullptr) continue;
     made.push_back(control);
@@ -97,6 +108,11 @@ void COldControlsConverter::Convert() {
   for (const HostObjectHandle object : toDelete) PNFC::PNObjects::DeleteObjectHandle(object, 1);
   // Regenerating gives each new control its UUID and a name and ID unique on the layer.
   for (const HostObjectHandle object : made) PNFC::PNObjects::ResetObjectHandle(object);
+
+  if (!unstored.IsEmpty())
+    unstored.Tell("Some controls were not converted, since a new control could not store these values: ",
+                  "A control's texts together hold at most 32767 characters. Those old controls were left as "
+                  "they were; shorten their texts and convert again.");
 }
 
 }  // namespace Formwright

@@ -13,6 +13,7 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/UnstoredValues.h"
 #include "planora/contract/XMLInterfaces.h"
 
 namespace Serializator {
@@ -51,7 +52,9 @@ class CXMLSerializator {
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
   // False, with the drawing unchanged, for a document that is no layout; true once its
   // layout settings are stored on the active layer, whatever happens to its controls.
+  // The values Planora would not store are kept in UnstoredValues().
   bool ReadDocument(Planora::IHostXMLDocument* document);
+  const Formwright::CUnstoredValues& UnstoredValues() const { return fUnstored; }
   void ReadLayoutData(Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
 
   // A child holding the value, unless the value equals the default ignoring letter case.
@@ -77,6 +80,8 @@ class CXMLSerializator {
   const TXString* FindParameterDefault(const TXString& name) const;
 
   std::map<TXString, TXString, NoCaseLess> fParameterDefaults;
+  // The values of the last read that Planora refused, by control and parameter.
+  Formwright::CUnstoredValues fUnstored;
 };
 
 }  // namespace Serializator

@@ -75,14 +75,21 @@ void CFormwrightRoutines::Execute(int32_t routineIndex, PNPluginLibraryArgTable&
   (this->*handler)(arguments);
 }
 
-void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  // Each regeneration leaves stored settings it cannot read as they are; the user
-  // hears of them once, from the routine.
+namespace {
+
+// Each regeneration a routine sets off leaves stored settings it cannot read as they
+// are (ruling R8); the user hears of them once, from the routine.
+void TellIfStoredLayoutDataUnreadable(HostObjectHandle layer) {
   Formwright::CLayoutData layoutData;
   layoutData.LoadFromLayer(layer);
   layoutData.TellIfStoredDataUnreadable();
+}
 
+}  // namespace
+
+void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  TellIfStoredLayoutDataUnreadable(layer);
   Formwright::CLayerTraverser traverser(layer);
   traverser.ResetElements();
 }
@@ -112,14 +119,18 @@ void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {
 }
 
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
-  Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  TellIfStoredLayoutDataUnreadable(layer);
+  Formwright::CControlArranger arranger(layer);
   arranger.Arrange();
 }
 
 void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable& arguments) {
   // The first ID comes as a 16-bit value; a negative one stays negative.
   const int32_t firstID = arguments.GetArgument(0).GetShort();
-  Formwright::CControlArranger arranger(PNFC::PNObjects::GetActiveLayer());
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  TellIfStoredLayoutDataUnreadable(layer);
+  Formwright::CControlArranger arranger(layer);
   arranger.Renumber(firstID);
 }
 

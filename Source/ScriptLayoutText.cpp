@@ -11,9 +11,6 @@ namespace Serializator {
 
 namespace {
 
-constexpr const char* kBeginMarker = "<BEGIN_XML>";
-constexpr const char* kEndMarker = "<END_XML>";
-
 // Planora's flags for opening a file to read it.
 constexpr int32_t kReadFlags[4] = {1, 0, 0, 0};
 
@@ -53,9 +50,10 @@ bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out) {
 }
 
 bool ExtractLayoutXML(const TXString& script, TXString& xml) {
-  const int32_t begin = script.Find(kBeginMarker);
-  const int32_t end = script.Find(kEndMarker);
-  if (begin < 0 || end <= begin) return false;
+  const int32_t begin = script.Find(kLayoutBeginMarker);
+  if (begin < 0) return false;
+  const int32_t end = script.Find(kLayoutEndMarker, begin + static_cast<int32_t>(sizeof(kLayoutBeginMarker) - 1));
+  if (end < 0) return false;
   // From just after the begin marker's "<" to just before the end marker.
   TXString text = script.Mid(begin + 1, end - begin - 1);
   if (text.GetLength() == 0) return false;

@@ -8,14 +8,22 @@
 
 namespace Serializator {
 
+// The markers round the document. Nothing that the script holds before the document
+// may hold the begin marker (the export refuses code that does), since the first one
+// found is where the document is taken to begin.
+inline constexpr char kLayoutBeginMarker[] = "<BEGIN_XML>";
+inline constexpr char kLayoutEndMarker[] = "<END_XML>";
+
 // The file's bytes up to its first zero byte, read whole through Planora's raw-file
 // interface. False when the file cannot be opened, measured or read, or is too large
 // for one text; the file is closed on every path once it was opened.
 bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out);
 
-// The document between the markers, its braces restored. False when a marker is
-// missing, the end marker comes first, or nothing lies between them. What precedes
-// the document's first "<" (the rest of the begin marker, a line break) is dropped.
+// The document between the first begin marker and the first end marker after it, its
+// braces restored (an end marker before the begin marker, in code the script holds,
+// is no end). False when a marker is missing or nothing lies between them. What
+// precedes the document's first "<" (the rest of the begin marker, a line break) is
+// dropped.
 // A text that itself held "%LB" or "%RB" comes back as a brace: the escaping cannot
 // tell the two apart.
 bool ExtractLayoutXML(const TXString& script, TXString& xml);

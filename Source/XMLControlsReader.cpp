@@ -15,6 +15,7 @@
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Records/RecordTypes.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/XMLDocumentNames.h"
 #include "Source/XMLElementRef.h"
@@ -31,6 +32,8 @@ constexpr int32_t kLengthTypes[] = {7, 10, 11};
 // A length written without any of these has no unit, and is taken in millimetres.
 constexpr const char* kUnitMarks = "\"'m";
 constexpr const char* kMillimetres = "mm";
+// The parameter that names a control.
+constexpr const char* kControlNameParameter = "ctrlName";
 
 using NameMap = std::map<TXString, TXString, NoCaseLess>;
 
@@ -80,6 +83,15 @@ NameMap ReadParameters(IHostXMLElement* controlElement) {
   return parameters;
 }
 
+// How the alert names the element: by the control's name in the document, or by its
+// place among the Control elements (from 1).
+TXString ElementWords(const NameMap& parameters, std::size_t place) {
+  TXString otherwise;
+  otherwise.Format("Control element %d", static_cast<int>(place));
+  const auto name = parameters.find(kControlNameParameter);
+  return Formwright::ControlWordsForAlert(name != parameters.end() ? name->second : TXString(), otherwise);
+}
+
 }  // namespace
 
 void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
@@ -109,7 +121,12 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     made.push_back(object);
   }
 
-  // Pass 2, over the same elements in the same order.
+  // Pass 2, over the same elements in the same order. A text Planora cannot store (the
+  // texts of one object no longer fit its record together) leaves that parameter as it
+  // was; the others are set all the same, and the texts not stored are kept for the
+  // user. (A text that does not read as a number or length keeps the parameter as it
+  // was too, as the parse rules have it; that is no value lost.)
+  fUnstored = Formwright::CUnstoredValues();
   std::size_t next = 0;
   for (XMLElementRef controlElement = FirstChildElement(controlsElement, kControlElement);
        controlElement && next < made.size(); controlElement = NextLikeSibling(controlElement.Get(), kControlElement)) {
@@ -127,9 +144,11 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
       const TXString* defaultText = FindParameterDefault(name);
       if (given == parameters.end() && defaultText == nullptr) continue;
       TXString value = given != parameters.end() ? given->second : *defaultText;
-      if (IsLengthType(parametric.GetParameterType(index)) && !HasUnitMark(value)) value.Append(kMillimetres);
-      if (parametric.GetParameterAsText(index).CompareNoCase(value.GetText()) != 0)
-        parametric.SetParameterFromText(index, value);
+      const int32_t type = parametric.GetParameterType(index);
+      if (IsLengthType(type) && !HasUnitMark(value)) value.Append(kMillimetres);
+      if (parametric.GetParameterAsText(index).CompareNoCase(value.GetText()) != 0 &&
+          !parametric.SetParameterFromText(index, value) && FieldGroupOf(type) == FieldGroup::kText)
+        fUnstored.Add(ElementWords(parameters, next), name);
     }
   }
 

@@ -100,6 +100,13 @@ void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXSt
 
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }
 
+// An import that could not store everything never says it imported the layout as it was.
+void TellUnstoredValues(const Formwright::CUnstoredValues& unstored) {
+  unstored.Tell("The layout was imported, but these values could not be stored: ",
+                "A control's texts together hold at most 32767 characters. Those parameters kept the values "
+                "they had; everything else was imported.");
+}
+
 // Switches Planora's updates off for a scope, and on again on every path out of it.
 class UpdatesOff {
  public:
@@ -186,7 +193,9 @@ void CXMLSerializator::ImportLayout() {
           imported = document->ops->readFromBuffer(document, &buffer, 0) == 0 && ReadDocument(document);
         }
       }
-      if (imported)
+      if (imported && !UnstoredValues().IsEmpty())
+        TellUnstoredValues(UnstoredValues());
+      else if (imported)
         TellSuccess(kImportDone);
       else
         TellFailure(kMessages, kImportFailed, file.FullPath(), TXString(kMessages, kImportFailedAdvice));

@@ -24,3 +24,13 @@ function(formwright_add_test target)
     PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
 endfunction()
+
+# A scenario (planora/runner/README.md) that planora-run runs against the built modules,
+# as a user's work goes through Planora: scenarios/<name>.scenario of the calling folder,
+# with a run folder of its own in the build folder.
+function(formwright_add_scenario name)
+  add_test(NAME scenario_${name}
+    COMMAND planora-run --modules ${PROJECT_BINARY_DIR} --resources ${PROJECT_SOURCE_DIR}/resources
+            --run-dir ${CMAKE_CURRENT_BINARY_DIR}/scenario-runs/${name}
+            ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.scenario)
+endfunction()

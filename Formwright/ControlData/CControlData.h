@@ -32,7 +32,10 @@ class CControlData : public SControlData {
   void LoadFromObject(HostObjectHandle object);
   // Writes, in a fixed order, every parameter whose current value differs from the
   // loaded one. The loaded values stay as they were: a second save writes the same again.
-  void SaveToObject(HostObjectHandle object) const;
+  // Answers the parameters (indices from 0) whose value Planora refused, which keep what
+  // they had (PNParametricObj: the texts of one record share 32767 bytes); empty when
+  // every value was written.
+  std::vector<int32_t> SaveToObject(HostObjectHandle object) const;
 
   const SControlData& GetLoadedData() const { return loaded_; }
 

@@ -1,5 +1,8 @@
 // Writing a control's changed settings back to its object, in Planora's fixed order.
 
+#include <utility>
+#include <vector>
+
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Objects/PNParametricObj.h"
@@ -10,28 +13,37 @@ using PNFC::PNObjects::PNParametricObj;
 
 namespace {
 
-// Writes each parameter whose current value differs from the loaded one.
+// Writes each parameter whose current value differs from the loaded one, and keeps the
+// parameters whose value Planora refused.
 class ChangedParameterWriter {
  public:
   explicit ChangedParameterWriter(HostObjectHandle object) : object_(object) {}
 
   void Text(int32_t index, const TXString& current, const TXString& loaded) {
-    if (current.CompareNoCase(loaded.GetText()) != 0) object_.SetParameterString(index, current);
+    if (current.CompareNoCase(loaded.GetText()) != 0) String(index, current);
   }
   void Flag(int32_t index, bool current, bool loaded) {
-    if (current != loaded) object_.SetParameterBool(index, current);
+    if (current != loaded) Note(index, object_.SetParameterBool(index, current));
   }
   void Real(int32_t index, double current, double loaded) {
-    if (current != loaded) object_.SetParameterReal(index, current);
+    if (current != loaded) Note(index, object_.SetParameterReal(index, current));
   }
   template <class Enum>
   void Name(int32_t index, Enum current, Enum loaded, TXString (*toName)(Enum)) {
-    if (current != loaded) object_.SetParameterString(index, toName(current));
+    if (current != loaded) String(index, toName(current));
   }
-  PNParametricObj& Object() { return object_; }
+  void Long(int32_t index, int32_t value) { Note(index, object_.SetParameterLong(index, value)); }
+  void String(int32_t index, const TXString& value) { Note(index, object_.SetParameterString(index, value)); }
+
+  std::vector<int32_t>& Refused() { return refused_; }
 
  private:
+  void Note(int32_t index, bool written) {
+    if (!written) refused_.push_back(index);
+  }
+
   PNParametricObj object_;
+  std::vector<int32_t> refused_;
 };
 
 bool SameAlignments(const AlignmentList& a, const AlignmentList& b) {
@@ -43,12 +55,12 @@ bool SameAlignments(const AlignmentList& a, const AlignmentList& b) {
 
 }  // namespace
 
-void CControlData::SaveToObject(HostObjectHandle object) const {
+std::vector<int32_t> CControlData::SaveToObject(HostObjectHandle object) const {
   ChangedParameterWriter write(object);
   const SControlData& was = loaded_;
 
   write.Text(kParamUUID, UUID, was.UUID);
-  if (ID != was.ID) write.Object().SetParameterLong(kParamCtrlID, static_cast<int32_t>(ID));
+  if (ID != was.ID) write.Long(kParamCtrlID, static_cast<int32_t>(ID));
   write.Text(kParamCtrlName, name, was.name);
   write.Text(kParamLabel, label, was.label);
   write.Text(kParamValue, value, was.value);
@@ -69,17 +81,16 @@ void CControlData::SaveToObject(HostObjectHandle object) const {
   write.Text(kParamBottomUUID, bottomUUID, was.bottomUUID);
 
   if (!SameAlignments(alignments, was.alignments)) {
-    PNParametricObj& target = write.Object();
-    target.SetParameterString(kParamArrAlignments, FormatAlignments());
+    write.String(kParamArrAlignments, FormatAlignments());
     if (alignments.empty()) {
-      target.SetParameterString(kParamAlignGroup, "0");
-      target.SetParameterString(kParamAlignEdge, AlignEdgeToString(EAlignEdge::kRight));
-      target.SetParameterString(kParamAlignMode, AlignModeToString(EAlignMode::kResize));
+      write.String(kParamAlignGroup, "0");
+      write.String(kParamAlignEdge, AlignEdgeToString(EAlignEdge::kRight));
+      write.String(kParamAlignMode, AlignModeToString(EAlignMode::kResize));
     } else {
       const SAlignmentEntry& first = alignments.front();
-      target.SetParameterString(kParamAlignGroup, first.group);
-      target.SetParameterString(kParamAlignEdge, AlignEdgeToString(first.edge));
-      target.SetParameterString(kParamAlignMode, AlignModeToString(first.mode));
+      write.String(kParamAlignGroup, first.group);
+      write.String(kParamAlignEdge, AlignEdgeToString(first.edge));
+      write.String(kParamAlignMode, AlignModeToString(first.mode));
     }
   }
 
@@ -104,6 +115,7 @@ void CControlData::SaveToObject(HostObjectHandle object) const {
   write.Name(kParamViewMode, viewMode, was.viewMode, &ViewModeToString);
   write.Flag(kParamHasFrame, hasFrame, was.hasFrame);
   write.Flag(kParamIsLeftCtrl, isLeftCtrl, was.isLeftCtrl);
+  return std::move(write.Refused());
 }
 
 }  // namespace Formwright

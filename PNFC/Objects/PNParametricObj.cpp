@@ -50,7 +50,8 @@ class ParameterField {
 
   bool IsRead() const { return read_; }
   TFieldValue& Value() { return value_; }
-  void Write() { handler_.SetFieldValue(index_, value_); }
+  // Whether the record took the value.
+  bool Write() { return handler_.SetFieldValue(index_, value_); }
 
  private:
   TRecordHandler handler_;
@@ -155,38 +156,38 @@ TXString PNParametricObj::GetParameterAsText(int32_t index) const {
   return field.IsRead() ? FieldValueText(field.Value()) : TXString();
 }
 
-void PNParametricObj::SetParameterLong(int32_t index, int32_t value) {
-  if (record_ == nullptr) return;
+bool PNParametricObj::SetParameterLong(int32_t index, int32_t value) {
+  if (record_ == nullptr) return false;
   ParameterField field(record_, index);
-  if (field.IsRead() && field.Value().SetLong(value)) field.Write();
+  return field.IsRead() && field.Value().SetLong(value) && field.Write();
 }
 
-void PNParametricObj::SetParameterBool(int32_t index, bool value) {
-  if (record_ == nullptr) return;
+bool PNParametricObj::SetParameterBool(int32_t index, bool value) {
+  if (record_ == nullptr) return false;
   ParameterField field(record_, index);
-  if (field.IsRead() && field.Value().SetBool(value)) field.Write();
+  return field.IsRead() && field.Value().SetBool(value) && field.Write();
 }
 
-void PNParametricObj::SetParameterReal(int32_t index, double value) {
-  if (record_ == nullptr) return;
+bool PNParametricObj::SetParameterReal(int32_t index, double value) {
+  if (record_ == nullptr) return false;
   ParameterField field(record_, index);
-  if (field.IsRead() && field.Value().SetReal(value)) field.Write();
+  return field.IsRead() && field.Value().SetReal(value) && field.Write();
 }
 
-void PNParametricObj::SetParameterString(int32_t index, const TXString& value) {
-  if (record_ == nullptr) return;
+bool PNParametricObj::SetParameterString(int32_t index, const TXString& value) {
+  if (record_ == nullptr) return false;
   ParameterField field(record_, index);
-  if (field.IsRead() && field.Value().SetText(value.GetText(), value.GetLength())) field.Write();
+  return field.IsRead() && field.Value().SetText(value.GetText(), value.GetLength()) && field.Write();
 }
 
-void PNParametricObj::SetParameterFromText(int32_t index, const TXString& value) {
-  if (record_ == nullptr) return;
+bool PNParametricObj::SetParameterFromText(int32_t index, const TXString& value) {
+  if (record_ == nullptr) return false;
   ParameterField field(record_, index);
-  if (!field.IsRead()) return;
+  if (!field.IsRead()) return false;
   TFieldValue& holder = field.Value();
   const bool set = holder.GetType() == kPlainTextFieldType ? holder.SetText(value.GetText(), value.GetLength())
                                                            : holder.SetFromText(value.GetCountedString());
-  if (set) field.Write();
+  return set && field.Write();
 }
 
 void PNParametricObj::SetParameterVisible(int32_t index, bool visible) {

@@ -53,12 +53,17 @@ class PNParametricObj : public PNGroupObj {
   // Any parameter as text: a plain text (type 4) whole, others as Planora shows them.
   TXString GetParameterAsText(int32_t index) const;
 
-  void SetParameterLong(int32_t index, int32_t value);
-  void SetParameterBool(int32_t index, bool value);
-  void SetParameterReal(int32_t index, double value);
-  void SetParameterString(int32_t index, const TXString& value);
+  // Each answers whether the value was written. A value is refused when the object has
+  // no parametric record, when the parameter does not hold a value of its kind, when a
+  // text would no longer fit the record (all texts of a record share 32767 bytes), or,
+  // from text, when the text does not read as a value of the parameter's type; the
+  // parameter then keeps the value it had.
+  bool SetParameterLong(int32_t index, int32_t value);
+  bool SetParameterBool(int32_t index, bool value);
+  bool SetParameterReal(int32_t index, double value);
+  bool SetParameterString(int32_t index, const TXString& value);
   // A plain text takes the text whole; other types parse it as Planora reads such a value.
-  void SetParameterFromText(int32_t index, const TXString& value);
+  bool SetParameterFromText(int32_t index, const TXString& value);
 
   // Planora's display states of a parameter in its property display.
   void SetParameterVisible(int32_t index, bool visible);

@@ -3,49 +3,74 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/AlertText.h"
 
 namespace PLSExporter {
 
 namespace {
 
+using Formwright::QuotedExcerpt;
+
 // "control 7 "Name"": the ID finds the control in the drawing, the name as the user typed it.
 TXString ControlWords(const Formwright::CControlData& data) {
   TXString words;
-  words.Format("control %u \"%s\"", static_cast<unsigned>(data.ID), data.name.GetText());
+  words.Format("control %u %s", static_cast<unsigned>(data.ID), QuotedExcerpt(data.name).GetText());
   return words;
 }
 
 constexpr const char* kIdentifierAdvice =
     "Use letters, digits and underscores, then export again. Nothing was written.";
+constexpr const char* kLeadingDigitAdvice =
+    "Begin it with a letter or an underscore, then export again. Nothing was written.";
+constexpr const char* kLeadingDigitReason = " begins with a digit, which no name in the script may.";
+
+const char* AdviceFor(EUnusableName why) {
+  return why == EUnusableName::kLeadingDigit ? kLeadingDigitAdvice : kIdentifierAdvice;
+}
 
 constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
 
 }  // namespace
 
-CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data) {
+CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data, EUnusableName why) {
+  if (why == EUnusableName::kLeadingDigit)
+    return CExportRefused("The layout cannot be exported: the name of " + ControlWords(data) + kLeadingDigitReason,
+                          "Begin the name with a letter or an underscore, or give the layout a control prefix, "
+                          "then export again. Nothing was written.");
   return CExportRefused("The layout cannot be exported: the name of " + ControlWords(data) +
                             " has no letter, digit or underscore to name it in the script.",
                         kIdentifierAdvice);
 }
 
-CExportRefused CExportRefused::LayoutNameUnusable(const TXString& name) {
-  return CExportRefused("The layout cannot be exported: its name \"" + name +
-                            "\" has no letter, digit or underscore to name the script's procedure.",
-                        kIdentifierAdvice);
+CExportRefused CExportRefused::LayoutNameUnusable(const TXString& name, EUnusableName why) {
+  const TXString reason = why == EUnusableName::kLeadingDigit
+                              ? TXString(kLeadingDigitReason)
+                              : TXString(" has no letter, digit or underscore to name the script's procedure.");
+  return CExportRefused("The layout cannot be exported: its name " + QuotedExcerpt(name) + reason, AdviceFor(why));
 }
 
-CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, const char* what, const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " \"" + text +
-                            "\" of the layout variable \"" + variableName + "\" has no letter, digit or underscore.",
-                        kIdentifierAdvice);
+CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, const char* what, const TXString& text,
+                                                EUnusableName why) {
+  const TXString reason = why == EUnusableName::kLeadingDigit ? TXString(kLeadingDigitReason)
+                                                              : TXString(" has no letter, digit or underscore.");
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " " + QuotedExcerpt(text) +
+                            " of the layout variable " + QuotedExcerpt(variableName) + reason,
+                        AdviceFor(why));
+}
+
+CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
+  return CExportRefused("The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) +
+                            kLeadingDigitReason,
+                        "Begin the prefix with a letter or an underscore, or leave it empty, then export again. "
+                        "Nothing was written.");
 }
 
 CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, const char* what,
                                           const TXString& text) {
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
-                            " is \"" + text + "\", which cannot stand where the script needs a number.",
+                            " is " + QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
                         "A number or a $name may not hold a line break, a semicolon, a brace, a quote, a "
-                        "parenthesis or a comma. Nothing was written.");
+                        "parenthesis, a comma or //. Nothing was written.");
 }
 
 CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) {
@@ -55,16 +80,45 @@ CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) 
   return CExportRefused(text, "Renumber the controls so that every ID lies between 4 and 32767. Nothing was written.");
 }
 
+CExportRefused CExportRefused::ResourceIDOutOfRange(const TXString& what, int32_t id) {
+  TXString text;
+  text.Format("The layout cannot be exported: the ID %d of its %s is no resource ID, which lies between -32768 and "
+              "32767.",
+              static_cast<int>(id), what.GetText());
+  return CExportRefused(text, "Change the ID in the layout's properties, then export again. Nothing was written.");
+}
+
+CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
+  TXString text;
+  text.Format("The layout cannot be exported: its texts would need position %d of a string list, and no string list "
+              "holds a text beyond 32767.",
+              static_cast<int>(position));
+  return CExportRefused(text,
+                        "Help texts kept in the text list follow the text of the largest control ID, and tables added "
+                        "to it follow them. Give the controls smaller IDs, or keep the help texts or the tables in "
+                        "lists of their own. Nothing was written.");
+}
+
+CExportRefused CExportRefused::CodeHoldsLayoutMarker(const TXString& what, const char* marker) {
+  TXString text;
+  text.Format("The layout cannot be exported: the marker %s, where the layout inside the script begins, stands in "
+              "%s, so the script could not be imported again.",
+              marker, what.GetText());
+  return CExportRefused(text, "Write the marker differently in the code, for instance split by a space, then export "
+                              "again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::LineBreakInText(const Formwright::CControlData& data, const char* what,
                                                const TXString& text) {
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
-                            " is \"" + text + "\", which holds a line break that a PlanoScript text cannot hold.",
+                            " is " + QuotedExcerpt(text) +
+                            ", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
 }
 
 CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is \"" + text +
-                            "\", which holds a line break that a PlanoScript text cannot hold.",
+  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is " +
+                            QuotedExcerpt(text) + ", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
 }
 

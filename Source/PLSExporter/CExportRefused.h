@@ -1,8 +1,13 @@
 #pragma once
 // A user text that cannot take its place in generated code without changing the code's
-// structure: a name with nothing of an identifier in it, a number that carries code, an
-// ID no string list can index. Composing stops where such a text is met; the export
-// shows the alert this carries and writes nothing.
+// structure: a name with nothing of an identifier in it or one that would begin with a
+// digit, a number that carries code, an ID no string list can index, a resource ID or
+// string-list position beyond what a resource holds, code that holds the marker of the
+// embedded layout. Composing stops where such a text is met; the export shows the alert
+// this carries and writes nothing.
+//
+// The alerts quote the user's texts as bounded excerpts (Source/AlertText.h), so the
+// sentence and its reason always show whole.
 
 #include <cstdint>
 
@@ -16,18 +21,36 @@ struct SResTableString;
 
 namespace PLSExporter {
 
+// Why a text cannot be a name in generated code.
+enum class EUnusableName {
+  kNoIdentifierCharacters,  // nothing is left once the filter has kept the identifier characters
+  kLeadingDigit,            // what is left begins with a digit
+};
+
 class CExportRefused {
  public:
   CExportRefused(const TXString& text, const TXString& advice) : text_(text), advice_(advice) {}
 
-  // The name of a control is its only identifier in generated code.
-  static CExportRefused ControlNameUnusable(const Formwright::CControlData& data);
-  static CExportRefused LayoutNameUnusable(const TXString& name);
+  // The name of a control is its only identifier in generated code; with a leading
+  // digit, only when no control prefix stands before it.
+  static CExportRefused ControlNameUnusable(const Formwright::CControlData& data,
+                                            EUnusableName why = EUnusableName::kNoIdentifierCharacters);
+  static CExportRefused LayoutNameUnusable(const TXString& name,
+                                           EUnusableName why = EUnusableName::kNoIdentifierCharacters);
   // what: "name" or "type".
-  static CExportRefused VariableUnusable(const TXString& variableName, const char* what, const TXString& text);
+  static CExportRefused VariableUnusable(const TXString& variableName, const char* what, const TXString& text,
+                                         EUnusableName why = EUnusableName::kNoIdentifierCharacters);
+  // A prefix may be empty, but may not begin with a digit.
+  static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".
   static CExportRefused NotANumber(const Formwright::CControlData& data, const char* what, const TXString& text);
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
+  // what names the list, e.g. "text list" or "help text list".
+  static CExportRefused ResourceIDOutOfRange(const TXString& what, int32_t id);
+  // An item of a string list numbered beyond 32767.
+  static CExportRefused StringPositionTooLarge(int32_t position);
+  // what names the code, e.g. "its precode"; marker is the one it holds.
+  static CExportRefused CodeHoldsLayoutMarker(const TXString& what, const char* marker);
   // A PlanoScript text cannot hold a line break. what names the text, e.g. "label".
   static CExportRefused LineBreakInText(const Formwright::CControlData& data, const char* what, const TXString& text);
   // The same for a text of the dialog's own, e.g. "OK text".

@@ -1,6 +1,7 @@
 #include "Source/PLSExporter/CPLSNaming.h"
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Source/AlertText.h"
 #include "Source/CNameTools.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
@@ -11,13 +12,41 @@ namespace {
 
 TXString Identifier(const TXString& text) { return Formwright::CNameTools(text).MakeIdentifier(); }
 
+bool BeginsWithDigit(const TXString& identifier) {
+  return identifier.GetLength() > 0 && identifier.GetText()[0] >= '0' && identifier.GetText()[0] <= '9';
+}
+
+int32_t CheckedResourceID(const TXString& what, int32_t id) {
+  if (id < kSmallestResourceID || id > kLargestResourceID) throw CExportRefused::ResourceIDOutOfRange(what, id);
+  return id;
+}
+
 }  // namespace
 
-TXString CPLSNaming::Prefix() const { return Identifier(context_.fLayout.ControlPrefix); }
+bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why) {
+  if (identifier.GetLength() == 0) {
+    why = EUnusableName::kNoIdentifierCharacters;
+    return false;
+  }
+  if (BeginsWithDigit(identifier)) {
+    why = EUnusableName::kLeadingDigit;
+    return false;
+  }
+  return true;
+}
+
+TXString CPLSNaming::Prefix() const {
+  const TXString prefix = Identifier(context_.fLayout.ControlPrefix);
+  if (BeginsWithDigit(prefix)) throw CExportRefused::ControlPrefixUnusable(context_.fLayout.ControlPrefix);
+  return prefix;
+}
 
 TXString CPLSNaming::ControlIdentifier(const Formwright::CControlData& data) const {
   const TXString identifier = Identifier(data.name);
-  if (identifier.GetLength() == 0) throw CExportRefused::ControlNameUnusable(data);
+  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
+  // After a prefix (which never begins with a digit) the name may begin with one.
+  if (!IsUsableIdentifier(identifier, why) && (why != EUnusableName::kLeadingDigit || Prefix().GetLength() == 0))
+    throw CExportRefused::ControlNameUnusable(data, why);
   return identifier;
 }
 
@@ -34,19 +63,24 @@ TXString CPLSNaming::ItemID(const Formwright::CControlData& data, bool leftForm)
 
 TXString CPLSNaming::LayoutName() const {
   const TXString identifier = Identifier(context_.fLayout.Name);
-  if (identifier.GetLength() == 0) throw CExportRefused::LayoutNameUnusable(context_.fLayout.Name);
+  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
+  if (!IsUsableIdentifier(identifier, why)) throw CExportRefused::LayoutNameUnusable(context_.fLayout.Name, why);
   return identifier;
 }
 
 TXString CPLSNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
   const TXString identifier = Identifier(variable.Name);
-  if (identifier.GetLength() == 0) throw CExportRefused::VariableUnusable(variable.Name, "name", variable.Name);
+  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
+  if (!IsUsableIdentifier(identifier, why))
+    throw CExportRefused::VariableUnusable(variable.Name, "name", variable.Name, why);
   return identifier;
 }
 
 TXString CPLSNaming::VariableType(const Formwright::SLayoutVariable& variable) const {
   const TXString identifier = Identifier(variable.Type);
-  if (identifier.GetLength() == 0) throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type);
+  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
+  if (!IsUsableIdentifier(identifier, why))
+    throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, why);
   return identifier;
 }
 
@@ -62,6 +96,21 @@ TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
 uint32_t CPLSNaming::StringIndex(const Formwright::CControlData& data) const {
   if (data.ID > kLargestStringIndex) throw CExportRefused::IDTooLarge(data);
   return data.ID;
+}
+
+int32_t CPLSNaming::StringPosition(int32_t position) const {
+  if (position > static_cast<int32_t>(kLargestStringIndex)) throw CExportRefused::StringPositionTooLarge(position);
+  return position;
+}
+
+int32_t CPLSNaming::TextListID() const { return CheckedResourceID("text list", context_.fLayout.StringsStartID); }
+
+int32_t CPLSNaming::HelpListID() const {
+  return CheckedResourceID("help text list", context_.fLayout.HelpStrStartID);
+}
+
+int32_t CPLSNaming::TableListID(const Formwright::SResTable& table) const {
+  return CheckedResourceID("table " + Formwright::QuotedExcerpt(table.Name), table.ID);
 }
 
 }  // namespace PLSExporter

@@ -5,14 +5,21 @@
 // underscores pass, the filter the creation statements always applied. For names that
 // are identifiers already, nothing changes.
 //
-// A name with nothing left after the filter cannot name anything: the export is refused
-// (CExportRefused) and the alert names the control, the layout or the variable.
+// A name with nothing left after the filter cannot name anything, and one that would
+// begin with a digit would be read as a number: either refuses the export
+// (CExportRefused), and the alert names the control, the layout, the variable or the
+// setting. The control prefix may be empty, but may not begin with a digit; a control's
+// name may begin with one when a prefix stands before it.
+//
+// The IDs of the string lists the export writes are checked here too: each must be a
+// resource ID, and each position in a list no larger than a list can hold.
 
 #include <cstdint>
 
 #include "Formwright/LayoutData/SLayoutVariable.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/SExportContext.h"
 
 namespace Formwright {
@@ -25,6 +32,14 @@ namespace PLSExporter {
 inline constexpr int32_t kLeftControlItemID = 12605;
 // The largest index of a string list entry: higher control IDs have no text.
 inline constexpr uint32_t kLargestStringIndex = 32767;
+// The IDs a resource can have.
+inline constexpr int32_t kSmallestResourceID = -32768;
+inline constexpr int32_t kLargestResourceID = 32767;
+
+// Whether an identifier (a text filtered to identifier characters) can be a name: not
+// when it is empty or begins with a digit, and why then says which. The rule of every
+// identifier position.
+bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why);
 
 class CPLSNaming {
  public:
@@ -52,6 +67,13 @@ class CPLSNaming {
 
   // The control's ID as the index of its text in the dialog's string list.
   uint32_t StringIndex(const Formwright::CControlData& data) const;
+  // A position in a string list, as written; refused beyond 32767.
+  int32_t StringPosition(int32_t position) const;
+  // The resource IDs of the dialog's text list, of its help text list and of a table's
+  // own list, as written; refused outside the IDs a resource can have.
+  int32_t TextListID() const;
+  int32_t HelpListID() const;
+  int32_t TableListID(const Formwright::SResTable& table) const;
 
  private:
   const SExportContext& context_;

@@ -7,13 +7,16 @@
 #include "Formwright/Controls/CFWControl.h"
 #include "PNFC/Strings/CodePage.h"
 #include "PNFC/Tools/TextUtilities.h"
+#include "Source/AlertText.h"
 #include "Source/CNameMaxLenListener.h"
 #include "Source/PLSExporter/CAlignmentsExporter.h"
 #include "Source/PLSExporter/CConstantExporter.h"
 #include "Source/PLSExporter/CCreationExporter.h"
+#include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CObjectRelationsExporter.h"
 #include "Source/PLSExporter/CPLSBindingsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
+#include "Source/ScriptLayoutText.h"
 
 namespace PLSExporter {
 
@@ -72,6 +75,8 @@ void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXM
     WriteLayoutXML(layoutXML, lines);
     return;
   }
+  // The code is written only for a layout with controls.
+  if (layoutXML != nullptr && context_.fLayout.GetExportXMLinPLS()) RefuseCodeHoldingTheLayoutMarker();
   WriteConstants(lines);
   WriteVariables(lines);
   WriteTextFunctions(lines);
@@ -120,9 +125,9 @@ void CPLSScriptComposer::WriteConstants(CGeneratedLines& lines) {
   lines.AddEmpty();
 
   lines.Add(T::kResourceIDComment);
-  lines.AddFormat(T::kNamedValue, Pad(T::kTextStrTableName).GetText(), layout.StringsStartID);
+  lines.AddFormat(T::kNamedValue, Pad(T::kTextStrTableName).GetText(), naming_.TextListID());
   if (layout.HelpStrsInTable)
-    lines.AddFormat(T::kNamedValue, Pad(T::kHelpStrTableName).GetText(), layout.HelpStrStartID);
+    lines.AddFormat(T::kNamedValue, Pad(T::kHelpStrTableName).GetText(), naming_.HelpListID());
   lines.AddEmpty();
 
   lines.Add(T::kButtonIDsComment);
@@ -226,6 +231,22 @@ void CPLSScriptComposer::WriteSections(CGeneratedLines& lines) {
   lines.Add(T::kSetHelpStringsComment);
   lines.AddFormat(T::kSetHelpTexts, static_cast<int32_t>(tree_.GetMaxControlID()));
   lines.AddEmpty();
+}
+
+// The import takes the layout from the first begin marker of the script on, and the
+// code the layout carries stands before the layout: code holding that marker would
+// make the script's own layout unreadable. (The XML itself cannot hold it: its "<" is
+// written "&lt;".) An end marker in the code does no harm; the import looks for the
+// end after the begin.
+void CPLSScriptComposer::RefuseCodeHoldingTheLayoutMarker() const {
+  const Formwright::CLayoutData& layout = context_.fLayout;
+  const char* marker = Serializator::kLayoutBeginMarker;
+  if (layout.Functions.Find(marker) >= 0) throw CExportRefused::CodeHoldsLayoutMarker("its functions", marker);
+  if (layout.Precode.Find(marker) >= 0) throw CExportRefused::CodeHoldsLayoutMarker("its precode", marker);
+  for (const SLayoutVariable& variable : layout.GetVariables())
+    if (variable.MacValue.Find(marker) >= 0 || variable.WinValue.Find(marker) >= 0)
+      throw CExportRefused::CodeHoldsLayoutMarker(
+          "the value of the layout variable " + Formwright::QuotedExcerpt(variable.Name), marker);
 }
 
 // The XML goes in whole, as one write, its line breaks and all; the comment that holds

@@ -37,6 +37,8 @@ class CPLSScriptComposer {
   void WriteVariables(CGeneratedLines& lines) const;
   void WriteTextFunctions(CGeneratedLines& lines) const;
   void WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const;
+  // Refuses code that holds the marker where the embedded layout begins.
+  void RefuseCodeHoldingTheLayoutMarker() const;
   // A name padded to the width of the constants' column.
   TXString Pad(const char* name) const;
 

@@ -1,5 +1,6 @@
 #include "Source/PLSExporter/CRezComposer.h"
 
+#include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/RezTemplates.h"
 #include "Source/PLSExporter/UserTextInCode.h"
@@ -37,7 +38,7 @@ void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CG
   }
 
   // The script's text becomes a resource with the ID of the dialog's text list.
-  lines.AddFormat(T::kReadScriptText, layout.StringsStartID, RezLiteral(layout.Name).GetText(),
+  lines.AddFormat(T::kReadScriptText, CPLSNaming(context_).TextListID(), RezLiteral(layout.Name).GetText(),
                   RezLiteral(scriptName).GetText());
   lines.AddEmpty();
 

@@ -16,8 +16,13 @@ namespace {
 // The first text of the dialog's list that belongs to a control.
 constexpr uint32_t kFirstControlText = 4;
 
-void WriteItem(CGeneratedLines* lines, int32_t number, const TXString& text) {
-  lines->AddFormat(T::kItem, number, RezLiteral(text).GetText());
+// Every item's number is a position in its list, which holds no more than 32767.
+void WriteItem(CGeneratedLines* lines, const CPLSNaming& naming, int32_t number, const TXString& text) {
+  lines->AddFormat(T::kItem, naming.StringPosition(number), RezLiteral(text).GetText());
+}
+
+void WriteEmptyItem(CGeneratedLines* lines, const CPLSNaming& naming, int32_t number) {
+  lines->AddFormat(T::kEmptyItem, naming.StringPosition(number));
 }
 
 void CloseList(CGeneratedLines* lines) {
@@ -50,10 +55,10 @@ void CTextsExporter::WriteNumberedItems(CGeneratedLines* lines, int32_t& counter
     while (i < records_.size() && records_[i].ID < expected) ++i;
     if (i == records_.size()) break;
     if (records_[i].ID == expected) {
-      WriteItem(lines, counter, records_[i].*text);
+      WriteItem(lines, naming_, counter, records_[i].*text);
       ++i;
     } else {
-      lines->AddFormat(T::kEmptyItem, counter);
+      WriteEmptyItem(lines, naming_, counter);
     }
     ++counter;
     ++expected;
@@ -70,17 +75,17 @@ void CTextsExporter::WriteHelpItems(CGeneratedLines* lines, int32_t& counter) co
 
 void CTextsExporter::WriteTableItems(CGeneratedLines* lines, int32_t& counter,
                                      const Formwright::SResTable& table) const {
-  for (const Formwright::SResTableString& entry : table.Strings) WriteItem(lines, counter++, entry.Text);
+  for (const Formwright::SResTableString& entry : table.Strings) WriteItem(lines, naming_, counter++, entry.Text);
 }
 
 void CTextsExporter::WriteStringLists(CGeneratedLines* lines) const {
   const Formwright::CLayoutData& layout = context_->fLayout;
   const TXString layoutName = RezLiteral(layout.Name);
-  lines->AddFormat(T::kListOpen, layout.StringsStartID, layoutName.GetText());
+  lines->AddFormat(T::kListOpen, naming_.TextListID(), layoutName.GetText());
   lines->Add(T::kItemsOpen);
-  WriteItem(lines, 1, layout.OKText);
-  WriteItem(lines, 2, layout.CancelText);
-  WriteItem(lines, 3, layout.Title);
+  WriteItem(lines, naming_, 1, layout.OKText);
+  WriteItem(lines, naming_, 2, layout.CancelText);
+  WriteItem(lines, naming_, 3, layout.Title);
   int32_t counter = static_cast<int32_t>(kFirstControlText);
   WriteTextItems(lines, counter);
 
@@ -89,15 +94,15 @@ void CTextsExporter::WriteStringLists(CGeneratedLines* lines) const {
   int32_t help = counter;
   if (layout.HelpStrsInTable) {
     CloseList(lines);
-    lines->AddFormat(T::kHelpListOpen, layout.HelpStrStartID, layoutName.GetText());
+    lines->AddFormat(T::kHelpListOpen, naming_.HelpListID(), layoutName.GetText());
     lines->Add(T::kItemsOpen);
     help = 1;
   } else {
     lines->Add(T::kHelpStringsComment);
   }
-  WriteItem(lines, help, layout.OKHelpText);
-  WriteItem(lines, help + 1, layout.CancelHelpText);
-  lines->AddFormat(T::kEmptyItem, help + 2);  // the title has no help
+  WriteItem(lines, naming_, help, layout.OKHelpText);
+  WriteItem(lines, naming_, help + 1, layout.CancelHelpText);
+  WriteEmptyItem(lines, naming_, help + 2);  // the title has no help
   counter = help + 3;
   WriteHelpItems(lines, counter);
 
@@ -107,7 +112,7 @@ void CTextsExporter::WriteStringLists(CGeneratedLines* lines) const {
     } else {
       counter = 1;
       CloseList(lines);
-      lines->AddFormat(T::kListOpen, table.ID, RezLiteral(table.Name).GetText());
+      lines->AddFormat(T::kListOpen, naming_.TableListID(table), RezLiteral(table.Name).GetText());
       lines->Add(T::kItemsOpen);
     }
     WriteTableItems(lines, counter, table);

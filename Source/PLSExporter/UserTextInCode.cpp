@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kEndsANumber = "\r\n;{}'\"(),";
 constexpr const char* kLineBreaks = "\r\n";
+// Texts that start a comment, which would hide the rest of the statement.
+constexpr const char* kStartsAComment[] = {"//"};
 
 bool HoldsAnyOf(const TXString& text, const char* characters) {
   for (const char* c = characters; *c != '\0'; ++c)
@@ -20,10 +22,26 @@ bool HoldsAnyOf(const TXString& text, const char* characters) {
   return false;
 }
 
+bool StartsAComment(const TXString& text) {
+  for (const char* opening : kStartsAComment)
+    if (text.Find(opening) >= 0) return true;
+  return false;
+}
+
+// A lead byte with no byte after it (a text cut inside a double-byte character) would
+// take a literal's closing quote as its second byte: it is no character, and is left out.
+TXString WithoutLoneLeadByteAtEnd(const TXString& text) {
+  PNFC::Strings::ByteKindWalker walker;
+  PNFC::Strings::ByteKind last = PNFC::Strings::ByteKind::kSingle;
+  for (int32_t i = 0; i < text.GetLength(); ++i) last = walker.Next(static_cast<unsigned char>(text.GetText()[i]));
+  if (last != PNFC::Strings::ByteKind::kLead) return text;
+  return TXString(text.GetText(), text.GetLength() - 1);
+}
+
 }  // namespace
 
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text) {
-  if (HoldsAnyOf(text, kEndsANumber)) throw CExportRefused::NotANumber(data, what, text);
+  if (HoldsAnyOf(text, kEndsANumber) || StartsAComment(text)) throw CExportRefused::NotANumber(data, what, text);
   return text;
 }
 
@@ -34,20 +52,28 @@ TXString RezLiteral(const TXString& text) {
   literal.reserve(static_cast<std::size_t>(text.GetLength()) + 8);
   PNFC::Strings::ByteKindWalker walker;
   int32_t backslashesBefore = 0;  // the run of backslashes just before the current character
+  bool endsInLeadByte = false;
   const char* bytes = text.GetText();
   for (int32_t i = 0; i < text.GetLength(); ++i) {
     const char c = bytes[i];
-    const bool single = walker.Next(static_cast<unsigned char>(c)) == PNFC::Strings::ByteKind::kSingle;
+    const PNFC::Strings::ByteKind kind = walker.Next(static_cast<unsigned char>(c));
+    const bool single = kind == PNFC::Strings::ByteKind::kSingle;
+    endsInLeadByte = kind == PNFC::Strings::ByteKind::kLead;
+    // The writer's own escapes. A typed backslash left unpaired before one would join
+    // it (a typed "a\" and a line feed would become "a\\n", a backslash and an "n"
+    // when read back): it is paired first.
+    const char* escape = !single ? nullptr : c == '\r' ? "\\r" : c == '\n' ? "\\n" : nullptr;
+    if (escape != nullptr && backslashesBefore % 2 != 0) literal += '\\';
     if (single && c == '"' && backslashesBefore % 2 == 0)
       literal += "\\\"";
-    else if (single && c == '\r')
-      literal += "\\r";
-    else if (single && c == '\n')
-      literal += "\\n";
+    else if (escape != nullptr)
+      literal += escape;
     else
       literal += c;
     backslashesBefore = single && c == '\\' ? backslashesBefore + 1 : 0;
   }
+  // A lead byte the text ends on is no character (WithoutLoneLeadByteAtEnd).
+  if (endsInLeadByte) literal.pop_back();
   if (backslashesBefore % 2 != 0) literal += '\\';
   return TXString(literal.data(), static_cast<int32_t>(literal.size()));
 }
@@ -62,12 +88,12 @@ TXString RezComment(const TXString& text) {
 
 TXString PLSLiteral(const Formwright::CControlData& data, const char* what, const TXString& text) {
   if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInText(data, what, text);
-  return Formwright::CNameTools(text).EscapeForPLS();
+  return Formwright::CNameTools(WithoutLoneLeadByteAtEnd(text)).EscapeForPLS();
 }
 
 TXString PLSLiteral(const char* what, const TXString& text) {
   if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInDialogText(what, text);
-  return Formwright::CNameTools(text).EscapeForPLS();
+  return Formwright::CNameTools(WithoutLoneLeadByteAtEnd(text)).EscapeForPLS();
 }
 
 TXString CppLineComment(const TXString& text) {

@@ -13,15 +13,19 @@ namespace PLSExporter {
 
 // A text written where the script needs a number (a size, an offset, a value, an
 // alignment group), returned as it is. Any text passes, $names and expressions
-// included, unless it holds what would end the statement or open another: a line
-// break, ";", "{", "}", a quote, "(", ")" or ",". Such a text refuses the export
-// (CExportRefused), naming the control and what the text is.
+// included, unless it holds what would end the statement or open another, or start a
+// comment: a line break, ";", "{", "}", a quote, "(", ")", "," or "//". Such a text
+// refuses the export (CExportRefused), naming the control and what the text is.
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text);
 
 // A text inside a double-quoted Rez (or C) literal. A double quote gets its backslash
 // unless a backslash already escapes it; other backslashes pass as typed, since users
 // write escapes on purpose, but one left unpaired at the end of the text is paired so
-// it cannot escape what follows; carriage returns and line feeds become \r and \n.
+// it cannot escape what follows; carriage returns and line feeds become \r and \n, and
+// a backslash left unpaired just before one is paired too, so it cannot join that
+// escape: the text reads back as typed. On a double-byte code page a text that ends
+// inside a character (a lead byte with no second byte) loses that byte, which would
+// otherwise take the closing quote.
 TXString RezLiteral(const TXString& text);
 
 // A text inside a /* */ comment: "*/" cannot close it and line breaks become blanks.
@@ -30,7 +34,8 @@ TXString RezComment(const TXString& text);
 // A text inside a single-quoted PlanoScript literal: every quote doubled, the
 // language's only escape, so a backslash passes as typed and cannot reach the closing
 // quote. A literal cannot span lines: a text with a line break refuses the export
-// (CExportRefused), naming the control and what the text is.
+// (CExportRefused), naming the control and what the text is. As in RezLiteral, a lead
+// byte a text ends on is left out.
 TXString PLSLiteral(const Formwright::CControlData& data, const char* what, const TXString& text);
 // The same for a text of the dialog's own: its title, OK and Cancel texts and their help.
 TXString PLSLiteral(const char* what, const TXString& text);

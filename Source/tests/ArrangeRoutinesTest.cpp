@@ -120,7 +120,8 @@ TEST_F(ArrangeRoutinesTest, ArrangePlacesTheActiveLayersControlsFromTheirLinks) 
   EXPECT_EQ(OffsetOf("Box"), "0 0");
   EXPECT_EQ(OffsetOf("Inner"), "10 -10");
   EXPECT_EQ(OffsetOf("Next"), "75 0");
-  EXPECT_EQ(OffsetOf("Loose"), "-80 0");
+  // Set aside 50 below the tree, whose lowest edge is the box's at its new height 36.
+  EXPECT_EQ(OffsetOf("Loose"), "0 -86");
   EXPECT_EQ(ValueOf("Box", "__groupWidth"), "60");
   EXPECT_EQ(ValueOf("Box", "__groupHeight"), "-36");
   EXPECT_EQ(ValueOf("Box", "__rightLinkX"), "75");

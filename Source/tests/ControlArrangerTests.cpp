@@ -151,7 +151,8 @@ TEST_F(ControlArrangerTest, PlacesControlsFromTheirLinksAndSizesTheContainer) {
   EXPECT_EQ(PlaceOf("Inner"), (SPlace{10, -10}));
   // Right of the box at its new width of 40 + 20.
   EXPECT_EQ(PlaceOf("Next"), (SPlace{70, 0}));
-  EXPECT_EQ(PlaceOf("Loose"), (SPlace{-80, 0}));
+  // Set aside 50 below the tree, whose lowest edge is the box's at its new height 36.
+  EXPECT_EQ(PlaceOf("Loose"), (SPlace{0, -86}));
 
   // The box's right link ends in the middle of Next's left edge; only the box gets a
   // new group size, the others keep what they had.
@@ -263,10 +264,11 @@ TEST_F(ControlArrangerTest, UnlinkedControlsStandInAColumnInTheTraversersIDOrder
   });
   Arrange();
   EXPECT_EQ(PlaceOf("R"), (SPlace{0, 0}));
-  EXPECT_EQ(PlaceOf("b5"), (SPlace{-130, 0}));
-  EXPECT_EQ(PlaceOf("d5"), (SPlace{-130, -40}));
-  EXPECT_EQ(PlaceOf("c6"), (SPlace{-130, -60}));
-  EXPECT_EQ(PlaceOf("a6"), (SPlace{-130, -90}));
+  // Below the tree (R, 20 high) at its left edge, 50 under it, 10 between each.
+  EXPECT_EQ(PlaceOf("b5"), (SPlace{0, -70}));
+  EXPECT_EQ(PlaceOf("d5"), (SPlace{0, -110}));
+  EXPECT_EQ(PlaceOf("c6"), (SPlace{0, -130}));
+  EXPECT_EQ(PlaceOf("a6"), (SPlace{0, -160}));
   EXPECT_THAT(HostSteps(), ElementsAre("updates 0", "updates 1", "reset R", "reset b5", "reset d5", "reset c6",
                                        "reset a6", "invalidate -M M M -M", "redraw -M M M -M"));
 }

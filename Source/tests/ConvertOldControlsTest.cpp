@@ -481,3 +481,25 @@ TEST_F(ConvertOldControlsTest, UnreadableStoredSettingsAreKeptAndReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConvertOldControlsTest, AnOldControlWhoseTextsANewControlCannotHoldStaysAndIsNamed) {
+  // The old record holds a label of 32,500 characters; the new one, with the texts of
+  // its other settings, cannot.
+  const std::string label(32500, 'L');
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject("FW5 Push Button", "long", 0, 0, Common(12, "Long", {{2, label}})) +
+              OldObject("FW5 Push Button", "short", 30, 0, Common(13, "Short", {})) + "end\n");
+  RunConversion();
+  EXPECT_THAT(Names(Svc::DeleteObject::kNumber), ElementsAre("(new)", "short"))
+      << "the new control that could not hold it goes; the old one stays";
+  EXPECT_THAT(LayerKinds(), ElementsAre("FW5 Push Button", "FormwrightControl"));
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kCritical);
+  EXPECT_EQ(Alerts()[0].text,
+            "Some controls were not converted, since a new control could not store these values: "
+            "control \"Long\": label.");
+}
+
+}  // namespace

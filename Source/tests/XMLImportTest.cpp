@@ -275,6 +275,54 @@ TEST_F(XMLImportTest, ALengthWithoutAUnitIsTakenInMillimetres) {
   EXPECT_EQ(objects[0].parameters.at("count"), "12");
 }
 
+// ---- Texts a record cannot hold (issue 11, fault 3) -------------------------------------
+
+TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseIsStored) {
+  const std::string big(40000, 'A');
+  const std::string half(20000, 'B');
+  const std::string help(20000, 'H');
+  const auto control = [](const std::string& name, const std::string& parameters) {
+    return "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">" + name +
+           "</Parameter>" + parameters + "</Control>";
+  };
+  Import(Document("", control("Big", "<Parameter Name=\"label\">" + big + "</Parameter>") +
+                          control("Both", "<Parameter Name=\"label\">" + half +
+                                              "</Parameter><Parameter Name=\"helpText\">" + help + "</Parameter>") +
+                          control("Fine", "<Parameter Name=\"label\">Fine</Parameter>") +
+                          "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"label\">" + big +
+                          "</Parameter></Control>"));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these values could not be stored: control \"Big\": "
+                                    "label; control \"Both\": helpText; Control element 4: label.",
+                                    "A control's texts together hold at most 32767 characters. Those parameters kept "
+                                    "the values they had; everything else was imported."}));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(4));
+  // The refused label keeps the kind's own value; everything else is stored.
+  EXPECT_EQ(objects[0].parameters.at("label"), "None");
+  EXPECT_EQ(objects[0].parameters.at("ctrlName"), "Big");
+  EXPECT_EQ(objects[1].parameters.at("label"), half);
+  EXPECT_EQ(objects[1].parameters.at("helpText"), "");
+  EXPECT_EQ(objects[2].parameters.at("label"), "Fine");
+}
+
+TEST_F(XMLImportTest, ALongListOfTextsNotStoredStillShowsItsSentenceWhole) {
+  std::string controls;
+  for (int i = 0; i < 30; ++i)
+    controls += "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Control" +
+                std::to_string(i) + "</Parameter><Parameter Name=\"label\">" + std::string(33000, 'x') +
+                "</Parameter></Control>";
+  Import(Document("", controls));
+  ASSERT_THAT(Alerts(), SizeIs(1));
+  const std::string text = Alerts()[0].text;
+  EXPECT_LE(text.size(), 255u);
+  EXPECT_EQ(text.rfind("The layout was imported, but these values could not be stored: control \"Control0\": label; ",
+                       0),
+            0u);
+  EXPECT_NE(text.find(" more."), std::string::npos) << text;
+}
+
 // ---- The dialog, and documents that cannot be imported ---------------------------------
 
 TEST_F(XMLImportTest, TheOpenDialogOffersXMLFilesAndScripts) {

@@ -87,7 +87,11 @@ int32_t CFormwrightElementApp::OnRecalculate() {
     // A preview that Planora could not make is marked like a control without one.
     drawn = false;
   }
-  if (!drawn) Formwright::DrawPlaceholder();
+  // A preview that failed part-way leaves nothing of itself: the placeholder stands alone.
+  if (!drawn) {
+    Formwright::RemovePartialPreview(object);
+    Formwright::DrawPlaceholder();
+  }
   control.Save();
   updatesOff.SwitchOn();
   WriteLinkEnds(control);

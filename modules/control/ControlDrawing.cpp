@@ -1,8 +1,12 @@
 #include "modules/control/ControlDrawing.h"
 
 #include <cstdint>
+#include <vector>
 
+#include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/PNObjectAttr.h"
+#include "PNFC/Objects/PNObjectIterator.h"
+#include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Objects/PNPolygon2DObj.h"
 #include "PNFC/Objects/PNPattern.h"
 
@@ -27,6 +31,15 @@ void DrawPlaceholder() {
   attributes.SetFillNone();
   attributes.SetPenColor(PNFC::Tools::CRGBColor(255, 0, 0));
   attributes.SetPenPattern(PNPattern(kPlaceholderPenPattern));
+}
+
+void RemovePartialPreview(HostObjectHandle object) {
+  using namespace PNFC::PNObjects;
+  // Collected first: deleting a member while walking would lose the way to the next.
+  std::vector<HostObjectHandle> drawn;
+  PNObjectIterator member = PNParametricObj(object).GetMemberIterator();
+  for (HostObjectHandle item = member.GetCurrent(); item != nullptr; item = ++member) drawn.push_back(item);
+  for (const HostObjectHandle item : drawn) HostDeleteObject(gHostCallback, item, 1);
 }
 
 }  // namespace Formwright

@@ -6,6 +6,7 @@
 
 #include "planora/contract/Records.h"
 #include "planora/runner/DialogCommands.h"
+#include "planora/runner/PinnedClock.h"
 #include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/ToolSession.h"
 
@@ -14,7 +15,8 @@ namespace runner {
 namespace {
 
 // Words are separated by blanks or tabs; a word in double quotes may hold blanks and
-// '#'. Outside quotes '#' starts a comment. Nothing when a quote is not closed.
+// '#', and a doubled quote inside it stands for one quote. Outside quotes '#' starts a
+// comment. Nothing when a quote is not closed.
 std::optional<std::vector<std::string>> Words(std::string_view line) {
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -25,9 +27,18 @@ std::optional<std::vector<std::string>> Words(std::string_view line) {
     } else if (c == '#') {
       break;
     } else if (c == '"') {
-      const std::size_t close = line.find('"', at + 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      words.emplace_back(line.substr(at + 1, close - at - 1));
+      std::string word;
+      std::size_t close = line.find('"', at + 1);
+      for (;;) {
+        if (close == std::string_view::npos) return std::nullopt;
+        word += line.substr(at + 1, close - at - 1);
+        if (close + 1 >= line.size() || line[close + 1] != '"') break;
+        // A doubled quote: one quote of the word, which goes on after it.
+        word += '"';
+        at = close + 1;
+        close = line.find('"', at + 1);
+      }
+      words.push_back(std::move(word));
       at = close + 1;
     } else {
       const std::size_t end = line.find_first_of(" \t#\"", at);
@@ -105,6 +116,8 @@ constexpr Grammar kGrammar[] = {
     {"menu-action", CommandKind::kMenuAction, 2, 3, "menu-action <module> <action> [<argument>]"},
     {"select", CommandKind::kSelect, 0, kUnbounded, "select [<object> ...]"},
     {"expect-selected", CommandKind::kExpectSelected, 0, kUnbounded, "expect-selected [<object> ...]"},
+    {"expect-no-alert", CommandKind::kExpectNoAlert, 0, 0, "expect-no-alert"},
+    {"pin-clock", CommandKind::kPinClock, 1, 1, "pin-clock <YYYY-MM-DDTHH:MM:SS>"},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -205,9 +218,17 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       if (words[1].empty()) return "the drawing needs a path";
       command.fixture = words[1];
       return std::nullopt;
+    case CommandKind::kPinClock: {
+      const std::optional<int64_t> seconds = ParseClockText(words[1]);
+      if (!seconds) return "not a date and time YYYY-MM-DDTHH:MM:SS from 1970 on: " + words[1];
+      command.clock = words[1];
+      command.clockSeconds = *seconds;
+      return std::nullopt;
+    }
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
     case CommandKind::kPutDownTool:
+    case CommandKind::kExpectNoAlert:
       return std::nullopt;
     case CommandKind::kLoadTool:
     case CommandKind::kSelectTool:

@@ -54,6 +54,8 @@ enum class CommandKind {
   kExpectModeBar,   // expect-mode-bar <text>
   kExpectCursor,    // expect-cursor <id>
   kExpectFeedback,  // expect-feedback <text>
+  kExpectNoAlert,   // expect-no-alert               (every alert shown so far was expected)
+  kPinClock,        // pin-clock <YYYY-MM-DDTHH:MM:SS>
 };
 
 struct Command {
@@ -77,6 +79,8 @@ struct Command {
   int32_t value = 0;
   std::string key;
   std::string expected;
+  std::string clock;         // of pin-clock, as written
+  int64_t clockSeconds = 0;  // the same, in seconds since 1970-01-01T00:00:00 UTC
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

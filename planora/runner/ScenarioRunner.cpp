@@ -6,6 +6,7 @@
 
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
+#include "planora/runner/PinnedClock.h"
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/ParametricModules.h"
 #include "planora/standin/ScriptedAlerts.h"
@@ -130,6 +131,12 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return ExpectDialogClosed(command.number);
     case CommandKind::kAnswerHelp:
       host_.Dialogs().QueueHelpShown(command.number != 0);
+      return {};
+    case CommandKind::kExpectNoAlert:
+      return ExpectNoAlert();
+    case CommandKind::kPinClock:
+      PinClock(command.clockSeconds);
+      out_ << "the clock stands at " << command.clock << " local time (UTC) from now on\n";
       return {};
     case CommandKind::kExpectAnswer:
       if (!latestAnswer_) return "no module was called before";
@@ -297,6 +304,19 @@ std::string ScenarioRunner::ExpectDialogClosed(int32_t item) {
            (latest.closedWith == standin::kItemOK ? "OK" : "Cancel") + ", expected " + expected;
   out_ << "the dialog \"" << latest.dialog.title << "\" closed with " << expected << ", as expected\n";
   return {};
+}
+
+// Every alert shown so far was matched by an expect-alert.
+std::string ScenarioRunner::ExpectNoAlert() {
+  const std::vector<standin::ShownAlert>& shown = host_.Alerts().Shown();
+  if (alertsMatched_ >= shown.size()) {
+    out_ << "no further alert was shown, as expected\n";
+    return {};
+  }
+  const standin::ShownAlert& alert = shown[alertsMatched_];
+  return "the " + std::string(standin::AlertKindName(alert.kind)) + " alert " +
+         Quoted(WithRunFolderNamed(alert.text, folders_.run)) + " with the advice " +
+         Quoted(WithRunFolderNamed(alert.advice, folders_.run)) + " was shown; expected no further alert";
 }
 
 }  // namespace runner

@@ -59,6 +59,7 @@ class ScenarioRunner {
   std::string ExpectDialogClosed(int32_t item);
   // The tool commands (ToolCommands.cpp).
   std::string ExecuteToolCommand(const Command& command);
+  std::string ExpectNoAlert();
 
   standin::Host& host_;
   RunFolders folders_;

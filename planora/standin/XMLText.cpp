@@ -4,18 +4,49 @@
 
 namespace standin {
 
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F, the bytes where it differs from ISO 8859-1. The five
+// bytes the code page leaves unassigned stand for the control characters of their own
+// numbers, as Windows itself converts them, so every byte still round-trips.
+constexpr uint16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
+
+uint32_t CharacterOfByte(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
+}
+
+// The byte that holds the character in Windows-1252, or '?' when none does.
+char ByteOfCharacter(uint32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+  for (int i = 0; i < 32; ++i)
+    if (kWindows1252High[i] == code) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+void AppendUtf8(std::string& utf8, uint32_t code) {
+  if (code < 0x80) {
+    utf8 += static_cast<char>(code);
+  } else if (code < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (code >> 6));
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xE0 | (code >> 12));
+    utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
 std::string BytesToUtf8(std::string_view bytes) {
   std::string utf8;
   utf8.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
+  for (const char c : bytes) AppendUtf8(utf8, CharacterOfByte(static_cast<unsigned char>(c)));
   return utf8;
 }
 
@@ -43,7 +74,7 @@ std::string Utf8ToBytes(std::string_view utf8) {
       ++at;
       continue;
     }
-    bytes += code <= 0xFF ? static_cast<char>(code) : '?';
+    bytes += ByteOfCharacter(code);
     at += length;
   }
   return bytes;

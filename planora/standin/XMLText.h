@@ -7,10 +7,14 @@
 // exactly as they were set: markup characters are escaped, and a carriage return is
 // written as a character reference, since a parser turns a raw one into a line feed.
 //
-// The modules' texts are bytes, one per character; at the interface each byte is the
-// character of the same number (ISO 8859-1), so every text round-trips byte for byte
-// and every file is valid UTF-8. A character beyond U+00FF in a file read by the
-// stand-in, which no byte can hold, reads as '?'.
+// The modules' texts are bytes, one per character, in the code page Planora uses for
+// narrow text on Western systems: Windows-1252. At the interface each byte is the
+// character it stands for there ("\x80" is the euro sign U+20AC, "\xE9" is U+00E9); the
+// five bytes Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// control characters of their own numbers, as Windows converts them. So every text
+// round-trips byte for byte and every file is valid UTF-8. A character of a file read
+// by the stand-in that Windows-1252 cannot hold (U+0100 and beyond, apart from its
+// 27 characters there, and U+0080 to U+009F apart from those five) reads as '?'.
 
 #include <string>
 #include <string_view>

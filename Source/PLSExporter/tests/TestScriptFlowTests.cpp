@@ -100,7 +100,7 @@ TEST_F(TestScriptFlowTest, HostileTextsAreLiteralsThatReadBackAsTyped) {
 
 TEST_F(TestScriptFlowTest, ALabelWithALineBreakIsRefused) {
   LayOut({{kParamLabel, Text("two\r\nlines")}});
-  ExpectRefused("the label of control 4 \"Box\" is \"two\r\nlines\", which holds a line break");
+  ExpectRefused("the label of control 4 \"Box\" is \"two\\r\\nlines\", which holds a line break");
 }
 
 TEST_F(TestScriptFlowTest, AHelpTextWithALineBreakIsRefused) {
@@ -113,12 +113,12 @@ TEST_F(TestScriptFlowTest, ADialogTextWithALineBreakIsRefused) {
   CLayoutData layout;
   layout.CancelText = "Can\rcel";
   SaveLayout(layout);
-  ExpectRefused("the dialog's Cancel text is \"Can\rcel\"");
+  ExpectRefused("the dialog's Cancel text is \"Can\\rcel\"");
 }
 
 TEST_F(TestScriptFlowTest, APopupItemWithALineBreakIsRefused) {
   LayOut({}, {{kParamValue, Text("one;two\nthree;")}});
-  ExpectRefused("the list item of control 5 \"Popup\" is \"two\nthree\"");
+  ExpectRefused("the list item of control 5 \"Popup\" is \"two\\nthree\"");
 }
 
 // The shared statements refuse what they refuse in the layout script.

@@ -122,7 +122,7 @@ TEST_F(TestScriptRoutineTest, ATextWithALineBreakRefusesTheExportAndTheScriptSta
   ASSERT_EQ(error, "");
   EXPECT_EQ(RunByName({}), before);
   EXPECT_THAT(CriticalAlerts(),
-              ElementsAre(HasSubstr("the label of control 4 \"Agree\" is \"I\r\nagree\", which holds a line break")));
+              ElementsAre(HasSubstr("the label of control 4 \"Agree\" is \"I\\r\\nagree\", which holds a line break")));
 }
 
 }  // namespace

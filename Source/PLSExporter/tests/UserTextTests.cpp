@@ -236,9 +236,15 @@ TEST_F(UserTextTest, NumbersTheScriptDoesNotWriteAreNotLookedAt) {
 
 TEST_F(UserTextTest, LargestStringIndexIsAccepted) {
   LayOut({{kParamCtrlID, int32_t{32767}}});
+  // Help texts in a list of their own: in the text list they would follow position 32767.
+  CLayoutData layout;
+  layout.HelpStrsInTable = true;
+  SaveLayout(layout);
   const auto [script, rez] = ExportFiles();
   ExpectStructureKept(script, rez);
-  EXPECT_THAT(LinesHolding(rez, "/* [32767] */"), ElementsAre("\t\t/* [32767] */\t\"None\","));
+  // Its label in the text list, its (empty) help text in the help list.
+  EXPECT_THAT(LinesHolding(rez, "/* [32767] */"),
+              ElementsAre("\t\t/* [32767] */\t\"None\",", "\t\t/* [32767] */\t\"\","));
 }
 
 TEST_F(UserTextTest, LayoutAndVariableNamesWithoutIdentifierCharactersRefuseTheExport) {

@@ -125,6 +125,17 @@ TEST_F(ControlRegenerationTest, APreviewPlanoraCannotMakeEndsInThePlaceholder) {
   EXPECT_EQ(host_.Drawing().UpdatesOffDepth(), 0);
 }
 
+TEST_F(ControlRegenerationTest, APreviewThatFailsPartWayLeavesNothingButThePlaceholder) {
+  // A radio button's label is drawn before its ring, which Planora then cannot make.
+  OpenDrawing(Drawing(Control("radio", "kRadioButton", 4, "{radio}")));
+  host_.RemoveService(Svc::CreateArc::kNumber);
+  const Planora::HostHandle control = Named("radio");
+  Regenerate(control);
+  ASSERT_EQ(Object(control).members.size(), 1u) << "no label or ID text left under the placeholder";
+  ExpectPlaceholder(Object(Object(control).members.front()));
+  EXPECT_EQ(host_.Drawing().UpdatesOffDepth(), 0);
+}
+
 TEST_F(ControlRegenerationTest, ANewControlObjectIsRegeneratedByTheModuleAsItIsCreated) {
   OpenDrawing(Drawing(""));
   const auto create =

@@ -160,3 +160,29 @@ TEST_F(InteractionRunTest, AnAlertIsExpectedOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InteractionLineTest, ADoubledQuoteInsideQuotesIsOneQuote) {
+  const auto alert = ParseLine("expect-alert critical \"the name of control 4 \"\"2\"\"\" \"\" # note", 1);
+  ASSERT_TRUE(alert.command.has_value()) << *alert.error;
+  EXPECT_EQ(alert.command->alertText, "the name of control 4 \"2\"");
+  EXPECT_EQ(alert.command->alertAdvice, "") << "an empty word stays empty";
+
+  const auto backslashes = ParseLine("expect-alert critical \"\"\"1\\r\\n\"\"\"", 1);
+  ASSERT_TRUE(backslashes.command.has_value()) << *backslashes.error;
+  EXPECT_EQ(backslashes.command->alertText, "\"1\\r\\n\"") << "a backslash is itself";
+
+  EXPECT_EQ(ParseLine("expect-alert critical \"a\"\"b", 1).error, "a quote is not closed");
+}
+
+TEST_F(InteractionRunTest, ExpectNoAlertPassesOnlyWhenEveryAlertShownWasExpected) {
+  EXPECT_TRUE(Run("expect-no-alert\n")) << errors_.str();
+  ShowCritical("Cannot write", "Try again.");
+  EXPECT_FALSE(Run("expect-no-alert\n"));
+  EXPECT_THAT(errors_.str(), HasSubstr("the critical alert \"Cannot write\" with the advice \"Try again.\" was shown; "
+                                       "expected no further alert"));
+  EXPECT_TRUE(Run("expect-alert critical \"Cannot write\"\nexpect-no-alert\n")) << errors_.str();
+}
+
+}  // namespace

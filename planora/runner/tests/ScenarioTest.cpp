@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "planora/runner/PinnedClock.h"
 #include "planora/runner/Scenario.h"
 
 namespace {
@@ -123,6 +124,27 @@ TEST(ParseScenario, SkipsBlanksAndCommentsAndNumbersEveryLine) {
   EXPECT_EQ(scenario.commands[1].lineNumber, 5);
   ASSERT_EQ(scenario.errors.size(), 1u);
   EXPECT_EQ(scenario.errors[0].lineNumber, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParseLine, PinClockTakesADateAndTimeAsSecondsSince1970) {
+  const auto parsed = ParseLine("pin-clock 2026-03-03T14:05:37", 1);
+  ASSERT_TRUE(parsed.command.has_value()) << parsed.error.value_or("");
+  EXPECT_EQ(parsed.command->kind, CommandKind::kPinClock);
+  EXPECT_EQ(parsed.command->clock, "2026-03-03T14:05:37");
+  EXPECT_EQ(parsed.command->clockSeconds, 1772546737);
+
+  EXPECT_EQ(runner::ParseClockText("1970-01-01T00:00:00"), 0);
+  EXPECT_EQ(runner::ParseClockText("2024-02-29T23:59:59"), 1709251199) << "a leap day";
+  for (const char* bad : {"2023-02-29T00:00:00", "2026-13-01T00:00:00", "2026-03-03 14:05:37", "2026-03-03T24:00:00",
+                          "1969-12-31T23:59:59", "2026-3-3T14:05:37", "2026-03-03T14:05"})
+    EXPECT_EQ(runner::ParseClockText(bad), std::nullopt) << bad;
+  EXPECT_EQ(ParseLine("pin-clock tomorrow", 1).error,
+            "not a date and time YYYY-MM-DDTHH:MM:SS from 1970 on: tomorrow");
+  EXPECT_EQ(ParseLine("pin-clock", 1).error, "expected: pin-clock <YYYY-MM-DDTHH:MM:SS>");
 }
 
 }  // namespace

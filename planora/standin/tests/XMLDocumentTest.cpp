@@ -315,11 +315,38 @@ TEST_F(XMLDocumentTest, AReaderFindsOnlyWhatIsThere) {
 }
 
 TEST_F(XMLDocumentTest, ACharacterNoByteCanHoldReadsAsAQuestionMark) {
-  TestBuffer buffer("<?xml version=\"1.0\" encoding=\"UTF-8\"?><T>\xE2\x82\xAC caf\xC3\xA9</T>");
+  // Omega is not in Windows-1252; the euro sign is, at 0x80.
+  TestBuffer buffer("<?xml version=\"1.0\" encoding=\"UTF-8\"?><T>\xCE\xA9 \xE2\x82\xAC caf\xC3\xA9</T>");
   Document document = NewDocument();
   ASSERT_EQ(document->ops->readFromBuffer(document.get(), &buffer.face, 0), 0);
   Element root = Root(document);
-  EXPECT_EQ(TextOf(root), "? caf\xE9");
+  EXPECT_EQ(TextOf(root), "? \x80 caf\xE9");
+}
+
+TEST_F(XMLDocumentTest, NarrowTextsAreWindows1252AndEveryByteComesBack) {
+  // Every byte from 0x80 on, written and read back through a buffer.
+  std::string bytes;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
+  std::string written;
+  {
+    Document document = NewDocument();
+    ASSERT_EQ(document->ops->createNew(document.get(), TXString("T")), 0);
+    Element root = Root(document);
+    EXPECT_EQ(root->ops->setText(root.get(), TXString(bytes.c_str())), 0);
+    written = WrittenToBuffer(document);
+  }
+  // The euro sign (0x80), the ellipsis (0x85), "Œ" (0x8C), the trade mark (0x99), "é".
+  EXPECT_THAT(written, HasSubstr("\xE2\x82\xAC\xC2\x81\xE2\x80\x9A"));
+  EXPECT_THAT(written, HasSubstr("\xE2\x80\xA6"));
+  EXPECT_THAT(written, HasSubstr("\xC5\x92"));
+  EXPECT_THAT(written, HasSubstr("\xE2\x84\xA2"));
+  EXPECT_THAT(written, HasSubstr("\xC3\xA9"));
+
+  TestBuffer buffer(written);
+  Document document = NewDocument();
+  ASSERT_EQ(document->ops->readFromBuffer(document.get(), &buffer.face, 0), 0);
+  Element root = Root(document);
+  EXPECT_EQ(TextOf(root), bytes);
 }
 
 TEST_F(XMLDocumentTest, ElementsOutliveTheirDocumentAndEveryReferenceIsCounted) {

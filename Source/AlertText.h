@@ -1,0 +1,23 @@
+#pragma once
+// A user's text quoted in an alert. Planora shows at most 255 bytes of an alert's text,
+// so a text quoted whole could push the alert's own sentence, and the reason it gives,
+// out of sight; and a line break in it would break the sentence. So an alert quotes an
+// excerpt: at most a few dozen characters, cut before a character and never inside one
+// (the second byte of a double-byte character stays with its first), followed by "..."
+// when something was left out, with every line break and other control character
+// written visibly.
+
+#include <cstdint>
+
+#include "PNFC/Strings/TXString.h"
+
+namespace Formwright {
+
+// The most bytes an excerpt takes from the text, before its quotes and "...".
+inline constexpr int32_t kExcerptBytes = 40;
+
+// The excerpt in double quotes: a carriage return as \r, a line feed as \n, a tab as
+// \t and any other control character as \xHH; '"abc"', '"a\r\nb"', '"first 40 bytes..."'.
+TXString QuotedExcerpt(const TXString& text, int32_t mostBytes = kExcerptBytes);
+
+}  // namespace Formwright
