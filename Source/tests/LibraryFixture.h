@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +24,11 @@ class FormwrightLibraryTest : public ::testing::Test {
   static constexpr int32_t kDispatched = 4;
 
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("formwright-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A parameterised test's name holds a "/": the folder is named without it, so each
+    // test has one folder of its own and every path to it has one kind of separator.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-library-" + test);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(RunFolder());
     host_.SetRunFolder(RunFolder());
