@@ -5,11 +5,18 @@ function(formwright_add_module target)
   add_library(${target} MODULE ${ARGN})
   # Every module lands at the top of the build folder, where the runner's --modules finds it.
   set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-  target_link_options(${target} PRIVATE "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map")
-  # clang links the sanitizer run time into the host program only, which exports it to the
-  # modules it loads; a sanitized module therefore leaves those symbols undefined.
-  if(NOT (FORMWRIGHT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
-    target_link_options(${target} PRIVATE "LINKER:--no-undefined")
+  if(WIN32)
+    # A DLL exports what is marked dllexport, and only plugin_main is. Planora loads the
+    # module alone, so the C and C++ run times are linked in: the DLL needs none of
+    # their DLLs, only the system's.
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  else()
+    target_link_options(${target} PRIVATE "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map")
+    # clang links the sanitizer run time into the host program only, which exports it to
+    # the modules it loads; a sanitized module therefore leaves those symbols undefined.
+    if(NOT (FORMWRIGHT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+      target_link_options(${target} PRIVATE "LINKER:--no-undefined")
+    endif()
   endif()
 endfunction()
 
@@ -17,12 +24,19 @@ endfunction()
 function(formwright_add_test target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  # Temporary folders inside the build folder: two builds testing at once never share one.
-  set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
-  file(MAKE_DIRECTORY "${temporary}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
+  # A cross build lists its tests when they run, through the emulator, so that building
+  # needs none.
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery PRE_TEST)
+    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  else()
+    set(discovery POST_BUILD)
+    # Temporary folders inside the build folder: two builds testing at once never share one.
+    set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
+    file(MAKE_DIRECTORY "${temporary}")
+    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # A scenario (planora/runner/README.md) that planora-run runs against the built modules,

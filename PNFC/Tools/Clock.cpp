@@ -1,12 +1,28 @@
 #include "PNFC/Tools/Clock.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace PNFC::Tools {
 
 namespace {
 
 ClockFunction gClock = &SystemClock;
+
+// The time that reproducible output is made at: SOURCE_DATE_EPOCH, the usual name for
+// it, when it holds a whole number of seconds since 1970 and nothing else.
+std::optional<std::time_t> ReproducibleTime() {
+  const char* text = std::getenv(kReproducibleTimeVariable);
+  if (text == nullptr) return std::nullopt;
+  const char* end = text + std::strlen(text);
+  int64_t seconds = -1;
+  const auto [stop, failure] = std::from_chars(text, end, seconds);
+  if (failure != std::errc() || stop != end || stop == text || *text == '-') return std::nullopt;
+  return static_cast<std::time_t>(seconds);
+}
 
 }  // namespace
 
@@ -19,22 +35,30 @@ ClockFunction SetClock(ClockFunction clock) {
 SClockTime ReadClock() { return gClock(); }
 
 SClockTime SystemClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  // The reentrant conversions: no other caller's call can overwrite the result.
+  const std::optional<std::time_t> reproducible = ReproducibleTime();
+  const std::time_t now = reproducible.value_or(std::time(nullptr));
+  std::tm calendar{};
+  // The reentrant conversions: no other caller's call can overwrite the result. A
+  // reproducible time reads the same on every machine, so it is taken as universal time.
 #if defined(_WIN32)
-  localtime_s(&local, &now);
+  if (reproducible)
+    gmtime_s(&calendar, &now);
+  else
+    localtime_s(&calendar, &now);
 #else
-  localtime_r(&now, &local);
+  if (reproducible)
+    gmtime_r(&now, &calendar);
+  else
+    localtime_r(&now, &calendar);
 #endif
   SClockTime reading;
   reading.secondsSince1970 = static_cast<int64_t>(now);
-  reading.year = local.tm_year + 1900;
-  reading.month = local.tm_mon + 1;
-  reading.day = local.tm_mday;
-  reading.hour = local.tm_hour;
-  reading.minute = local.tm_min;
-  reading.second = local.tm_sec;
+  reading.year = calendar.tm_year + 1900;
+  reading.month = calendar.tm_mon + 1;
+  reading.day = calendar.tm_mday;
+  reading.hour = calendar.tm_hour;
+  reading.minute = calendar.tm_min;
+  reading.second = calendar.tm_sec;
   return reading;
 }
 

@@ -25,7 +25,10 @@ ClockFunction SetClock(ClockFunction clock);
 // The current time, from the installed clock.
 SClockTime ReadClock();
 
-// The C run time's clock, converted to local time.
+// The C run time's clock, converted to local time; or, when the environment variable
+// below holds a whole number of seconds since 1970, that instant in universal time, so
+// that a run can be repeated to the byte on another day or another machine.
 SClockTime SystemClock();
+inline constexpr const char* kReproducibleTimeVariable = "SOURCE_DATE_EPOCH";
 
 }  // namespace PNFC::Tools

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: planora-run [--modules DIR] [--resources DIR] [--run-dir DIR] SCENARIO\n"
-    "  --modules    folder of the module files, <module>.so (default: .)\n"
+    "  --modules    folder of the module files, <module>.so or <module>.dll (default: .)\n"
     "  --resources  folder of the modules' resources, <module>/... (default: resources)\n"
     "  --run-dir    folder for the files the run writes, made when missing (default: run)\n";
 

@@ -1,15 +1,13 @@
 #include "planora/runner/PinnedClock.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <ctime>
+#include <string>
+
+#include "PNFC/Tools/Clock.h"
 
 namespace runner {
 
 namespace {
-
-std::atomic<bool> gPinned{false};
-std::atomic<int64_t> gPinnedSeconds{0};
 
 std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
@@ -55,28 +53,14 @@ std::optional<int64_t> ParseClockText(std::string_view text) {
 }
 
 void PinClock(int64_t secondsSince1970) {
-  gPinnedSeconds = secondsSince1970;
-  gPinned = true;
-  // Local time is UTC from now on, and the C run time reads the zone again.
-  setenv("TZ", "UTC0", 1);
-  tzset();
+  // The modules' clock takes the reproducible time from the process's environment, read
+  // as universal time, wherever they run: the one way to pin it on every system.
+  const std::string seconds = std::to_string(secondsSince1970);
+#if defined(_WIN32)
+  _putenv_s(PNFC::Tools::kReproducibleTimeVariable, seconds.c_str());
+#else
+  setenv(PNFC::Tools::kReproducibleTimeVariable, seconds.c_str(), 1);
+#endif
 }
 
 }  // namespace runner
-
-// The C run time's clock, as every caller in the process reaches it: the runner's own
-// definition comes first, before the C library's, for the modules too (planora-run
-// exports it, see pinned-clock.list). Pinned, it answers the pinned instant; otherwise
-// the system's time, as the C library would.
-extern "C" std::time_t time(std::time_t* out) noexcept {
-  std::time_t now = 0;
-  if (runner::gPinned) {
-    now = static_cast<std::time_t>(runner::gPinnedSeconds.load());
-  } else {
-    std::timespec reading{};
-    clock_gettime(CLOCK_REALTIME, &reading);
-    now = reading.tv_sec;
-  }
-  if (out != nullptr) *out = now;
-  return now;
-}

@@ -1,10 +1,8 @@
 #pragma once
-// The clock of the run. A module reads the time from the C run time of the process it
-// runs in (the banner of a generated file, the seed of a test script), as on Planora;
-// so the runner, which is that process, can pin that clock: from then on time() answers
-// the pinned instant and the local time zone is UTC, so the local time every module
-// reads is the pinned one, to the second, for the rest of the run. Without a pin the
-// clock is the system's.
+// The clock of the run. The modules read the time (the banner of a generated file, the
+// seed of a test script) through their clock, which answers the reproducible time of the
+// process's environment, in universal time, when one is set. Pinning sets it for the
+// rest of the run; without a pin the clock is the system's.
 
 #include <cstdint>
 #include <optional>

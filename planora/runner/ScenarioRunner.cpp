@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
 #include "planora/runner/PinnedClock.h"
 #include "planora/standin/DrawingFile.h"
+#include "planora/standin/ModuleLibrary.h"
 #include "planora/standin/ParametricModules.h"
 #include "planora/standin/ScriptedAlerts.h"
 
@@ -22,12 +24,18 @@ constexpr int32_t kActionTerminate = -2;
 constexpr int16_t kCellKindShort = 1;
 
 // Alert texts name files by their full path; the run folder's part reads as "<run>",
-// so that a scenario's expectations hold wherever the run folder is.
+// and the rest of that path, up to a quote or the end of the line, has "/" between its
+// names on every system, so that a scenario's expectations hold wherever the run
+// folder is and whatever separator the system writes.
 std::string WithRunFolderNamed(std::string text, const fs::path& runFolder) {
+  constexpr std::string_view kRun = "<run>";
   std::string folder = fs::absolute(runFolder).lexically_normal().string();
   while (folder.size() > 1 && folder.back() == fs::path::preferred_separator) folder.pop_back();
-  for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 5))
-    text.replace(at, folder.size(), "<run>");
+  for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + kRun.size())) {
+    text.replace(at, folder.size(), kRun);
+    for (std::size_t c = at + kRun.size(); c < text.size() && text[c] != '"' && text[c] != '\n' && text[c] != '\r'; ++c)
+      if (text[c] == fs::path::preferred_separator) text[c] = '/';
+  }
   return text;
 }
 
@@ -42,7 +50,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }  // namespace
 
 std::filesystem::path ModuleFile(const std::filesystem::path& modulesFolder, const std::string& name) {
-  return modulesFolder / (name + ".so");
+  return modulesFolder / (name + standin::kModuleFileExtension);
 }
 
 ScenarioRunner::ScenarioRunner(standin::Host& host, RunFolders folders, std::ostream& out, std::ostream& errors)
@@ -237,7 +245,11 @@ std::string ScenarioRunner::CopyFile(const std::string& fixture, const std::stri
   const fs::path target = folders_.run / path;
   std::error_code error;
   fs::create_directories(target.parent_path(), error);
-  if (!error) fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  // What is there is removed first rather than overwritten: the Windows build's
+  // standard library cannot tell two files apart (it sees no inode numbers) and
+  // refuses to overwrite any existing file as if it were the source itself.
+  if (!error) fs::remove(target, error);
+  if (!error) fs::copy_file(source, target, error);
   if (error) return "cannot copy " + source.string() + " to " + path + ": " + error.message();
   out_ << "copied " << source.string() << " to " << path << "\n";
   return {};

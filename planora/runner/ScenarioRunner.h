@@ -16,12 +16,12 @@
 namespace runner {
 
 struct RunFolders {
-  std::filesystem::path modules;    // where load finds <module>.so
+  std::filesystem::path modules;    // where load finds <module>.so (<module>.dll on Windows)
   std::filesystem::path resources;  // resources/<module>/ of every module
   std::filesystem::path run;        // where the run's files are written
 };
 
-// The file of a module named name in the modules folder.
+// The file of a module named name in the modules folder, with this system's extension.
 std::filesystem::path ModuleFile(const std::filesystem::path& modulesFolder, const std::string& name);
 
 class ScenarioRunner {

@@ -1,8 +1,7 @@
 #include "planora/standin/Modules.h"
 
-#include <dlfcn.h>
-
 #include "planora/contract/Entry.h"
+#include "planora/standin/ModuleLibrary.h"
 
 namespace standin {
 
@@ -36,16 +35,15 @@ bool ModuleRegistry::Load(const std::string& name, const std::filesystem::path& 
     error = "a module named " + name + " is already loaded";
     return false;
   }
-  dlerror();
-  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  void* library = OpenModuleLibrary(file, reason);
   if (library == nullptr) {
-    const char* reason = dlerror();
-    error = "cannot load " + file.string() + ": " + (reason != nullptr ? reason : "unknown reason");
+    error = "cannot load " + file.string() + ": " + reason;
     return false;
   }
-  void* entry = dlsym(library, Planora::kEntryPointName);
+  void* entry = FindModuleSymbol(library, Planora::kEntryPointName);
   if (entry == nullptr) {
-    dlclose(library);
+    CloseModuleLibrary(library);
     error = file.string() + " has no " + Planora::kEntryPointName;
     return false;
   }
@@ -156,7 +154,7 @@ LoadedModule* ModuleRegistry::ServingKind(const std::string& kindName) {
 
 void ModuleRegistry::UnloadAll() {
   while (!modules_.empty()) {
-    dlclose(modules_.back()->library);
+    CloseModuleLibrary(modules_.back()->library);
     modules_.pop_back();
   }
 }

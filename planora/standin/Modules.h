@@ -53,7 +53,7 @@ class ModuleRegistry {
   ModuleRegistry(const ModuleRegistry&) = delete;
   ModuleRegistry& operator=(const ModuleRegistry&) = delete;
 
-  // Loads the file (dlopen, RTLD_NOW | RTLD_LOCAL) and resolves plugin_main. False,
+  // Loads the file (see ModuleLibrary.h) and resolves plugin_main. False,
   // with the reason in error, when the name is taken or the file is no module.
   bool Load(const std::string& name, const std::filesystem::path& file, EntryForm form, std::string& error);
   LoadedModule* Find(const std::string& name);

@@ -4,6 +4,12 @@
 
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <rpc.h>
+#endif
+
 #include "PNFC/Tools/CUUID.h"
 #include "PNFC/Tools/UuidGenerator.h"
 
@@ -24,6 +30,23 @@ void DistinctDigitsGenerator(uint8_t bytes[16]) {
                              0x08, 0xF9, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0xFF};
   std::memcpy(bytes, fixed, 16);
 }
+
+#ifdef _WIN32
+// Windows' sequential generator keeps its clock sequence, which carries the variant
+// bits, and its node from one identifier to the next: an identifier of its own, made
+// right after, shows that CUUID keeps them as the generator gave them. (Windows sets
+// the variant of RFC 4122; Wine's generator leaves those bits clear.)
+void ExpectSystemVariantAndNode(const uint8_t bytes[16]) {
+  UUID id{};
+  UuidCreateSequential(&id);
+  EXPECT_EQ(bytes[8] & 0xC0, id.Data4[0] & 0xC0) << "variant bits, as the generator sets them";
+  EXPECT_EQ(std::memcmp(bytes + 8, id.Data4, 8), 0) << "clock sequence and node";
+}
+#else
+void ExpectSystemVariantAndNode(const uint8_t bytes[16]) {
+  EXPECT_EQ(bytes[8] & 0xC0, 0x80) << "variant bits of RFC 4122, as libuuid sets them";
+}
+#endif
 
 class UuidTest : public ::testing::Test {
  protected:
@@ -78,7 +101,7 @@ TEST_F(UuidTest, SystemGeneratorGivesDistinctTimeBasedIdentifiers) {
   EXPECT_NE(std::memcmp(a, b, 16), 0);
   for (const uint8_t* bytes : {a, b}) {
     EXPECT_EQ(bytes[6] >> 4, 1) << "version nibble of a time-based identifier, in display order";
-    EXPECT_EQ(bytes[8] & 0xC0, 0x80) << "variant bits";
+    ExpectSystemVariantAndNode(bytes);
   }
   const TXString text = first.ToString();
   ASSERT_EQ(text.GetLength(), 38);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include "PNFC/Tools/Clock.h"
@@ -41,12 +40,13 @@ TEST_F(TimestampTest, ColonsThroughoutAndTheSecondsAlwaysZero) {
 
 TEST_F(TimestampTest, SettingNoClockGoesBackToTheSystems) {
   EXPECT_EQ(PNFC::Tools::SetClock(nullptr), &Pinned);
-  const std::time_t before = std::time(nullptr);
+  // Read around the clock installed: the system's, whatever pins it for a run.
+  const SClockTime before = PNFC::Tools::SystemClock();
   const SClockTime now = PNFC::Tools::ReadClock();
-  const std::time_t after = std::time(nullptr);
-  EXPECT_GE(now.secondsSince1970, static_cast<int64_t>(before));
-  EXPECT_LE(now.secondsSince1970, static_cast<int64_t>(after));
-  EXPECT_GE(now.year, 2024);
+  const SClockTime after = PNFC::Tools::SystemClock();
+  EXPECT_GE(now.secondsSince1970, before.secondsSince1970);
+  EXPECT_LE(now.secondsSince1970, after.secondsSince1970);
+  EXPECT_TRUE(now.year >= before.year && now.year <= after.year) << now.year;
   EXPECT_TRUE(now.month >= 1 && now.month <= 12 && now.day >= 1 && now.day <= 31) << now.month << " " << now.day;
   EXPECT_EQ(PNFC::Tools::SetClock(&Pinned), &PNFC::Tools::SystemClock);
 }

@@ -30,6 +30,14 @@ using ::testing::IsEmpty;
 // a formatter would act on. Its last backslash is unpaired.
 const std::string kHostile = "say \"hi\" 'x' {y} (z), a;b */ %s%n%d\r\nend\\";
 
+// The name of the file a user chooses for the export: with a quote in it where the
+// system allows one in a file name (Windows does not), which its Rez literal escapes.
+#ifdef _WIN32
+const std::string kChosenName = "weird";
+#else
+const std::string kChosenName = "we\"ird";
+#endif
+
 std::string Str(const TXString& text) {
   return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
 }
@@ -103,7 +111,7 @@ TEST_F(UserTextTest, DialogTextsTableTextsAndNamesAreRezLiteralsThatReadBackAsTy
       {{.ID = 128, .Name = ("table " + kHostile).c_str(), .Strings = {{("entry " + kHostile).c_str(), "kE"}}}});
   SaveLayout(layout);
 
-  const auto [script, rez] = ExportFiles("we\"ird");
+  const auto [script, rez] = ExportFiles(kChosenName);
   ExpectStructureKept(script, rez);
   EXPECT_THAT(LiteralsOfLine(rez, "\"ok "), ElementsAre("ok " + kHostile));
   EXPECT_THAT(LiteralsOfLine(rez, "\"cancel "), ElementsAre("cancel " + kHostile));
@@ -112,8 +120,7 @@ TEST_F(UserTextTest, DialogTextsTableTextsAndNamesAreRezLiteralsThatReadBackAsTy
   EXPECT_THAT(LiteralsOfLine(rez, "\"cancelhelp "), ElementsAre("cancelhelp " + kHostile));
   EXPECT_THAT(LiteralsOfLine(rez, "(128, "), ElementsAre("table " + kHostile));
   EXPECT_THAT(LiteralsOfLine(rez, "\"entry "), ElementsAre("entry " + kHostile));
-  // The chosen file's name, a quote in it as Linux allows.
-  EXPECT_THAT(LiteralsOfLine(rez, "read 'TEXT'"), ElementsAre("Dlg", "we\"ird.pls"));
+  EXPECT_THAT(LiteralsOfLine(rez, "read 'TEXT'"), ElementsAre("Dlg", kChosenName + ".pls"));
 }
 
 TEST_F(UserTextTest, LayoutNameIsAnIdentifierInTheScriptAndALiteralInTheRezSource) {

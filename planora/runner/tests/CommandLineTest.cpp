@@ -151,6 +151,9 @@ TEST_F(RunFilesTest, DeleteFileRemovesOneFileOfTheRunFolder) {
 TEST_F(RunFilesTest, CopyFileBringsAFixtureIntoTheRunFolder) {
   EXPECT_EQ(Run("copy-file other.pst \"In/c d.pst\"\nexpect-file \"In/c d.pst\" other.pst\n"), runner::kExitPassed)
       << errors_.str();
+  // A second copy replaces the first, as a scenario run again into its run folder does.
+  EXPECT_EQ(Run("copy-file same.pst \"In/c d.pst\"\nexpect-file \"In/c d.pst\" same.pst\n"), runner::kExitPassed)
+      << errors_.str();
   EXPECT_EQ(Run("copy-file none.pst In/e.pst\n"), runner::kExitFailed);
   EXPECT_THAT(errors_.str(), HasSubstr("cannot copy"));
 }

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 class InteractionRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    run_ = fs::path(::testing::TempDir()) / "planora-run-interaction";
+    // One folder per test: the tests of this suite may run at the same time.
+    run_ = fs::path(::testing::TempDir()) /
+           ("planora-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(run_);
     fs::create_directories(run_);
   }
