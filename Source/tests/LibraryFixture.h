@@ -23,6 +23,8 @@ class FormwrightLibraryTest : public ::testing::Test {
   static constexpr int32_t kDispatched = 4;
 
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     folder_ = std::filesystem::path(::testing::TempDir()) /
               ("formwright-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);

@@ -117,6 +117,7 @@ void DrawingContent::InsertMember(Planora::HostHandle container, std::size_t pos
   position = std::min(position, holder->members.size());
   holder->members.insert(holder->members.begin() + static_cast<std::ptrdiff_t>(position), object);
   member->container = container;
+  member->listPosition = position;
 }
 
 void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle object) {
@@ -125,6 +126,7 @@ void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle ob
   if (holder == nullptr || item == nullptr) return;
   holder->aux.push_back(object);
   item->auxOwner = owner;
+  item->listPosition = holder->aux.size() - 1;
 }
 
 std::vector<Planora::HostHandle>* DrawingContent::MutableListOf(Planora::HostHandle object) {
@@ -141,15 +143,36 @@ const std::vector<Planora::HostHandle>* DrawingContent::ListOf(Planora::HostHand
   return const_cast<DrawingContent*>(this)->MutableListOf(object);
 }
 
+std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list,
+                                       Planora::HostHandle object) const {
+  const DrawingObject* found = Find(object);
+  if (found == nullptr) return list.size();
+  if (found->listPosition < list.size() && list[found->listPosition] == object) return found->listPosition;
+  // The list changed in front of the object since it was last seen: every hint of the
+  // list is renewed at once, so a walk pays this once and not once per step.
+  std::size_t position = list.size();
+  for (std::size_t at = 0; at < list.size(); ++at) {
+    if (const DrawingObject* item = Find(list[at])) item->listPosition = at;
+    if (list[at] == object) position = at;
+  }
+  return position;
+}
+
+Planora::HostHandle DrawingContent::NextInList(Planora::HostHandle object) const {
+  const std::vector<Planora::HostHandle>* list = ListOf(object);
+  if (list == nullptr) return nullptr;
+  const std::size_t position = PositionIn(*list, object);
+  return position + 1 < list->size() ? (*list)[position + 1] : nullptr;
+}
+
 std::size_t DrawingContent::Detach(Planora::HostHandle object) {
   std::vector<Planora::HostHandle>* list = MutableListOf(object);
   std::size_t position = 0;
   if (list != nullptr) {
-    const auto at = std::find(list->begin(), list->end(), object);
-    position = static_cast<std::size_t>(at - list->begin());
-    if (at != list->end()) list->erase(at);
+    position = PositionIn(*list, object);
+    if (position < list->size()) list->erase(list->begin() + static_cast<std::ptrdiff_t>(position));
   }
-  loose_.erase(std::remove(loose_.begin(), loose_.end(), object), loose_.end());
+  if (!loose_.empty()) loose_.erase(std::remove(loose_.begin(), loose_.end(), object), loose_.end());
   if (DrawingObject* found = Find(object)) {
     found->container = nullptr;
     found->auxOwner = nullptr;
