@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "planora/contract/Entry.h"
+#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -101,11 +102,13 @@ std::optional<int32_t> ModuleRegistry::CallHook(const std::string& name, int32_t
 
 template <class Enter>
 int32_t ModuleRegistry::Logged(LoadedModule& module, int32_t action, Enter&& enter) {
+  // Kept only while a test records, like the services: a long run keeps nothing per call.
+  const bool kept = Host::Current().Recorder().IsRecording();
   const std::size_t logged = log_.size();
-  log_.push_back({module.name, action, stack_.size(), std::nullopt});
+  if (kept) log_.push_back({module.name, action, stack_.size(), std::nullopt});
   ServedScope served(stack_, module);
   const int32_t answer = enter();
-  log_[logged].answer = answer;
+  if (kept) log_[logged].answer = answer;
   return answer;
 }
 

@@ -2,7 +2,8 @@
 // The numbered services the stand-in runs can be recorded with their arguments, so
 // tests can check what a module passed, in order, trailing constants included.
 // Recording is off until a test starts it: a long run (a large import, the runner)
-// keeps nothing per call, as a host does not.
+// keeps nothing per call, as a host does not. The log of module calls (Modules.h)
+// follows the same switch.
 
 #include <cstdint>
 #include <string>
