@@ -41,22 +41,35 @@ bool SamePlacement(const PNTransformMatrix& a, const PNTransformMatrix& b) {
   return std::memcmp(a.ToHostMatrix(), b.ToHostMatrix(), sizeof(Planora::HostMatrix)) == 0;
 }
 
-// One reader per parametric format met in the walk; a layer has one or two.
-class FormatReaders {
+enum class EMemberKind { kOther, kControl, kLink };
+
+// What the walk knows of each parametric format it met (a layer has one or two): the
+// kind it is the format of, and a reader of its records.
+class KnownFormats {
  public:
-  PNParameterReader& For(HostObjectHandle format) {
-    for (auto& [handle, reader] : readers_)
-      if (handle == format) return *reader;
-    readers_.emplace_back(format, std::make_unique<PNParameterReader>(format));
-    return *readers_.back().second;
+  struct SKnown {
+    HostObjectHandle format;
+    EMemberKind kind;
+    std::unique_ptr<PNParameterReader> reader;
+  };
+
+  SKnown& For(HostObjectHandle format, ParametricFormats& formats) {
+    for (SKnown& known : known_)
+      if (known.format == format) return known;
+    const TXString& name = formats.Of(format).name;
+    const EMemberKind kind = name.CompareNoCase(kControlObjectKind) == 0 ? EMemberKind::kControl
+                             : name.CompareNoCase(kLinkObjectKind) == 0  ? EMemberKind::kLink
+                                                                         : EMemberKind::kOther;
+    known_.push_back(SKnown{format, kind, std::make_unique<PNParameterReader>(format)});
+    return known_.back();
   }
 
  private:
-  std::vector<std::pair<HostObjectHandle, std::unique_ptr<PNParameterReader>>> readers_;
+  std::vector<SKnown> known_;
 };
 
-SSiblingControl ReadSibling(HostObjectHandle object, HostObjectHandle record, PNParameterReader& reader) {
-  SSiblingControl sibling;
+void ReadSibling(HostObjectHandle object, HostObjectHandle record, PNParameterReader& reader,
+                 SSiblingControl& sibling) {
   sibling.object = object;
   reader.Bind(record);
   sibling.ID = static_cast<uint32_t>(reader.GetLong(kParamCtrlID));
@@ -69,7 +82,6 @@ SSiblingControl ReadSibling(HostObjectHandle object, HostObjectHandle record, PN
   const PNPoint3D offset = placement.GetOffset();
   sibling.location = PNPoint2D(offset.x, offset.y);
   sibling.onWholeUnits = SamePlacement(placement, SnappedPlacement(sibling.location));
-  return sibling;
 }
 
 }  // namespace
@@ -77,17 +89,19 @@ SSiblingControl ReadSibling(HostObjectHandle object, HostObjectHandle record, PN
 SLayerMembers ReadLayerMembers(HostObjectHandle layer, HostObjectHandle control, const TXString& ownUUID) {
   SLayerMembers members;
   ParametricFormats formats;
-  FormatReaders readers;
+  KnownFormats known;
   PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
     if (PNFC::PNObjects::GetObjectType(object) != PNFC::PNObjects::ObjectType::kParametric) continue;
     const SParametricRecord found = PNParametricObj::FindParametricRecordOf(object, &formats);
     if (found.record == nullptr) continue;
-    const TXString& kind = formats.Of(found.format).name;
-    if (kind.CompareNoCase(kControlObjectKind) == 0) {
-      if (object != control) members.siblings.push_back(ReadSibling(object, found.record, readers.For(found.format)));
-    } else if (kind.CompareNoCase(kLinkObjectKind) == 0) {
-      PNParameterReader& link = readers.For(found.format);
+    KnownFormats::SKnown& format = known.For(found.format, formats);
+    if (format.kind == EMemberKind::kControl) {
+      if (object == control) continue;
+      // Filled where it lies: a sibling's texts are not copied again.
+      ReadSibling(object, found.record, *format.reader, members.siblings.emplace_back());
+    } else if (format.kind == EMemberKind::kLink) {
+      PNParameterReader& link = *format.reader;
       link.Bind(found.record);
       if (IsSameUUID(ownUUID, link.GetString(kLinkParamSourceUUID))) {
         const bool right = link.GetLong(kLinkParamKind) == static_cast<int32_t>(ELinkKind::kRight);

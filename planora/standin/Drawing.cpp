@@ -53,11 +53,10 @@ DrawingContent::~DrawingContent() {
 }
 
 DrawingObject& DrawingContent::NewObject(int16_t type, uint32_t blockSize) {
-  auto object = std::make_unique<DrawingObject>();
-  object->handle = handles_->New(blockSize);
-  object->type = type;
-  DrawingObject& made = *object;
-  objects_[made.handle] = std::move(object);
+  const Planora::HostHandle handle = handles_->New(blockSize);
+  DrawingObject& made = objects_[handle];
+  made.handle = handle;
+  made.type = type;
   return made;
 }
 
@@ -69,12 +68,12 @@ DrawingObject& DrawingContent::NewObjectWithBytes(int16_t type, const std::vecto
 
 DrawingObject* DrawingContent::Find(Planora::HostHandle handle) {
   const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : found->second.get();
+  return found == objects_.end() ? nullptr : &found->second;
 }
 
 const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
   const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : found->second.get();
+  return found == objects_.end() ? nullptr : &found->second;
 }
 
 std::vector<uint8_t> DrawingContent::BlockOf(Planora::HostHandle handle) const {
@@ -130,12 +129,15 @@ void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle ob
 }
 
 std::vector<Planora::HostHandle>* DrawingContent::MutableListOf(Planora::HostHandle object) {
-  DrawingObject* found = Find(object);
-  if (found == nullptr) return nullptr;
-  if (found->container != nullptr) return &Find(found->container)->members;
-  if (found->auxOwner != nullptr) return &Find(found->auxOwner)->aux;
-  if (found->type == ObjectType::kLayer) return &layers_;
-  if (found->type == ObjectType::kRecordFormat) return &formats_;
+  const DrawingObject* found = Find(object);
+  return found == nullptr ? nullptr : ListHolding(*found);
+}
+
+std::vector<Planora::HostHandle>* DrawingContent::ListHolding(const DrawingObject& found) {
+  if (found.container != nullptr) return &Find(found.container)->members;
+  if (found.auxOwner != nullptr) return &Find(found.auxOwner)->aux;
+  if (found.type == ObjectType::kLayer) return &layers_;
+  if (found.type == ObjectType::kRecordFormat) return &formats_;
   return nullptr;
 }
 
@@ -159,9 +161,13 @@ std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& l
 }
 
 Planora::HostHandle DrawingContent::NextInList(Planora::HostHandle object) const {
-  const std::vector<Planora::HostHandle>* list = ListOf(object);
+  // Every step of every walk comes here: the object is looked up once and its hint tried first.
+  const DrawingObject* found = Find(object);
+  if (found == nullptr) return nullptr;
+  const std::vector<Planora::HostHandle>* list = const_cast<DrawingContent*>(this)->ListHolding(*found);
   if (list == nullptr) return nullptr;
-  const std::size_t position = PositionIn(*list, object);
+  const std::size_t hint = found->listPosition;
+  const std::size_t position = hint < list->size() && (*list)[hint] == object ? hint : PositionIn(*list, object);
   return position + 1 < list->size() ? (*list)[position + 1] : nullptr;
 }
 
@@ -198,7 +204,7 @@ bool DrawingContent::Delete(Planora::HostHandle object) {
     // Records of a format that is gone would answer a dead format.
     std::vector<Planora::HostHandle> orphans;
     for (const auto& [handle, candidate] : objects_)
-      if (candidate->type == ObjectType::kRecord && candidate->format == object) orphans.push_back(handle);
+      if (candidate.type == ObjectType::kRecord && candidate.format == object) orphans.push_back(handle);
     for (Planora::HostHandle orphan : orphans)
       if (Find(orphan) != nullptr) DeleteTree(orphan);
   }

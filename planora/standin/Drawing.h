@@ -192,7 +192,8 @@ class DrawingContent {
   Planora::HostHandle FindFormat(std::string_view name) const;
 
   // Every object of the content with its handle, for walks that need no order.
-  using ObjectTable = std::unordered_map<Planora::HostHandle, std::unique_ptr<DrawingObject>>;
+  // Held in the table's own nodes, which never move: one step less on every look-up.
+  using ObjectTable = std::unordered_map<Planora::HostHandle, DrawingObject>;
   const ObjectTable& Objects() const { return objects_; }
 
   HandleTable& Handles() { return *handles_; }
@@ -203,6 +204,7 @@ class DrawingContent {
 
  private:
   std::vector<Planora::HostHandle>* MutableListOf(Planora::HostHandle object);
+  std::vector<Planora::HostHandle>* ListHolding(const DrawingObject& object);
   void DeleteTree(Planora::HostHandle object);
   Planora::HostHandle FindInside(const std::vector<Planora::HostHandle>& list, std::string_view name) const;
 

@@ -41,7 +41,7 @@ void PN_CDECL ServeSetObjectSelected(HostHandle object, int32_t selected) {
 }
 
 void PN_CDECL ServeDeselectAll() {
-  for (const auto& [handle, object] : CurrentContent().Objects()) object->selected = false;
+  for (const auto& [handle, object] : CurrentContent().Objects()) FindObject(handle)->selected = false;
 }
 
 HostHandle PN_CDECL ServeFirstMemberObject(HostHandle container) {

@@ -36,7 +36,7 @@ int32_t ControlModuleTest::Send(int32_t event, Planora::HostHandle object, intpt
 
 Planora::HostHandle ControlModuleTest::Named(const std::string& name) {
   for (const auto& [handle, object] : host_.Drawing().Content().Objects())
-    if (object->name == name) return handle;
+    if (object.name == name) return handle;
   return nullptr;
 }
 
