@@ -1,4 +1,4 @@
-// How long FormwrightLibrary takes, through the stand-in host, to import a generated
+// How much processor time FormwrightLibrary takes, through the stand-in host, to import a generated
 // layout with and without FormwrightControl (with it, Planora regenerates every
 // imported control, as in the main job), and to export the saved drawing again as XML
 // and as a PlanoScript script with its Rez source; and how much memory each run takes
@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,7 +131,13 @@ std::string LayoutXML(int controls) {
 
 // ---- One run ---------------------------------------------------------------------
 
-double Seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+// The processor time the run has used: on a shared machine the wall clock says more
+// about the other users than about the run.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 // What a run measured, by phase name, and what went wrong.
 struct Figures {
@@ -173,9 +179,9 @@ class Run {
   }
 
   void Timed(const std::string& phase, const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     work();
-    figures_.seconds[phase] = Seconds(std::chrono::steady_clock::now() - start);
+    figures_.seconds[phase] = ProcessSeconds() - start;
   }
 
   void Expect(const fs::path& file) {
@@ -312,6 +318,12 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("formwright-layout-benchmark-" + std::to_string(getpid()));
   bool clean = true;
   std::vector<Row> rows;
+  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n\n");
+  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s |\n", "controls",
+              "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
+              "PLS export", "peak MB");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::fflush(stdout);
   for (const int count : counts) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -326,21 +338,16 @@ int main(int argc, char** argv) {
         std::printf("  %d controls: problem: %s\n", count, problem.c_str());
         clean = false;
       }
-    rows.push_back(row);
-  }
-  fs::remove_all(folder);
-
-  std::printf("\nSeconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n\n");
-  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s |\n", "controls",
-              "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
-              "PLS export", "peak MB");
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-  for (const Row& row : rows)
+    // Each row as soon as it is measured: the large layouts take a while.
     std::printf("| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f |\n",
                 row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes),
                 Phase(row.regenerated, "import"), MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
                 row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
                 Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes));
+    std::fflush(stdout);
+    rows.push_back(row);
+  }
+  fs::remove_all(folder);
 
   // Growth from 2,000 to 8,000 controls (four times the layout): 4 is linear, 16 quadratic.
   const Row* small = nullptr;
