@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Objects/LayerMembers.h"
 #include "Formwright/Objects/LinkObject.h"
 
 namespace Formwright {
-
-using HandleList = std::vector<HostObjectHandle>;
 
 // The neighbours of a control: by position (what the end points of its links touch)
 // and by the UUIDs it stores. Each is 0 when there is none.
@@ -31,7 +30,8 @@ class CFWControlObj : public CFWControl {
   ~CFWControlObj() override;
 
   // Collects the siblings and links on the object's layer (none when it lies on no
-  // layer), then loads the control; the normalising makes the control unique.
+  // layer), then loads the control; the normalising makes the control unique. What
+  // the siblings hold is read once here, for the normalising and the neighbours.
   bool Load() override;
   bool Save() override;
   // Follows a dragged end point to the control it now touches, or a moved neighbour
@@ -47,6 +47,7 @@ class CFWControlObj : public CFWControl {
   // moving up every sibling from that ID on.
   void Normalize() override;
 
+  // Among the siblings as the load read them.
   SNeighbours FindNeighbours() const;
 
   // In the layer's object order.
@@ -64,6 +65,8 @@ class CFWControlObj : public CFWControl {
   void CreateLink(ELinkKind kind, HostObjectHandle layer);
 
   HandleList siblings_;
+  // The siblings' identities, sizes and placements, in the same order.
+  std::vector<SSiblingControl> siblingDetails_;
   HandleList rightLinks_;
   HandleList bottomLinks_;
   HandleList incomingLinks_;

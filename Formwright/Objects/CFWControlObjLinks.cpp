@@ -47,18 +47,16 @@ SNeighbours CFWControlObj::FindNeighbours() const {
   const PNPoint2D rightPoint = data->location + data->rightLinkEnd;
   const PNPoint2D bottomPoint = data->location + data->bottomLinkEnd;
   const PNRectangle2D own(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
-  for (const HostObjectHandle sibling : siblings_) {
+  for (const SSiblingControl& sibling : siblingDetails_) {
     if (found.rightHit && found.bottomHit && found.rightByUUID && found.bottomByUUID) break;
-    const PNParametricObj object(sibling);
-    const PNRectangle2D area(object.GetLocation(), object.GetParameterReal(kParamDrawWidth),
-                             -object.GetParameterReal(kParamDrawHeight));
-    const TXString uuid = object.GetParameterString(kParamUUID);
+    const PNRectangle2D area(sibling.location, sibling.drawWidth, -sibling.drawHeight);
     // A control that overlaps this one is never its neighbour by position.
     const bool apart = !area.Intersects(own);
-    if (found.rightHit == nullptr && apart && area.Contains(rightPoint)) found.rightHit = sibling;
-    if (found.bottomHit == nullptr && apart && area.Contains(bottomPoint)) found.bottomHit = sibling;
-    if (found.rightByUUID == nullptr && IsSameUUID(data->rightUUID, uuid)) found.rightByUUID = sibling;
-    if (found.bottomByUUID == nullptr && IsSameUUID(data->bottomUUID, uuid)) found.bottomByUUID = sibling;
+    if (found.rightHit == nullptr && apart && area.Contains(rightPoint)) found.rightHit = sibling.object;
+    if (found.bottomHit == nullptr && apart && area.Contains(bottomPoint)) found.bottomHit = sibling.object;
+    if (found.rightByUUID == nullptr && IsSameUUID(data->rightUUID, sibling.UUID)) found.rightByUUID = sibling.object;
+    if (found.bottomByUUID == nullptr && IsSameUUID(data->bottomUUID, sibling.UUID))
+      found.bottomByUUID = sibling.object;
   }
   return found;
 }

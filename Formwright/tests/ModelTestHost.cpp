@@ -61,6 +61,8 @@ std::vector<ShownAlert>& ShownAlerts() {
 void AnswerQuestionsWith(int32_t planoraAnswer) { gQuestionAnswer = planoraAnswer; }
 
 void ModelTest::SetUp() {
+  // These tests look at the services the code called.
+  host_.Recorder().Start();
   SetHostCallback(host_.Callback());
   HostFetchInterfaceEntry(gHostCallback);
   ASSERT_EQ(QueryHostInterface(&Planora::IID_IHostServices, reinterpret_cast<void**>(&gHostServices)), 0);

@@ -4,6 +4,7 @@
 #include "PNFC/Objects/FieldText.h"
 #include "PNFC/Objects/HostObjectOperations.h"
 #include "PNFC/Objects/ObjectTypes.h"
+#include "PNFC/Objects/ParametricFormats.h"
 #include "PNFC/Records/TFieldValue.h"
 #include "PNFC/Records/TFormatHandler.h"
 #include "PNFC/Records/TRecordHandler.h"
@@ -19,21 +20,7 @@ constexpr int32_t kTypeWithoutRecord = 1;
 // Planora counts parameters from 1. (Wraps rather than overflows for the largest index.)
 int32_t PlanoraParameterIndex(int32_t index) { return static_cast<int32_t>(int64_t{index} + 1); }
 
-struct ParametricRecord {
-  HostObjectHandle record = nullptr;
-  HostObjectHandle format = nullptr;
-};
-
-// The first record in the object's auxiliary list whose format is parametric.
-ParametricRecord FindRecordOf(HostObjectHandle object) {
-  HostObjectHandle record = HostFindAuxObject(gHostCallback, object, ObjectType::kRecord);
-  while (record != nullptr) {
-    const HostObjectHandle format = HostGetRecordFormat(gHostCallback, record);
-    if (format != nullptr && TFormatHandler(format).IsParametricFormat()) return {record, format};
-    record = HostFindObjectOfType(gHostCallback, HostNextObject(gHostCallback, record), ObjectType::kRecord);
-  }
-  return {};
-}
+SParametricRecord FindRecordOf(HostObjectHandle object) { return PNParametricObj::FindParametricRecordOf(object); }
 
 HostObjectHandle CreateParametric(const TXString& kindName, const Math::PNPoint2D& location, double angle) {
   HostSelector372(gHostCallback, kindName.GetCountedString(), 0);
@@ -64,6 +51,20 @@ class ParameterField {
 
 PNParametricObj::PNParametricObj(HostObjectHandle handle) { FindParametricRecord(handle); }
 
+SParametricRecord PNParametricObj::FindParametricRecordOf(HostObjectHandle object, ParametricFormats* formats) {
+  HostObjectHandle record = HostFindAuxObject(gHostCallback, object, ObjectType::kRecord);
+  while (record != nullptr) {
+    const HostObjectHandle format = HostGetRecordFormat(gHostCallback, record);
+    if (format != nullptr) {
+      const bool parametric =
+          formats != nullptr ? formats->Of(format).parametric : TFormatHandler(format).IsParametricFormat();
+      if (parametric) return {record, format};
+    }
+    record = HostFindObjectOfType(gHostCallback, HostNextObject(gHostCallback, record), ObjectType::kRecord);
+  }
+  return {};
+}
+
 PNParametricObj::PNParametricObj(const TXString& kindName, const Math::PNPoint2D& location, double angle) {
   FindParametricRecord(CreateParametric(kindName, location, angle));
 }
@@ -72,7 +73,7 @@ PNParametricObj::~PNParametricObj() = default;
 
 void PNParametricObj::FindParametricRecord(HostObjectHandle h) {
   handle_ = h;
-  const ParametricRecord found = FindRecordOf(h);
+  const SParametricRecord found = FindRecordOf(h);
   record_ = found.record;
   format_ = found.format;
 }
@@ -83,7 +84,7 @@ bool PNParametricObj::IsParametricObject(HostObjectHandle handle) {
 
 bool PNParametricObj::IsParametricObject(HostObjectHandle handle, const char* kindName) {
   if (!IsParametricObject(handle)) return false;
-  const ParametricRecord found = FindRecordOf(handle);
+  const SParametricRecord found = FindRecordOf(handle);
   if (found.record == nullptr) return false;
   unsigned char name[256] = {0};
   HostGetObjectName(gHostCallback, found.format, name);

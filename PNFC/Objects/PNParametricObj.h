@@ -14,6 +14,14 @@
 
 namespace PNFC::PNObjects {
 
+class ParametricFormats;
+
+// An object's parametric record and its format; both null when it has none.
+struct SParametricRecord {
+  HostObjectHandle record = nullptr;
+  HostObjectHandle format = nullptr;
+};
+
 class PNParametricObj : public PNGroupObj {
  public:
   // Any object: the type is not checked.
@@ -25,6 +33,11 @@ class PNParametricObj : public PNGroupObj {
 
   // Binds the wrapper to h and to h's parametric record, if it has one.
   void FindParametricRecord(HostObjectHandle h);
+
+  // The first record in the object's auxiliary list whose format is parametric. With
+  // formats given, what is known of each format is taken from there (a walk over many
+  // objects reads each format once).
+  static SParametricRecord FindParametricRecordOf(HostObjectHandle handle, ParametricFormats* formats = nullptr);
 
   static bool IsParametricObject(HostObjectHandle handle);
   // Also of that kind, by the name of its parametric format, ignoring case.

@@ -14,7 +14,12 @@ constexpr FormatHeaderOffsets kKind9 = {false, 32, 34, 36, 40, 44};
 constexpr FormatHeaderOffsets kKind13 = {false, 40, 42, 44, 48, 52};
 
 bool MarkerHolds(HostObjectHandle handle, bool markerIsShort, int32_t objectType) {
-  const BlockView block(handle);
+  return BlockMarkerHolds(BlockView(handle), markerIsShort, objectType);
+}
+
+}  // namespace
+
+bool BlockMarkerHolds(const BlockView& block, bool markerIsShort, int32_t objectType) {
   if (markerIsShort) {
     int16_t marker = 0;
     return block.Read(kMarkerOffset, marker) && marker == objectType;
@@ -22,8 +27,6 @@ bool MarkerHolds(HostObjectHandle handle, bool markerIsShort, int32_t objectType
   uint8_t marker = 0;
   return block.Read(kMarkerOffset + 1, marker) && marker == objectType;
 }
-
-}  // namespace
 
 int32_t FormatKindForVersion(uint8_t majorVersion) {
   if (majorVersion >= 13) return 13;

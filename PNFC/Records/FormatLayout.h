@@ -32,6 +32,11 @@ const FormatHeaderOffsets* FormatOffsetsOf(int32_t formatKind);
 // Where a record's value area begins; -1 for a kind that does not exist.
 int32_t RecordValueAreaStart(int32_t recordKind);
 
+class BlockView;
+
+// Whether the block carries the object type's marker where blocks of the kind keep it.
+bool BlockMarkerHolds(const BlockView& block, bool markerIsShort, int32_t objectType);
+
 // Binds a handle at the kind that Planora's major version gives.
 TFormatLayout BindFormatLayout(HostObjectHandle format);
 TFormatLayout BindRecordLayout(HostObjectHandle record);

@@ -47,16 +47,10 @@ bool TRecordHandler::MatchField(int16_t index, const TFieldValue& value, FieldEn
   return recordLayout_->valid && ReadFieldEntry(index, entry) && entry.type == value.GetType();
 }
 
-bool TRecordHandler::GetFieldValue(int16_t index, TFieldValue& value) const {
-  FieldEntry entry;
-  if (!MatchField(index, value, entry)) return false;
-  value.SetStyleAndAccuracy(entry.style, entry.accuracy);
-  if (entry.valueOffset < 0) return false;
-
-  const BlockView record(record_);
-  const int64_t area = RecordValueAreaStart(recordLayout_->kind);
-  const int64_t at = area + entry.valueOffset;
-  switch (FieldGroupOf(entry.type)) {
+bool ReadRecordFieldValue(const BlockView& record, int64_t area, int16_t fieldType, int16_t valueOffset,
+                          TFieldValue& value) {
+  const int64_t at = area + valueOffset;
+  switch (FieldGroupOf(fieldType)) {
     case FieldGroup::kInteger: {
       int32_t integer = 0;
       return record.Read(at, integer) && value.SetLong(integer);
@@ -88,6 +82,15 @@ bool TRecordHandler::GetFieldValue(int16_t index, TFieldValue& value) const {
       break;
   }
   return false;
+}
+
+bool TRecordHandler::GetFieldValue(int16_t index, TFieldValue& value) const {
+  FieldEntry entry;
+  if (!MatchField(index, value, entry)) return false;
+  value.SetStyleAndAccuracy(entry.style, entry.accuracy);
+  if (entry.valueOffset < 0) return false;
+  return ReadRecordFieldValue(BlockView(record_), RecordValueAreaStart(recordLayout_->kind), entry.type,
+                              entry.valueOffset, value);
 }
 
 bool TRecordHandler::SetFieldValue(int16_t index, const TFieldValue& value) {

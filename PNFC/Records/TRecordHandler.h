@@ -7,7 +7,14 @@
 
 #include "PNFC/Records/TFormatBase.h"
 
+class BlockView;
 class TFieldValue;
+
+// Reads one field's value from a record block whose value area begins at area, at the
+// value offset of the field's entry, into a holder of the field's type. False when the
+// value does not lie inside the block. Shared by every reader of records.
+bool ReadRecordFieldValue(const BlockView& record, int64_t area, int16_t fieldType, int16_t valueOffset,
+                          TFieldValue& value);
 
 class TRecordHandler : public TFormatBase {
  public:

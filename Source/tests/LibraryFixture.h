@@ -25,6 +25,8 @@ class FormwrightLibraryTest : public ::testing::Test {
   static constexpr int32_t kDispatched = 4;
 
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     // The process and the test in the name: the temporary folder is shared with every
     // other run on the machine, and tests of one name run at the same time.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

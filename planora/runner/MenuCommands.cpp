@@ -74,7 +74,7 @@ std::string ScenarioRunner::Select(const std::vector<std::string>& objects) {
 std::string ScenarioRunner::ExpectSelected(const std::vector<std::string>& objects) {
   std::vector<std::string> selected;
   for (const auto& [handle, object] : host_.Drawing().Content().Objects())
-    if (object->selected) selected.push_back(object->name);
+    if (object.selected) selected.push_back(object.name);
   const std::string expected = Joined(objects);
   const std::string actual = Joined(selected);
   if (actual != expected) return "the selection is " + actual + ", expected " + expected;

@@ -53,11 +53,10 @@ DrawingContent::~DrawingContent() {
 }
 
 DrawingObject& DrawingContent::NewObject(int16_t type, uint32_t blockSize) {
-  auto object = std::make_unique<DrawingObject>();
-  object->handle = handles_->New(blockSize);
-  object->type = type;
-  DrawingObject& made = *object;
-  objects_[made.handle] = std::move(object);
+  const Planora::HostHandle handle = handles_->New(blockSize);
+  DrawingObject& made = objects_[handle];
+  made.handle = handle;
+  made.type = type;
   return made;
 }
 
@@ -69,12 +68,12 @@ DrawingObject& DrawingContent::NewObjectWithBytes(int16_t type, const std::vecto
 
 DrawingObject* DrawingContent::Find(Planora::HostHandle handle) {
   const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : found->second.get();
+  return found == objects_.end() ? nullptr : &found->second;
 }
 
 const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
   const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : found->second.get();
+  return found == objects_.end() ? nullptr : &found->second;
 }
 
 std::vector<uint8_t> DrawingContent::BlockOf(Planora::HostHandle handle) const {
@@ -117,6 +116,7 @@ void DrawingContent::InsertMember(Planora::HostHandle container, std::size_t pos
   position = std::min(position, holder->members.size());
   holder->members.insert(holder->members.begin() + static_cast<std::ptrdiff_t>(position), object);
   member->container = container;
+  member->listPosition = position;
 }
 
 void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle object) {
@@ -125,15 +125,19 @@ void DrawingContent::AttachAux(Planora::HostHandle owner, Planora::HostHandle ob
   if (holder == nullptr || item == nullptr) return;
   holder->aux.push_back(object);
   item->auxOwner = owner;
+  item->listPosition = holder->aux.size() - 1;
 }
 
 std::vector<Planora::HostHandle>* DrawingContent::MutableListOf(Planora::HostHandle object) {
-  DrawingObject* found = Find(object);
-  if (found == nullptr) return nullptr;
-  if (found->container != nullptr) return &Find(found->container)->members;
-  if (found->auxOwner != nullptr) return &Find(found->auxOwner)->aux;
-  if (found->type == ObjectType::kLayer) return &layers_;
-  if (found->type == ObjectType::kRecordFormat) return &formats_;
+  const DrawingObject* found = Find(object);
+  return found == nullptr ? nullptr : ListHolding(*found);
+}
+
+std::vector<Planora::HostHandle>* DrawingContent::ListHolding(const DrawingObject& found) {
+  if (found.container != nullptr) return &Find(found.container)->members;
+  if (found.auxOwner != nullptr) return &Find(found.auxOwner)->aux;
+  if (found.type == ObjectType::kLayer) return &layers_;
+  if (found.type == ObjectType::kRecordFormat) return &formats_;
   return nullptr;
 }
 
@@ -141,15 +145,40 @@ const std::vector<Planora::HostHandle>* DrawingContent::ListOf(Planora::HostHand
   return const_cast<DrawingContent*>(this)->MutableListOf(object);
 }
 
+std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list,
+                                       Planora::HostHandle object) const {
+  const DrawingObject* found = Find(object);
+  if (found == nullptr) return list.size();
+  if (found->listPosition < list.size() && list[found->listPosition] == object) return found->listPosition;
+  // The list changed in front of the object since it was last seen: every hint of the
+  // list is renewed at once, so a walk pays this once and not once per step.
+  std::size_t position = list.size();
+  for (std::size_t at = 0; at < list.size(); ++at) {
+    if (const DrawingObject* item = Find(list[at])) item->listPosition = at;
+    if (list[at] == object) position = at;
+  }
+  return position;
+}
+
+Planora::HostHandle DrawingContent::NextInList(Planora::HostHandle object) const {
+  // Every step of every walk comes here: the object is looked up once and its hint tried first.
+  const DrawingObject* found = Find(object);
+  if (found == nullptr) return nullptr;
+  const std::vector<Planora::HostHandle>* list = const_cast<DrawingContent*>(this)->ListHolding(*found);
+  if (list == nullptr) return nullptr;
+  const std::size_t hint = found->listPosition;
+  const std::size_t position = hint < list->size() && (*list)[hint] == object ? hint : PositionIn(*list, object);
+  return position + 1 < list->size() ? (*list)[position + 1] : nullptr;
+}
+
 std::size_t DrawingContent::Detach(Planora::HostHandle object) {
   std::vector<Planora::HostHandle>* list = MutableListOf(object);
   std::size_t position = 0;
   if (list != nullptr) {
-    const auto at = std::find(list->begin(), list->end(), object);
-    position = static_cast<std::size_t>(at - list->begin());
-    if (at != list->end()) list->erase(at);
+    position = PositionIn(*list, object);
+    if (position < list->size()) list->erase(list->begin() + static_cast<std::ptrdiff_t>(position));
   }
-  loose_.erase(std::remove(loose_.begin(), loose_.end(), object), loose_.end());
+  if (!loose_.empty()) loose_.erase(std::remove(loose_.begin(), loose_.end(), object), loose_.end());
   if (DrawingObject* found = Find(object)) {
     found->container = nullptr;
     found->auxOwner = nullptr;
@@ -175,7 +204,7 @@ bool DrawingContent::Delete(Planora::HostHandle object) {
     // Records of a format that is gone would answer a dead format.
     std::vector<Planora::HostHandle> orphans;
     for (const auto& [handle, candidate] : objects_)
-      if (candidate->type == ObjectType::kRecord && candidate->format == object) orphans.push_back(handle);
+      if (candidate.type == ObjectType::kRecord && candidate.format == object) orphans.push_back(handle);
     for (Planora::HostHandle orphan : orphans)
       if (Find(orphan) != nullptr) DeleteTree(orphan);
   }

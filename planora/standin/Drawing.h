@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "planora/contract/Records.h"
@@ -91,6 +92,9 @@ struct DrawingObject {
   Planora::HostHandle auxOwner = nullptr;
   std::vector<Planora::HostHandle> members;
   std::vector<Planora::HostHandle> aux;
+  // Where the object was last seen in the list that holds it, so a walk steps on in
+  // constant time. Only a hint: checked before use and renewed when the list moved.
+  mutable std::size_t listPosition = 0;
 
   Planora::HostMatrix matrix = IdentityMatrix();
   bool selected = false;
@@ -168,6 +172,11 @@ class DrawingContent {
   std::size_t Detach(Planora::HostHandle object);
   // The list that holds the object, or null when it lies in none.
   const std::vector<Planora::HostHandle>* ListOf(Planora::HostHandle object) const;
+  // The object's position in list, which must be the list that holds it; the list's
+  // size when it is not there.
+  std::size_t PositionIn(const std::vector<Planora::HostHandle>& list, Planora::HostHandle object) const;
+  // The object after it in the list that holds it; null at the end and for an object in no list.
+  Planora::HostHandle NextInList(Planora::HostHandle object) const;
 
   // True when container is the object or lies inside it (members, recursively).
   bool Contains(Planora::HostHandle object, Planora::HostHandle container) const;
@@ -183,7 +192,9 @@ class DrawingContent {
   Planora::HostHandle FindFormat(std::string_view name) const;
 
   // Every object of the content with its handle, for walks that need no order.
-  const std::map<Planora::HostHandle, std::unique_ptr<DrawingObject>>& Objects() const { return objects_; }
+  // Held in the table's own nodes, which never move: one step less on every look-up.
+  using ObjectTable = std::unordered_map<Planora::HostHandle, DrawingObject>;
+  const ObjectTable& Objects() const { return objects_; }
 
   HandleTable& Handles() { return *handles_; }
   // Free-standing data blocks: objects of no list, deleted like any other.
@@ -193,11 +204,13 @@ class DrawingContent {
 
  private:
   std::vector<Planora::HostHandle>* MutableListOf(Planora::HostHandle object);
+  std::vector<Planora::HostHandle>* ListHolding(const DrawingObject& object);
   void DeleteTree(Planora::HostHandle object);
   Planora::HostHandle FindInside(const std::vector<Planora::HostHandle>& list, std::string_view name) const;
 
   HandleTable* handles_;
-  std::map<Planora::HostHandle, std::unique_ptr<DrawingObject>> objects_;
+  // Every service finds its object by handle: hashed.
+  ObjectTable objects_;
   std::vector<Planora::HostHandle> layers_;
   std::vector<Planora::HostHandle> formats_;
   std::vector<Planora::HostHandle> loose_;

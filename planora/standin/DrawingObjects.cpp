@@ -46,8 +46,9 @@ void PN_CDECL ServeSetObjectSelected(HostHandle object, int32_t selected) {
 void PN_CDECL ServeDeselectAll() {
   bool changed = false;
   for (const auto& [handle, object] : CurrentContent().Objects()) {
-    changed = changed || object->selected;
-    object->selected = false;
+    if (!object.selected) continue;
+    FindObject(handle)->selected = false;
+    changed = true;
   }
   if (changed) CurrentDrawing().NoteSelectionChanged();
 }
@@ -58,13 +59,7 @@ HostHandle PN_CDECL ServeFirstMemberObject(HostHandle container) {
   return found->members.front();
 }
 
-HostHandle PN_CDECL ServeNextObject(HostHandle object) {
-  if (FindObject(object) == nullptr) return nullptr;
-  const std::vector<HostHandle>* list = CurrentContent().ListOf(object);
-  if (list == nullptr) return nullptr;
-  const auto at = std::find(list->begin(), list->end(), object);
-  return at == list->end() || at + 1 == list->end() ? nullptr : *(at + 1);
-}
+HostHandle PN_CDECL ServeNextObject(HostHandle object) { return CurrentContent().NextInList(object); }
 
 HostHandle PN_CDECL ServeFindObjectOfType(HostHandle start, int32_t type) {
   for (HostHandle at = start; at != nullptr; at = ServeNextObject(at)) {
@@ -113,9 +108,7 @@ void PN_CDECL ServeReorderObject(HostHandle object, HostHandle reference) {
     return;
   const HostHandle container = moving->container;
   content.Detach(object);
-  const std::vector<HostHandle>& members = content.Find(container)->members;
-  const auto at = std::find(members.begin(), members.end(), reference);
-  content.InsertMember(container, static_cast<std::size_t>(at - members.begin()) + 1, object);
+  content.InsertMember(container, content.PositionIn(content.Find(container)->members, reference) + 1, object);
 }
 
 void PN_CDECL ServeGetObjectName(HostHandle object, unsigned char* countedOut) {

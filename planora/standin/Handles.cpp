@@ -1,5 +1,6 @@
 #include "planora/standin/Handles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -84,8 +85,12 @@ bool HandleTable::IsLocked(Planora::HostMemoryHandle handle) const {
 
 std::vector<std::string> HandleTable::Problems() const {
   std::vector<std::string> problems = errors_;
-  for (const auto& [handle, entry] : entries_) {
-    if (!entry->locked) continue;
+  // In the order of their addresses, whatever order the table keeps them in.
+  std::vector<const void*> locked;
+  for (const auto& [handle, entry] : entries_)
+    if (entry->locked) locked.push_back(handle);
+  std::sort(locked.begin(), locked.end(), std::less<const void*>());
+  for (const void* handle : locked) {
     char text[64];
     std::snprintf(text, sizeof text, "handle %p left locked", handle);
     problems.emplace_back(text);

@@ -5,7 +5,7 @@
 // and data blocks, and the module's resources, are handles of this kind too.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +50,8 @@ class HandleTable {
   };
   Entry* Find(Planora::HostMemoryHandle handle) const;
 
-  std::map<void*, std::unique_ptr<Entry>> entries_;
+  // Every block access of a module asks for its handle: hashed.
+  std::unordered_map<void*, std::unique_ptr<Entry>> entries_;
   std::vector<std::string> errors_;
 };
 

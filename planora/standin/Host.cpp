@@ -66,17 +66,13 @@ Planora::HostCallback Host::NewCallback() {
 }
 
 void* Host::LookupService(int32_t number) const {
-  if (removed_.count(number) != 0) return nullptr;
   const auto found = services_.find(number);
   return found == services_.end() ? nullptr : found->second;
 }
 
-void Host::SetService(int32_t number, void* function) {
-  services_[number] = function;
-  removed_.erase(number);
-}
+void Host::SetService(int32_t number, void* function) { services_[number] = function; }
 
-void Host::RemoveService(int32_t number) { removed_.insert(number); }
+void Host::RemoveService(int32_t number) { services_.erase(number); }
 
 std::vector<std::string> Host::LedgerProblems() const {
   std::vector<std::string> problems = interfaces_.Problems();

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -102,8 +102,8 @@ class Host {
   std::vector<std::string> LedgerProblems() const;
 
  private:
-  std::map<int32_t, void*> services_;
-  std::set<int32_t> removed_;
+  // Looked up on every call a module makes: hashed. A removed service is no entry.
+  std::unordered_map<int32_t, void*> services_;
   std::vector<std::unique_ptr<Planora::HostCallbackRecord>> callbacks_;
   ServiceRecorder recorder_;
   AllocationLedger memory_;

@@ -1,7 +1,8 @@
 #pragma once
 // How the stand-in installs a numbered service of its own: the body is a plain
 // function with the service's exact prototype from the contract (a mismatch does not
-// compile), wrapped so that every call is recorded with its arguments before it runs.
+// compile), wrapped so that, while the recorder runs, every call is recorded with its
+// arguments before it runs.
 
 #include "planora/contract/CallingConventions.h"
 #include "planora/standin/Host.h"
@@ -19,7 +20,8 @@ struct RecordedService<Service, Result(PN_CDECL*)(Args...)> {
   template <Result(PN_CDECL* Body)(Args...)>
   static Result PN_CDECL Run(Args... args) {
     // Recorded first, so a nested call's services come after the call that caused them.
-    Host::Current().Recorder().Add(RecordedCall{Service::kNumber, {Record(args)...}});
+    ServiceRecorder& recorder = Host::Current().Recorder();
+    if (recorder.IsRecording()) recorder.Add(RecordedCall{Service::kNumber, {Record(args)...}});
     return Body(args...);
   }
 };

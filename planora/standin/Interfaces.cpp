@@ -196,14 +196,16 @@ bool InterfaceRegistry::IsOperationRefused(InterfaceKind kind, int slot) const {
 int32_t InterfaceRegistry::LiveReferences(InterfaceKind kind) const {
   if (kind == InterfaceKind::kAllocator) return allocator_.counted.references;
   int32_t live = 0;
-  for (const CountedObject* counted : counted_)
+  for (const auto& [counted, object] : held_)
     if (counted->kind == kind) live += counted->references;
   return live;
 }
 
 int32_t InterfaceRegistry::AddReference(CountedObject& object) {
-  if (object.references <= 0)
+  if (object.references <= 0) {
     errors_.push_back(std::string(InterfaceName(object.kind)) + ": operation 1 on an object that no one holds");
+    if (object.references == 0) MoveToHeld(object);
+  }
   return ++object.references;
 }
 
@@ -212,7 +214,26 @@ int32_t InterfaceRegistry::ReleaseReference(CountedObject& object) {
     errors_.push_back(std::string(InterfaceName(object.kind)) + ": released with no reference left");
     return 0;
   }
-  return --object.references;
+  if (--object.references == 0) MoveToReleased(object);
+  return object.references;
+}
+
+void InterfaceRegistry::MoveToReleased(CountedObject& object) {
+  const auto found = held_.find(&object);
+  // The allocator is no object of the registry's lists: it lives with the registry.
+  if (found == held_.end()) return;
+  released_.emplace_back(found->first, std::move(found->second));
+  held_.erase(found);
+  if (released_.size() > kReleasedObjectsKept) released_.pop_front();
+}
+
+void InterfaceRegistry::MoveToHeld(CountedObject& object) {
+  for (auto at = released_.begin(); at != released_.end(); ++at) {
+    if (at->first != &object) continue;
+    held_.emplace(at->first, std::move(at->second));
+    released_.erase(at);
+    return;
+  }
 }
 
 void InterfaceRegistry::CheckHeld(const CountedObject& object, int slot) {

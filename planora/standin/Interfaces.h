@@ -2,13 +2,17 @@
 // Planora's service interfaces, as the stand-in hands them out through its interface
 // entry. Every interface object counts its references for real (operation 1 adds one,
 // operation 2 releases one, each successful query hands one out), so tests can assert
-// that a call gave back everything it took. Objects are kept until the host ends, so
-// an interface used or released after its last reference is recorded, not a crash.
+// that a call gave back everything it took. An object whose last reference is released
+// is kept a while longer (the most recent kReleasedObjectsKept of them), so an interface
+// used or released soon after its last reference is recorded, not a crash; older ones
+// are freed, so a long run does not keep one object per query.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,8 @@ class Host;
 inline constexpr int32_t kQueryUnknownInterface = 101;
 inline constexpr int32_t kQueryRefusedInterface = 102;
 inline constexpr int32_t kQueryBadArguments = 103;
+
+inline constexpr std::size_t kReleasedObjectsKept = 4096;
 
 // What an operation answers when a test has refused it (see RefuseOperation).
 inline constexpr int32_t kOperationRefused = 201;
@@ -88,14 +94,13 @@ class InterfaceRegistry {
   void Offer(const Planora::GUID& interfaceId, InterfaceKind kind, Maker make);
 
   // A new object of the kind whose face points to ops, holding one reference for the
-  // module that receives it. Objects live until the host ends.
+  // module that receives it. It lives while it is held, and a while after (see above).
   template <class Face, class Ops>
   Face* MakeObject(InterfaceKind kind, const Ops* ops) {
     auto object = std::make_shared<InterfaceObject<Face>>();
     object->face.ops = ops;
     object->counted = {kind, 1};
-    counted_.push_back(&object->counted);
-    objects_.push_back(object);
+    held_.emplace(&object->counted, object);
     return &object->face;
   }
 
@@ -113,6 +118,8 @@ class InterfaceRegistry {
   int32_t LiveReferences(InterfaceKind kind) const;
   // Successful queries of the kind so far.
   int32_t QueriesAnswered(InterfaceKind kind) const { return queries_[static_cast<int>(kind)]; }
+  // Objects still kept: those held, and the most recently released.
+  std::size_t ObjectsKept() const { return held_.size() + released_.size(); }
   // Releases without a reference left, operations on an object nobody holds.
   const std::vector<std::string>& Errors() const { return errors_; }
   // One line per kind with references left and per error; empty when balanced.
@@ -135,10 +142,16 @@ class InterfaceRegistry {
   std::vector<Planora::GUID> refused_;
   std::vector<std::pair<InterfaceKind, int>> refusedOperations_;
   std::vector<OfferedInterface> offered_;
+  // A held object no longer held moves to the released ones; one taken again moves back.
+  void MoveToReleased(CountedObject& object);
+  void MoveToHeld(CountedObject& object);
+
   // Every object but the allocator is made per query (IHostServices too, so a nested
-  // call holds its own); each kind of object is kept whole by its shared owner.
-  std::vector<std::shared_ptr<void>> objects_;
-  std::vector<CountedObject*> counted_;
+  // call holds its own); each kind of object is kept whole by its shared owner. Found
+  // by its count on every release: hashed.
+  std::unordered_map<CountedObject*, std::shared_ptr<void>> held_;
+  // The most recently released, oldest first.
+  std::deque<std::pair<CountedObject*, std::shared_ptr<void>>> released_;
   // IHostAllocator: one object for the whole run.
   InterfaceObject<Planora::IHostAllocator> allocator_;
   int32_t queries_[kInterfaceKindCount] = {};

@@ -67,10 +67,12 @@ HostHandle FirstSelectedObject(Host& host) {
 
 void UserSelects(Host& host, const std::vector<HostHandle>& objects) {
   bool changed = false;
-  for (const auto& [handle, object] : host.Drawing().Content().Objects()) {
+  DrawingContent& content = host.Drawing().Content();
+  for (const auto& [handle, object] : content.Objects()) {
     const bool selected = std::find(objects.begin(), objects.end(), handle) != objects.end();
-    changed = changed || object->selected != selected;
-    object->selected = selected;
+    if (object.selected == selected) continue;
+    content.Find(handle)->selected = selected;
+    changed = true;
   }
   if (changed) host.Drawing().NoteSelectionChanged();
   DeliverSelectionChanges(host);

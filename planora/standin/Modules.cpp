@@ -2,6 +2,7 @@
 
 #include "planora/contract/Entry.h"
 #include "planora/standin/ModuleLibrary.h"
+#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -100,14 +101,16 @@ std::optional<int32_t> ModuleRegistry::CallHook(const std::string& name, int32_t
 
 template <class Enter>
 int32_t ModuleRegistry::Logged(LoadedModule& module, int32_t action, Enter&& enter) {
+  // Kept only while a test records, like the services: a long run keeps nothing per call.
+  const bool kept = Host::Current().Recorder().IsRecording();
   const std::size_t logged = log_.size();
-  log_.push_back({module.name, action, stack_.size(), std::nullopt});
+  if (kept) log_.push_back({module.name, action, stack_.size(), std::nullopt});
   int32_t answer = 0;
   {
     ServedScope served(stack_, module);
     answer = enter();
   }
-  log_[logged].answer = answer;
+  if (kept) log_[logged].answer = answer;
   if (stack_.empty() && afterOutermostCall_) afterOutermostCall_();
   return answer;
 }

@@ -93,7 +93,8 @@ class ModuleRegistry {
 
   // The loaded modules, in the order they were loaded.
   std::vector<LoadedModule*> Loaded() const;
-  // Every call of a module so far, in the order the calls began.
+  // Every call of a module made while the host's recorder records (see ServiceRecorder.h),
+  // in the order the calls began.
   const std::vector<ModuleCall>& CallLog() const { return log_; }
 
   // The module being served, or null between calls.

@@ -67,9 +67,7 @@ HostHandle PN_STDCALL ServeCopyObject(Planora::IHostServices* self, HostHandle o
   if (copy == nullptr) return nullptr;
   const HostHandle container = content.Find(object)->container;
   if (container != nullptr) {
-    const std::vector<HostHandle>& members = content.Find(container)->members;
-    const auto at = std::find(members.begin(), members.end(), object);
-    content.InsertMember(container, static_cast<std::size_t>(at - members.begin()) + 1, copy);
+    content.InsertMember(container, content.PositionIn(content.Find(container)->members, object) + 1, copy);
   }
   return copy;
 }

@@ -1,12 +1,18 @@
 #include "planora/standin/ServiceRecorder.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace standin {
 
+const std::vector<RecordedCall>& ServiceRecorder::Calls() const {
+  if (!started_) throw std::logic_error("the service recorder was read but never started");
+  return calls_;
+}
+
 std::vector<RecordedCall> ServiceRecorder::CallsOf(int32_t number) const {
   std::vector<RecordedCall> found;
-  for (const RecordedCall& call : calls_)
+  for (const RecordedCall& call : Calls())
     if (call.number == number) found.push_back(call);
   return found;
 }

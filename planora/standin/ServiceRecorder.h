@@ -1,6 +1,9 @@
 #pragma once
-// Every numbered service the stand-in runs is recorded with its arguments, so tests
-// can check what a module passed, in order, trailing constants included.
+// The numbered services the stand-in runs can be recorded with their arguments, so
+// tests can check what a module passed, in order, trailing constants included.
+// Recording is off until a test starts it: a long run (a large import, the runner)
+// keeps nothing per call, as a host does not. The log of module calls (Modules.h)
+// follows the same switch.
 
 #include <cstdint>
 #include <string>
@@ -33,14 +36,26 @@ RecordedValue Record(T value) {
 
 class ServiceRecorder {
  public:
-  void Add(RecordedCall call) { calls_.push_back(std::move(call)); }
-  const std::vector<RecordedCall>& Calls() const { return calls_; }
+  // Recording from now on; the calls kept so far stay.
+  void Start() { recording_ = started_ = true; }
+  // Nothing more is kept; the calls kept so far stay until cleared.
+  void Stop() { recording_ = false; }
+  bool IsRecording() const { return recording_; }
+
+  void Add(RecordedCall call) {
+    if (recording_) calls_.push_back(std::move(call));
+  }
+  // What was recorded. Reading a recorder that was never started is a test's mistake
+  // (it would see no call whatever the code did), so it throws std::logic_error.
+  const std::vector<RecordedCall>& Calls() const;
   // The calls of one service number, in order.
   std::vector<RecordedCall> CallsOf(int32_t number) const;
   void Clear() { calls_.clear(); }
 
  private:
   std::vector<RecordedCall> calls_;
+  bool recording_ = false;
+  bool started_ = false;
 };
 
 std::string Describe(const RecordedValue& value);

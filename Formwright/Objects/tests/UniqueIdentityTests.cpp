@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -14,6 +17,7 @@
 #include "Formwright/Objects/tests/LayerOfControlsFixture.h"
 #include "PNFC/Objects/PNLine2DObj.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "planora/contract/Services.h"
 
 namespace objects_test {
 namespace {
@@ -170,6 +174,42 @@ TEST_F(UniqueIdentityTest, AControlOnNoLayerHasNoSiblingsAndKeepsItsLinksAlone) 
   EXPECT_EQ(Str(object.GetControlData()->name), "Btn") << "no sibling to be unique among";
   EXPECT_EQ(object.GetControlData()->ID, 4u);
   EXPECT_EQ(object.GetControlData()->rightLinkEnd.x, 500.0) << "links are not maintained off a layer";
+}
+
+// Loading a control snaps every sibling, as loading the sibling's own settings would;
+// one already unrotated on whole units at z 0 is left unwritten, and a control without
+// settings snaps none.
+TEST_F(UniqueIdentityTest, LoadingSnapsTheSiblingsAndWritesOnlyThoseOffTheGrid) {
+  const Planora::HostHandle offGrid = PlaceControl({"a", 4, "{A}"});
+  const Planora::HostHandle onGrid = PlaceControl({"b", 5, "{B}", 30, -40});
+  const Planora::HostHandle raised = PlaceControl({"c", 6, "{C}", 60, -80});
+  const Planora::HostHandle typeless = PlaceControl({"d", 7, "{D}"});
+  SetParameter(typeless, kParamType, model_test::Text("kNoSuchType"));
+  const Planora::HostHandle self = PlaceControl({"self", 8, "{ME}"});
+  Planora::HostMatrix& turned = host_.Drawing().Content().Find(offGrid)->matrix;
+  turned = Planora::HostMatrix{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10.7, -3.2, 2}};
+  // A placement as a snap leaves it; the stand-in places a new object with a -0 in its
+  // turn, which a snap writes as +0.
+  host_.Drawing().Content().Find(onGrid)->matrix = Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {30, -40, 0}};
+  host_.Drawing().Content().Find(raised)->matrix = Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {60, -80, -0.0}};
+
+  CFWControlObj typelessControl(typeless);
+  typelessControl.Load();
+  EXPECT_DOUBLE_EQ(host_.Drawing().Content().Find(offGrid)->matrix.offset[0], 10.7) << "no settings, no snapping";
+
+  host_.Recorder().Clear();
+  CFWControlObj object(self);
+  object.Load();
+
+  const Planora::HostMatrix snapped{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {10, -3, 0}};
+  EXPECT_EQ(std::memcmp(&host_.Drawing().Content().Find(offGrid)->matrix, &snapped, sizeof snapped), 0);
+  // Snapping writes a z of +0, so a -0 counts as off the grid.
+  EXPECT_FALSE(std::signbit(host_.Drawing().Content().Find(raised)->matrix.offset[2]));
+  std::vector<Planora::HostHandle> written;
+  for (const standin::RecordedCall& call : CallsOf(Planora::Services::SetEntityMatrix::kNumber))
+    written.push_back(const_cast<Planora::HostHandle>(std::get<const void*>(call.arguments.at(0))));
+  EXPECT_THAT(written, ::testing::UnorderedElementsAre(offGrid, raised, typeless, self))
+      << "the control itself is snapped by its own load; " << onGrid << " lay on the grid already";
 }
 
 TEST_F(UniqueIdentityTest, AnUnknownTypeLoadsWithoutSettings) {

@@ -49,6 +49,7 @@ TEST(HostCallbackRule, AServiceThatStoresAnotherCallbackLeavesTheCallersInPlace)
 
 TEST(HostCallbackRule, ACallbackWithoutLookupCallsNothingAndAnswersZero) {
   standin::Host host;
+  host.Recorder().Start();
   standin::InstallRecordingStub<Svc::GetVertexCount>(host, int32_t{9});
   Planora::HostCallbackRecord withoutLookup{nullptr};
 

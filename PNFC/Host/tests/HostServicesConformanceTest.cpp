@@ -559,6 +559,8 @@ Planora::HostCallbackRecord gOuterRecord{&LookupNothing};
 class HostServiceCatalogue : public testing::Test {
  protected:
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     gWrapperCallback = host_.Callback();
     SetHostCallback(&gOuterRecord);
   }

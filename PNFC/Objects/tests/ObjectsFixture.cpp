@@ -123,6 +123,8 @@ std::vector<unsigned char> Counted(const std::string& text) {
 }
 
 void ObjectsTest::SetUp() {
+  // These tests look at the services the code called.
+  host_.Recorder().Start();
   SetHostCallback(host_.Callback());
   HostFetchInterfaceEntry(gHostCallback);
   ASSERT_EQ(QueryHostInterface(&Planora::IID_IHostServices, reinterpret_cast<void**>(&gHostServices)), 0);

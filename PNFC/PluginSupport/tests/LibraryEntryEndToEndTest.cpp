@@ -39,6 +39,8 @@ void PrintTo(const LoggedCall& call, std::ostream* out) {
 class LibraryEntryEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     folder_ = fs::path(::testing::TempDir()) /
               ("library-entry-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);

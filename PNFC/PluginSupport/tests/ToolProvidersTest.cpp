@@ -43,6 +43,7 @@ int32_t PN_CDECL KeepLine(const Planora::HostPoint2D* start, const Planora::Host
 class ToolProvidersTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    host_.Recorder().Start();  // these tests look at the services the code called
     SetHostCallback(host_.Callback());
     HostFetchInterfaceEntry(gHostCallback);
     void* services = nullptr;

@@ -59,6 +59,8 @@ void PN_CDECL ServeDelete(HostHandle object, int32_t /*flag*/) {
 }  // namespace
 
 void RecordsTest::SetUp() {
+  // These tests look at the services the code called.
+  host_.Recorder().Start();
   gDrawing = &drawing_;
   SetHostCallback(host_.Callback());
   HostFetchInterfaceEntry(gHostCallback);

@@ -56,6 +56,7 @@ class CodeDialog : public PNDialog {
 class ControlWrappersTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    host_.Recorder().Start();  // these tests look at the services the code called
     SetHostCallback(host_.Callback());
     ASSERT_TRUE(dialog_.CreateDialogLayout());
   }

@@ -27,7 +27,10 @@ class PlacedDialog : public PNDialog {
 
 class DialogRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetHostCallback(host_.Callback()); }
+  void SetUp() override {
+    host_.Recorder().Start();  // these tests look at the services the code called
+    SetHostCallback(host_.Callback());
+  }
   void TearDown() override {
     EXPECT_THAT(host_.LedgerProblems(), IsEmpty());
     gHostCallback = nullptr;

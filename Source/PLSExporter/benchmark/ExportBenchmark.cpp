@@ -1,36 +1,62 @@
-// How long FormwrightLibrary takes to import a generated layout and to export it as a
-// PlanoScript script with its Rez source, through the stand-in host, for layouts of
-// 500, 2,000 and 8,000 controls. Not a test: it prints its figures and checks only that
-// every run wrote its files and left nothing taken from Planora behind.
+// How much processor time FormwrightLibrary takes, through the stand-in host, to import a generated
+// layout with and without FormwrightControl (with it, Planora regenerates every
+// imported control, as in the main job), and to export the saved drawing again as XML
+// and as a PlanoScript script with its Rez source; and how much memory each run takes
+// at its peak. Not a test: it prints a table, and checks only that every run wrote its
+// files, showed no critical alert and left nothing taken from Planora behind.
 //
-// Usage: pls_export_benchmark [<control count> ...]
+// The layouts are framed group boxes of 50 controls each (ten rows of a static text,
+// an edit box, a check box, a push button and a pop-up), every control linked to its
+// right neighbour, the last of a row to the one below it, and each box to the next.
+//
+// Usage: pls_export_benchmark [<control count> ...]   (default 500 2000 8000 20000)
 
-#include <chrono>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "planora/contract/Records.h"
+#include "planora/standin/DrawingFile.h"
 #include "planora/standin/Host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kModule = "FormwrightLibrary";
+constexpr const char* kLibrary = "FormwrightLibrary";
+constexpr const char* kControl = "FormwrightControl";
 constexpr int32_t kInitialise = -1;
 constexpr int32_t kTerminate = -2;
 constexpr int32_t kExportPLSScript = 3;
 constexpr int32_t kImportLayout = 9;
-constexpr int kColumnHeight = 50;
+constexpr int32_t kExportLayout = 10;
 
-const char* const kTypes[] = {"kPushButton", "kStaticText", "kEditTextBox", "kCheckBox", "kEditIntegerBox",
-                              "kTextPopup",  "kListBox",    "kRadioButton", "kSlider",   "kColorPopup"};
+constexpr int kControlsPerBox = 50;
+constexpr int kColumns = 5;
+constexpr int kBoxesPerRow = 10;
+constexpr const char* kRowTypes[kColumns] = {"kStaticText", "kEditTextBox", "kCheckBox", "kPushButton",
+                                             "kTextPopup"};
+
+struct Modules {
+  fs::path library;
+  fs::path control;
+  fs::path resources;
+};
+
+// ---- The layout ------------------------------------------------------------------
 
 std::string UUID(int id) {
   char text[64];
@@ -38,87 +64,247 @@ std::string UUID(int id) {
   return text;
 }
 
-// Columns of controls, each below the one before; each column's first control to the
-// right of the one before it. Every tenth control aligned, every control with a help text.
-std::string LayoutXML(int count) {
+struct LayoutControl {
+  int id = 0;
+  std::string type;
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  int right = 0;   // the ID of the right neighbour, 0 for none
+  int bottom = 0;  // the ID of the neighbour below, 0 for none
+  bool box = false;
+};
+
+// Boxes side by side, ten to a row of boxes; in each, ten rows of five controls.
+std::vector<LayoutControl> Layout(int controls) {
+  const int boxes = (controls + kControlsPerBox - 1) / kControlsPerBox;
+  std::vector<LayoutControl> layout;
+  int next = 4;
+  for (int b = 0; b < boxes; ++b) {
+    const double left = (b % kBoxesPerRow) * 700.0;
+    const double top = -(b / kBoxesPerRow) * 400.0;
+    LayoutControl box{next++, "kStaticTextGroup", left, top, 640, 340, 0, 0, true};
+    const int boxIndex = static_cast<int>(layout.size());
+    layout.push_back(box);
+    const int inBox = std::min(kControlsPerBox, controls - b * kControlsPerBox);
+    for (int i = 0; i < inBox; ++i) {
+      const int row = i / kColumns;
+      const int column = i % kColumns;
+      LayoutControl control{next++, kRowTypes[column], left + 20 + column * 120.0, top - 30 - row * 30.0, 100, 20};
+      if (column + 1 < kColumns && i + 1 < inBox) control.right = control.id + 1;
+      if (column + 1 == kColumns && i + kColumns < inBox) control.bottom = control.id + kColumns;
+      layout.push_back(control);
+    }
+    // Each box to the next one along its row of boxes.
+    if ((b + 1) % kBoxesPerRow != 0 && b + 1 < boxes) layout[boxIndex].right = next;
+  }
+  return layout;
+}
+
+std::string LayoutXML(int controls) {
   std::ostringstream xml;
   xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Formwright>\n\t<LayoutData>\n\t\t<Name>Bench</Name>\n"
       << "\t\t<Title>Benchmark</Title>\n\t</LayoutData>\n\t<Controls>\n";
-  for (int i = 0; i < count; ++i) {
-    const int id = i + 4;
-    const int column = i / kColumnHeight;
-    const int row = i % kColumnHeight;
-    xml << "\t\t<Control name=\"FormwrightControl\" x=\"" << column * 120 << "\" y=\"" << -row * 30 << "\">\n"
-        << "\t\t\t<Parameter Name=\"__UUID\">" << UUID(id) << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"type\">" << kTypes[i % 10] << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"ctrlID\">" << id << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"ctrlName\">Control" << id << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"label\">Label " << id << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"helpText\">Help for control " << id << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"ctrlWidth\">" << 10 + i % 30 << "</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"__drawWidth\">100</Parameter>\n"
-        << "\t\t\t<Parameter Name=\"__drawHeight\">20</Parameter>\n";
-    if (i % 10 == 0) xml << "\t\t\t<Parameter Name=\"alignGroup\">" << 1 + i % 7 << "</Parameter>\n";
-    if (row + 1 < kColumnHeight && i + 1 < count)
-      xml << "\t\t\t<Parameter Name=\"__BottomUUID\">" << UUID(id + 1) << "</Parameter>\n";
-    if (row == 0 && i + kColumnHeight < count)
-      xml << "\t\t\t<Parameter Name=\"__RightUUID\">" << UUID(id + kColumnHeight) << "</Parameter>\n";
+  for (const LayoutControl& control : Layout(controls)) {
+    xml << "\t\t<Control name=\"FormwrightControl\" x=\"" << control.x << "\" y=\"" << control.y << "\">\n"
+        << "\t\t\t<Parameter Name=\"__UUID\">" << UUID(control.id) << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"type\">" << control.type << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"ctrlID\">" << control.id << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"ctrlName\">Control" << control.id << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"label\">" << (control.box ? "Box " : "Label ") << control.id << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"helpText\">Help for control " << control.id << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"hasFrame\">true</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"__drawWidth\">" << control.width << "</Parameter>\n"
+        << "\t\t\t<Parameter Name=\"__drawHeight\">" << control.height << "</Parameter>\n";
+    if (control.box)
+      xml << "\t\t\t<Parameter Name=\"__groupWidth\">" << control.width << "</Parameter>\n"
+          << "\t\t\t<Parameter Name=\"__groupHeight\">" << control.height << "</Parameter>\n";
+    if (control.right != 0) xml << "\t\t\t<Parameter Name=\"__RightUUID\">" << UUID(control.right) << "</Parameter>\n";
+    if (control.bottom != 0)
+      xml << "\t\t\t<Parameter Name=\"__BottomUUID\">" << UUID(control.bottom) << "</Parameter>\n";
     xml << "\t\t</Control>\n";
   }
   xml << "\t</Controls>\n</Formwright>\n";
   return xml.str();
 }
 
-double Seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+// ---- One run ---------------------------------------------------------------------
 
+// The processor time the run has used: on a shared machine the wall clock says more
+// about the other users than about the run.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// What a run measured, by phase name, and what went wrong.
 struct Figures {
-  double importSeconds = 0;
-  double exportSeconds = 0;
-  std::uintmax_t scriptBytes = 0;
-  std::uintmax_t rezBytes = 0;
+  std::map<std::string, double> seconds;
+  std::uintmax_t drawingBytes = 0;
   std::vector<std::string> problems;
 };
 
-// One fresh host per layout, the library loaded and initialised as Planora does.
-Figures Run(int count, const fs::path& folder, const fs::path& library, const fs::path& resources) {
-  Figures figures;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  standin::Host host;
-  host.SetRunFolder(folder);
-  host.Resources().SetFolder(resources);
-  std::string error;
-  if (!host.Modules().Load(kModule, library, standin::EntryForm::kLibrary, error)) {
-    figures.problems.push_back(error);
-    return figures;
+class Run {
+ public:
+  Run(const fs::path& folder, const Modules& modules, bool withControl, Figures& figures)
+      : folder_(folder), figures_(figures) {
+    host_.SetRunFolder(folder);
+    host_.Resources().SetFolder(modules.resources);
+    std::string error;
+    if (!host_.Modules().Load(kLibrary, modules.library, standin::EntryForm::kLibrary, error))
+      figures_.problems.push_back(error);
+    if (withControl && !host_.Modules().Load(kControl, modules.control, standin::EntryForm::kParametric, error))
+      figures_.problems.push_back(error);
+    Call(kInitialise);
   }
-  std::ofstream(folder / "Bench.xml") << LayoutXML(count);
 
-  const auto call = [&](int32_t action) {
+  ~Run() {
+    Call(kTerminate);
+    for (const std::string& problem : host_.LedgerProblems()) figures_.problems.push_back(problem);
+    for (const standin::ShownAlert& alert : host_.Alerts().Shown())
+      if (alert.kind == standin::AlertKind::kCritical) figures_.problems.push_back("alert: " + alert.text);
+  }
+
+  void Call(int32_t action) {
     Planora::LibraryParameterBlock block{};
-    return host.Modules().CallLibrary(kModule, action, reinterpret_cast<intptr_t>(&block), host.Callback());
-  };
-  call(kInitialise);
-  host.FileChooser().QueueFile(folder / "Bench.xml");
-  auto start = std::chrono::steady_clock::now();
-  call(kImportLayout);
-  figures.importSeconds = Seconds(std::chrono::steady_clock::now() - start);
+    host_.Modules().CallLibrary(kLibrary, action, reinterpret_cast<intptr_t>(&block), host_.Callback());
+  }
 
-  host.FileChooser().QueueFile(folder / "Bench.pls");
-  start = std::chrono::steady_clock::now();
-  call(kExportPLSScript);
-  figures.exportSeconds = Seconds(std::chrono::steady_clock::now() - start);
-  call(kTerminate);
+  // Runs the routine with its file chosen, timed as the phase.
+  void Routine(const std::string& phase, int32_t action, const fs::path& file) {
+    host_.FileChooser().QueueFile(file);
+    Timed(phase, [&] { Call(action); });
+  }
 
+  void Timed(const std::string& phase, const std::function<void()>& work) {
+    const double start = ProcessSeconds();
+    work();
+    figures_.seconds[phase] = ProcessSeconds() - start;
+  }
+
+  void Expect(const fs::path& file) {
+    if (!fs::exists(file)) figures_.problems.push_back("no " + file.filename().string() + " written");
+  }
+
+  standin::Host& Host() { return host_; }
+
+ private:
+  fs::path folder_;
+  Figures& figures_;
+  standin::Host host_;
+};
+
+// Import without the Control module.
+void ImportAlone(const fs::path& folder, const Modules& modules, Figures& figures) {
+  Run run(folder, modules, false, figures);
+  run.Routine("import", kImportLayout, folder / "Bench.xml");
+}
+
+// Import with the Control module, which regenerates every control; the drawing is saved.
+void ImportAndSave(const fs::path& folder, const Modules& modules, Figures& figures) {
+  Run run(folder, modules, true, figures);
+  run.Routine("import", kImportLayout, folder / "Bench.xml");
+  run.Timed("save", [&] {
+    const std::string error = standin::SaveDrawingFile(run.Host(), folder / "Bench.drawing");
+    if (!error.empty()) figures.problems.push_back(error);
+  });
   std::error_code sizeError;
-  figures.scriptBytes = fs::file_size(folder / "Bench.pls", sizeError);
-  if (sizeError) figures.problems.push_back("no script written");
-  figures.rezBytes = fs::file_size(folder / "Bench.r", sizeError);
-  if (sizeError) figures.problems.push_back("no Rez source written");
-  for (const std::string& problem : host.LedgerProblems()) figures.problems.push_back(problem);
-  for (const standin::ShownAlert& alert : host.Alerts().Shown())
-    if (alert.kind == standin::AlertKind::kCritical) figures.problems.push_back("alert: " + alert.text);
-  return figures;
+  figures.drawingBytes = fs::file_size(folder / "Bench.drawing", sizeError);
+}
+
+// The saved drawing opened in a new run, exported as XML and as PlanoScript.
+void OpenAndExport(const fs::path& folder, const Modules& modules, Figures& figures) {
+  Run run(folder, modules, true, figures);
+  run.Timed("open", [&] {
+    const std::string error = standin::OpenDrawingFile(run.Host(), folder / "Bench.drawing");
+    if (!error.empty()) figures.problems.push_back(error);
+  });
+  run.Routine("XML export", kExportLayout, folder / "Bench-exported.xml");
+  run.Expect(folder / "Bench-exported.xml");
+  run.Routine("PLS export", kExportPLSScript, folder / "Bench.pls");
+  run.Expect(folder / "Bench.pls");
+  run.Expect(folder / "Bench.r");
+}
+
+// ---- Runs in their own process, for their own peak memory ---------------------------
+
+struct Measured {
+  Figures figures;
+  long peakKilobytes = 0;
+};
+
+// The run's figures cross the pipe as lines: "phase<TAB>seconds", "bytes<TAB>n", "problem<TAB>text".
+Measured InChild(const std::function<void(Figures&)>& run) {
+  Measured measured;
+  int channel[2];
+  if (pipe(channel) != 0) {
+    measured.figures.problems.push_back("no pipe");
+    return measured;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    Figures figures;
+    run(figures);
+    std::ostringstream out;
+    for (const auto& [phase, seconds] : figures.seconds) out << phase << '\t' << seconds << '\n';
+    out << "bytes\t" << figures.drawingBytes << '\n';
+    for (const std::string& problem : figures.problems) out << "problem\t" << problem << '\n';
+    const std::string text = out.str();
+    std::size_t written = 0;
+    while (written < text.size()) {
+      const ssize_t now = write(channel[1], text.data() + written, text.size() - written);
+      if (now <= 0) break;
+      written += static_cast<std::size_t>(now);
+    }
+    close(channel[1]);
+    std::_Exit(0);
+  }
+  close(channel[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  close(channel[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  measured.peakKilobytes = usage.ru_maxrss;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) measured.figures.problems.push_back("the run did not end normally");
+
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string key = line.substr(0, tab);
+    const std::string value = line.substr(tab + 1);
+    if (key == "problem")
+      measured.figures.problems.push_back(value);
+    else if (key == "bytes")
+      measured.figures.drawingBytes = std::stoull(value);
+    else
+      measured.figures.seconds[key] = std::stod(value);
+  }
+  return measured;
+}
+
+struct Row {
+  int controls = 0;
+  Measured alone;
+  Measured regenerated;
+  Measured exported;
+};
+
+double Phase(const Measured& measured, const std::string& phase) {
+  const auto found = measured.figures.seconds.find(phase);
+  return found == measured.figures.seconds.end() ? 0.0 : found->second;
+}
+
+double MB(long kilobytes) { return kilobytes / 1024.0; }
+
+void PrintRatio(const char* what, double small, double large) {
+  if (small > 0) std::printf("  %-34s %8.1f\n", what, large / small);
 }
 
 }  // namespace
@@ -126,18 +312,60 @@ Figures Run(int count, const fs::path& folder, const fs::path& library, const fs
 int main(int argc, char** argv) {
   std::vector<int> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
-  if (counts.empty()) counts = {500, 2000, 8000};
+  if (counts.empty()) counts = {500, 2000, 8000, 20000};
 
-  const fs::path folder = fs::temp_directory_path() / "formwright-pls-benchmark";
+  const Modules modules{FORMWRIGHT_LIBRARY_FILE, FORMWRIGHT_CONTROL_FILE, FORMWRIGHT_RESOURCES_DIR};
+  const fs::path folder = fs::temp_directory_path() / ("formwright-layout-benchmark-" + std::to_string(getpid()));
   bool clean = true;
-  std::printf("%10s %12s %12s %14s %12s\n", "controls", "import s", "export s", "script bytes", "rez bytes");
+  std::vector<Row> rows;
+  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n\n");
+  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s |\n", "controls",
+              "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
+              "PLS export", "peak MB");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::fflush(stdout);
   for (const int count : counts) {
-    const Figures figures = Run(count, folder, FORMWRIGHT_LIBRARY_FILE, FORMWRIGHT_RESOURCES_DIR);
-    std::printf("%10d %12.3f %12.3f %14ju %12ju\n", count, figures.importSeconds, figures.exportSeconds,
-                figures.scriptBytes, figures.rezBytes);
-    for (const std::string& problem : figures.problems) std::printf("  problem: %s\n", problem.c_str());
-    clean = clean && figures.problems.empty();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "Bench.xml") << LayoutXML(count);
+    Row row;
+    row.controls = count;
+    row.alone = InChild([&](Figures& figures) { ImportAlone(folder, modules, figures); });
+    row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, figures); });
+    row.exported = InChild([&](Figures& figures) { OpenAndExport(folder, modules, figures); });
+    for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported})
+      for (const std::string& problem : measured->figures.problems) {
+        std::printf("  %d controls: problem: %s\n", count, problem.c_str());
+        clean = false;
+      }
+    // Each row as soon as it is measured: the large layouts take a while.
+    std::printf("| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f |\n",
+                row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes),
+                Phase(row.regenerated, "import"), MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
+                row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
+                Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes));
+    std::fflush(stdout);
+    rows.push_back(row);
   }
   fs::remove_all(folder);
+
+  // Growth from 2,000 to 8,000 controls (four times the layout): 4 is linear, 16 quadratic.
+  const Row* small = nullptr;
+  const Row* large = nullptr;
+  for (const Row& row : rows) {
+    if (row.controls == 2000) small = &row;
+    if (row.controls == 8000) large = &row;
+  }
+  if (small != nullptr && large != nullptr) {
+    std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
+    PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
+    PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
+    PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
+    PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
+    PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
+    PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
+    PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
+               static_cast<double>(large->regenerated.peakKilobytes));
+  }
   return clean ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "planora/standin/DrawingFile.h"
 
 void ControlModuleTest::SetUp() {
+  // These tests look at the services the code called.
+  host_.Recorder().Start();
   host_.Resources().SetFolder(FORMWRIGHT_RESOURCES_DIR);
   std::string error;
   ASSERT_TRUE(host_.Modules().Load(kModule, FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error)) << error;
@@ -34,7 +36,7 @@ int32_t ControlModuleTest::Send(int32_t event, Planora::HostHandle object, intpt
 
 Planora::HostHandle ControlModuleTest::Named(const std::string& name) {
   for (const auto& [handle, object] : host_.Drawing().Content().Objects())
-    if (object->name == name) return handle;
+    if (object.name == name) return handle;
   return nullptr;
 }
 

@@ -25,6 +25,7 @@ class MenuItemsTest : public MenuModuleTest {
  protected:
   void SetUp() override {
     MenuModuleTest::SetUp();
+    host_.Recorder().Start();  // these tests look at the services the code called
     LoadMenuModule(kMenu);
   }
 };

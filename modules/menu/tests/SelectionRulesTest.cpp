@@ -65,6 +65,7 @@ class SelectionRulesTest : public MenuModuleTest {
  protected:
   void SetUp() override {
     MenuModuleTest::SetUp();
+    host_.Recorder().Start();  // these tests look at the services the code called
     LoadMenuModule(kMenu);
     ASSERT_EQ(Send(kMenu, 1, 0), 0);
   }
@@ -78,7 +79,7 @@ class SelectionRulesTest : public MenuModuleTest {
   std::vector<std::string> Selected() {
     std::vector<std::string> names;
     for (const auto& [handle, object] : host_.Drawing().Content().Objects())
-      if (object->selected) names.push_back(object->name);
+      if (object.selected) names.push_back(object.name);
     return names;
   }
 

@@ -34,6 +34,7 @@ const std::string kLayout =
 }  // namespace
 
 void RenumberToolTest::SetUp() {
+  host_.Recorder().Start();  // these tests look at the services the tool called
   host_.Resources().SetFolder(FORMWRIGHT_RESOURCES_DIR);
   std::string error;
   ASSERT_TRUE(host_.Modules().Load("FormwrightLibrary", FORMWRIGHT_LIBRARY_FILE, standin::EntryForm::kLibrary, error))
@@ -47,7 +48,7 @@ void RenumberToolTest::SetUp() {
   host_.Drawing().ReplaceContent(std::move(opened.content));
   // Handles by the names the objects have in the file: the library may rename them.
   for (const auto& [handle, object] : host_.Drawing().Content().Objects())
-    if (!object->name.empty()) handles_[object->name] = handle;
+    if (!object.name.empty()) handles_[object.name] = handle;
   for (const char* name : {"First", "Second", "Third"}) host_.Drawing().Regenerate(Named(name));
   host_.Recorder().Clear();
 }

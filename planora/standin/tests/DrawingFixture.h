@@ -35,6 +35,8 @@ inline std::vector<unsigned char> Counted(const std::string& text) {
 class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     SetHostCallback(host_.Callback());
     HostFetchInterfaceEntry(gHostCallback);
     ASSERT_EQ(QueryHostInterface(&Planora::IID_IHostServices, reinterpret_cast<void**>(&gHostServices)), 0);

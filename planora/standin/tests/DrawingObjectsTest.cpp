@@ -59,6 +59,41 @@ TEST_F(ObjectsTest, NewObjectsGoOnTheActiveLayerInOrderAndTheWalkEnds) {
   EXPECT_EQ(HostFindObjectOfType(gHostCallback, nullptr, kLine), nullptr);
 }
 
+// The walk steps on from where it last saw an object; every change of the list in
+// front of an object (a deletion, an insertion, a reorder, a move away) must still
+// give the list as it now is, and a walk that runs while the list changes must not lose its place.
+TEST_F(ObjectsTest, TheWalkFollowsEveryChangeOfTheList) {
+  const HostHandle layer = HostGetActiveLayer(gHostCallback);
+  std::vector<HostHandle> lines;
+  for (int i = 0; i < 6; ++i) lines.push_back(NewLine(i, 0, i, 1));
+  EXPECT_THAT(Members(layer), ElementsAre(lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]));
+
+  HostDeleteObject(gHostCallback, lines[1], 1);
+  EXPECT_EQ(HostNextObject(gHostCallback, lines[4]), lines[5]);
+  EXPECT_EQ(HostNextObject(gHostCallback, lines[0]), lines[2]);
+  EXPECT_EQ(HostNextObject(gHostCallback, lines[5]), nullptr);
+
+  HostReorderObject(gHostCallback, lines[5], lines[0]);
+  EXPECT_THAT(Members(layer), ElementsAre(lines[0], lines[5], lines[2], lines[3], lines[4]));
+
+  const HostHandle group = NewGroup(layer);
+  HostMoveObjectToLayer(gHostCallback, lines[2], group);
+  EXPECT_THAT(Members(layer), ElementsAre(lines[0], lines[5], lines[3], lines[4], group));
+  EXPECT_THAT(Members(group), ElementsAre(lines[2]));
+  EXPECT_EQ(HostNextObject(gHostCallback, lines[2]), nullptr);
+
+  // Deleting the object just walked past, as a module deletes a link it met.
+  std::vector<HostHandle> walked;
+  for (HostHandle at = HostFirstMemberObject(gHostCallback, layer); at != nullptr;) {
+    walked.push_back(at);
+    const HostHandle next = HostNextObject(gHostCallback, at);
+    if (at == lines[5]) HostDeleteObject(gHostCallback, lines[0], 1);
+    at = next;
+  }
+  EXPECT_THAT(walked, ElementsAre(lines[0], lines[5], lines[3], lines[4], group));
+  EXPECT_THAT(Members(layer), ElementsAre(lines[5], lines[3], lines[4], group));
+}
+
 TEST_F(ObjectsTest, NamesUpToSixtyThreeCharactersAreKeptAndFoundIgnoringCase) {
   const HostHandle layer = HostGetActiveLayer(gHostCallback);
   const HostHandle group = NewGroup(layer);

@@ -12,6 +12,8 @@
 class FrameworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     SetHostCallback(host_.Callback());
     HostFetchInterfaceEntry(gHostCallback);
     ASSERT_EQ(gHostInterfaceEntry, host_.Interfaces().Entry());

@@ -111,6 +111,7 @@ typename Service::Fn ServiceOf(standin::Host& host) {
 
 TEST(HostServices, MemoryServicesGoThroughTheLedgerAndAreRecorded) {
   standin::Host host;
+  host.Recorder().Start();
   auto allocate = ServiceOf<Planora::Services::AllocateMemory>(host);
   auto release = ServiceOf<Planora::Services::FreeMemory>(host);
   void* block = allocate(24);
@@ -129,6 +130,7 @@ TEST(HostServices, MemoryServicesGoThroughTheLedgerAndAreRecorded) {
 
 TEST(HostServices, CodedServiceHandsOutTheInterfaceEntryOnlyFor499) {
   standin::Host host;
+  host.Recorder().Start();
   auto callService = ServiceOf<Planora::Services::CallService>(host);
   Planora::HostInterfaceEntry* entry = nullptr;
   EXPECT_EQ(callService(Planora::kServiceCodeInterfaceEntry, nullptr, &entry, 1), 1);

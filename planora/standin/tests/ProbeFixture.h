@@ -16,6 +16,8 @@
 class ProbeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // These tests look at the services the code called.
+    host_.Recorder().Start();
     std::string error;
     ASSERT_TRUE(host_.Modules().Load(probe::kModuleName, STANDIN_PROBE_FILE, standin::EntryForm::kLibrary, error))
         << error;

@@ -1,0 +1,34 @@
+#pragma once
+// The parameters of many parametric objects of one kind, read as PNParametricObj's
+// getters read them, with the kind's format read once: each object then costs one
+// look at its record. For walks that read a few parameters of every object of a kind.
+// A bound record is read at once; nothing that may move it may come in between.
+
+#include <cstdint>
+
+#include "PNFC/Records/BlockAccess.h"
+#include "PNFC/Records/TFormatFieldReader.h"
+#include "PNFC/Strings/TXString.h"
+
+namespace PNFC::PNObjects {
+
+class PNParameterReader {
+ public:
+  // The parametric format of the kind.
+  explicit PNParameterReader(HostObjectHandle format);
+
+  // The parametric record (of this format) that the getters read.
+  void Bind(HostObjectHandle record) { record_ = BlockView(record); }
+
+  // Each answers its default (0, 0.0, empty) when the parameter does not hold a value of its kind.
+  int32_t GetLong(int32_t index) const;
+  double GetReal(int32_t index) const;
+  // A text parameter's text up to its first zero byte.
+  TXString GetString(int32_t index) const;
+
+ private:
+  TFormatFieldReader fields_;
+  BlockView record_{nullptr};
+};
+
+}  // namespace PNFC::PNObjects
