@@ -5,6 +5,7 @@
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/PLSExporter/TestScriptTemplates.h"
 
 namespace {
 
@@ -14,15 +15,8 @@ using Planora::IHostFolderPath;
 using Planora::IHostTextFile;
 
 // The Planora folder that receives the test script and the companion files.
-constexpr int32_t kScriptFolderKind = 2;
-constexpr int32_t kFolderFlag = 1;
-
-constexpr const char* kTestScriptName = "_Formwright6Test.pls";
-constexpr const char* kTestScriptStub[] = {
-    "PROCEDURE RUN_FW6TestDialog;",
-    "BEGIN",
-    "END;",
-};
+constexpr int32_t kScriptFolderKind = PLSExporter::TestScript::kFolderKind;
+constexpr int32_t kFolderFlag = PLSExporter::TestScript::kFolderFlag;
 
 constexpr uint32_t kCompanionResourceType = Planora::FourCharCode("BIN ");
 
@@ -45,7 +39,7 @@ void WriteTestScriptStub(IHostFilePath* path) {
   HostInterfacePtr textFile(Planora::IID_IHostTextFile);
   auto* file = textFile.As<IHostTextFile>();
   if (file == nullptr || file->ops->openForWriting(file, path) != 0) return;
-  for (const char* line : kTestScriptStub) file->ops->writeLine(file, TXString(line));
+  for (const char* line : PLSExporter::TestScript::kEmptyProcedure) file->ops->writeLine(file, TXString(line));
   file->ops->close(file);
 }
 
@@ -53,7 +47,8 @@ void WriteTestScriptStub(IHostFilePath* path) {
 void EnsureTestScript() {
   HostInterfacePtr filePath(Planora::IID_IHostFilePath);
   auto* path = filePath.As<IHostFilePath>();
-  if (path == nullptr || path->ops->setFromFolderKind(path, kScriptFolderKind, kFolderFlag, TXString(kTestScriptName)) != 0)
+  const TXString name(PLSExporter::TestScript::kFileName);
+  if (path == nullptr || path->ops->setFromFolderKind(path, kScriptFolderKind, kFolderFlag, name) != 0)
     return;
 
   IHostFolderPath* folder = nullptr;

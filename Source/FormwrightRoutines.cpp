@@ -4,12 +4,15 @@
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Tools/RandomNumbers.h"
 #include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/COldControlsConverter.h"
 #include "Source/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
+#include "Source/PLSExporter/CExportTestScript.h"
+#include "Source/PLSExporter/TestScriptSeed.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
 using PNFC::MemoryManager::MManager;
@@ -83,6 +86,15 @@ void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
   traverser.ResetElements();
 }
 
+// Argument 0 asks for new random texts (2), the last ones again (3) or none (anything
+// else, and an argument the caller did not set); the seed stays in the user-data block.
+void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable& arguments) {
+  const uint32_t seed = PLSExporter::TakeTestScriptSeed(arguments.GetArgument(0).GetShort(), userData_);
+  if (seed != 0) PNFC::Tools::SeedRandom(seed);
+  PLSExporter::CExportTestScript exporter;
+  exporter.Export(seed != 0);
+}
+
 void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
   PLSExporter::CExportPLSScript exporter;
   exporter.Export();
@@ -106,7 +118,6 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
 }
 
 // The handlers below come to life as the work of each routine is built.
-void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}

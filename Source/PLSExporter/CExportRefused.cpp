@@ -17,6 +17,8 @@ TXString ControlWords(const Formwright::CControlData& data) {
 constexpr const char* kIdentifierAdvice =
     "Use letters, digits and underscores, then export again. Nothing was written.";
 
+constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
+
 }  // namespace
 
 CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data) {
@@ -50,6 +52,19 @@ CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) 
   text.Format("The layout cannot be exported: %s has the ID %u, and no string list holds a text beyond 32767.",
               ControlWords(data).GetText(), static_cast<unsigned>(data.ID));
   return CExportRefused(text, "Renumber the controls so that every ID lies between 4 and 32767. Nothing was written.");
+}
+
+CExportRefused CExportRefused::LineBreakInText(const Formwright::CControlData& data, const char* what,
+                                               const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
+                            " is \"" + text + "\", which holds a line break that a PlanoScript text cannot hold.",
+                        kLineBreakAdvice);
+}
+
+CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is \"" + text +
+                            "\", which holds a line break that a PlanoScript text cannot hold.",
+                        kLineBreakAdvice);
 }
 
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }

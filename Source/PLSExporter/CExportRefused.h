@@ -26,6 +26,10 @@ class CExportRefused {
   // what names the setting, e.g. "width" or "horizontal offset".
   static CExportRefused NotANumber(const Formwright::CControlData& data, const char* what, const TXString& text);
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
+  // A PlanoScript text cannot hold a line break. what names the text, e.g. "label".
+  static CExportRefused LineBreakInText(const Formwright::CControlData& data, const char* what, const TXString& text);
+  // The same for a text of the dialog's own, e.g. "OK text".
+  static CExportRefused LineBreakInDialogText(const char* what, const TXString& text);
 
   const TXString& Text() const { return text_; }
   const TXString& Advice() const { return advice_; }

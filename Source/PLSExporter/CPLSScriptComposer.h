@@ -22,17 +22,21 @@ class CPLSScriptComposer {
   // text that cannot be written.
   void Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines);
 
+  // The parts the test script shares with this script, in the order both write them:
+  // the user's functions, BEGIN, the variables by platform, the precode, the dialog's
+  // creation, the sections that build it.
+  void WriteVariableValues(CGeneratedLines& lines) const;
+  void WriteDialogCreation(CGeneratedLines& lines) const;
+  void WriteSections(CGeneratedLines& lines);
+  // The lines of a code text as the user wrote them, then an empty line unless there were none.
+  static void WriteCode(const TXString& code, CGeneratedLines& lines);
+
  private:
   void WriteBanner(const TXString& stamp, CGeneratedLines& lines) const;
   void WriteConstants(CGeneratedLines& lines);
   void WriteVariables(CGeneratedLines& lines) const;
   void WriteTextFunctions(CGeneratedLines& lines) const;
-  void WriteVariableValues(CGeneratedLines& lines) const;
-  void WriteDialogCreation(CGeneratedLines& lines) const;
-  void WriteSections(CGeneratedLines& lines);
   void WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const;
-  // The lines of a code text as the user wrote them, then an empty line unless there were none.
-  static void WriteCode(const TXString& code, CGeneratedLines& lines);
   // A name padded to the width of the constants' column.
   TXString Pad(const char* name) const;
 

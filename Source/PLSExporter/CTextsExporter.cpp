@@ -31,7 +31,7 @@ void CloseList(CGeneratedLines* lines) {
 void CTextsExporter::OnElement(Formwright::CFWControl* control) {
   const Formwright::CControlData* data = control != nullptr ? control->GetControlData() : nullptr;
   if (data == nullptr) return;
-  records_.push_back({naming_.StringIndex(*data), data->label, data->helpText});
+  records_.push_back({naming_.StringIndex(*data), data->label, data->helpText, data});
 }
 
 // An exchange sort, as the texts were always ordered: a list that arrives in ID order

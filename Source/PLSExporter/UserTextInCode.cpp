@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PNFC/Strings/CodePage.h"
+#include "Source/CNameTools.h"
 #include "Source/PLSExporter/CExportRefused.h"
 
 namespace PLSExporter {
@@ -11,6 +12,7 @@ namespace PLSExporter {
 namespace {
 
 constexpr const char* kEndsANumber = "\r\n;{}'\"(),";
+constexpr const char* kLineBreaks = "\r\n";
 
 bool HoldsAnyOf(const TXString& text, const char* characters) {
   for (const char* c = characters; *c != '\0'; ++c)
@@ -56,6 +58,16 @@ TXString RezComment(const TXString& text) {
   comment.Replace("\r", " ", false);
   comment.Replace("\n", " ", false);
   return comment;
+}
+
+TXString PLSLiteral(const Formwright::CControlData& data, const char* what, const TXString& text) {
+  if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInText(data, what, text);
+  return Formwright::CNameTools(text).EscapeForPLS();
+}
+
+TXString PLSLiteral(const char* what, const TXString& text) {
+  if (HoldsAnyOf(text, kLineBreaks)) throw CExportRefused::LineBreakInDialogText(what, text);
+  return Formwright::CNameTools(text).EscapeForPLS();
 }
 
 }  // namespace PLSExporter

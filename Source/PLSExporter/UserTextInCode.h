@@ -27,4 +27,12 @@ TXString RezLiteral(const TXString& text);
 // A text inside a /* */ comment: "*/" cannot close it and line breaks become blanks.
 TXString RezComment(const TXString& text);
 
+// A text inside a single-quoted PlanoScript literal: every quote doubled, the
+// language's only escape, so a backslash passes as typed and cannot reach the closing
+// quote. A literal cannot span lines: a text with a line break refuses the export
+// (CExportRefused), naming the control and what the text is.
+TXString PLSLiteral(const Formwright::CControlData& data, const char* what, const TXString& text);
+// The same for a text of the dialog's own: its title, OK and Cancel texts and their help.
+TXString PLSLiteral(const char* what, const TXString& text);
+
 }  // namespace PLSExporter

@@ -5,6 +5,7 @@
 
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/RezTemplates.h"
+#include "Source/PLSExporter/TestScriptTemplates.h"
 
 namespace pls_test {
 
@@ -12,6 +13,7 @@ namespace {
 
 namespace P = PLSExporter::PLSScript;
 namespace R = PLSExporter::Rez;
+namespace TS = PLSExporter::TestScript;
 
 // What a %s of the script may hold: a name, a number, a $-less number text, an
 // expression without anything that ends a statement; or the left control's item ID.
@@ -20,6 +22,8 @@ const std::string kScriptText = "(?:12605\\t\\{[A-Za-z0-9_]*\\} |[^;{}()'\",\\r\
 const std::string kLiteralText = "(?:[^\"\\\\\\r\\n]|\\\\.)*";
 // The text of a /* */ comment that does not end it.
 const std::string kCommentText = "(?:[^*\\r\\n]|\\*(?!/))*";
+// The content of a single-quoted PlanoScript literal: no line break, every quote doubled.
+const std::string kPLSLiteralText = "(?:[^'\\r\\n]|'')*";
 const std::string kNumber = "-?[0-9]+";
 
 std::string Escaped(char c) {
@@ -27,11 +31,14 @@ std::string Escaped(char c) {
   return special.find(c) != std::string::npos ? std::string("\\") + c : std::string(1, c);
 }
 
-// A template as a pattern: %s filled by text, %d by a number.
+// A template as a pattern: %s filled by text, '%s' by a PlanoScript literal, %d by a number.
 std::string Pattern(const char* line, const std::string& text) {
   std::string pattern;
   for (const char* c = line; *c != '\0'; ++c) {
-    if (c[0] == '%' && c[1] == 's') {
+    if (c[0] == '\'' && c[1] == '%' && c[2] == 's' && c[3] == '\'') {
+      pattern += "'" + kPLSLiteralText + "'";
+      c += 3;
+    } else if (c[0] == '%' && c[1] == 's') {
       pattern += text;
       ++c;
     } else if (c[0] == '%' && c[1] == 'd') {
@@ -189,6 +196,23 @@ std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script) {
     if (line == P::kXMLEnd) inXML = false;
   }
   return Unmatched(lines, ScriptPatterns());
+}
+
+std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& script) {
+  const char* templates[] = {
+      TS::kProcedure,        TS::kOKConstant,       TS::kCancelConstant,    TS::kDialogVariable,
+      TS::kCountVariables,   TS::kBooleanVariable,  TS::kPlugInStringHeader, TS::kStaticTextComment,
+      TS::kFirstTextBranch,  TS::kNextTextBranch,   TS::kHelpTextComment,   TS::kPlugInStringEnd,
+      TS::kGetStrBody,       TS::kGetHelpStrBody,   TS::kHandlerHeader,     TS::kCaseItem,
+      TS::kEndCase,          TS::kSetupBranch,      TS::kSetupBranchEnd,    TS::kDisableItem,
+      TS::kHideItem,         TS::kSetBooleanItem,   TS::kDisplayTabPane,    TS::kAddChoice,
+      TS::kInsertLBColumn,   TS::kInsertLBItem,     TS::kSetLBItemInfo,     TS::kRunComment,
+      TS::kRunDialog,        TS::kRunDialogEnd,
+  };
+  std::vector<std::regex> patterns = ScriptPatterns();
+  for (const char* line : templates) patterns.emplace_back(Pattern(line, kScriptText));
+  for (const char* line : TS::kAlignmentConstants) patterns.emplace_back(Pattern(line, kScriptText));
+  return Unmatched(Lines(script), patterns);
 }
 
 std::vector<std::string> LinesOutsideRezTemplates(const std::string& rez) {

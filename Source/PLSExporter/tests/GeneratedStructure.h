@@ -14,6 +14,8 @@ namespace pls_test {
 // own comment holds, is left out.
 std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script);
 std::vector<std::string> LinesOutsideRezTemplates(const std::string& rez);
+// The test script's lines that neither its own templates nor the layout script's account for.
+std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& script);
 
 // The double-quoted literals of a Rez line, their escapes resolved as Rez reads them.
 std::vector<std::string> RezLiteralsOf(const std::string& line);

@@ -1,0 +1,76 @@
+#include "Source/PLSExporter/CExportTestScript.h"
+
+#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/UI/Alerts.h"
+#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/CTestScriptComposer.h"
+#include "Source/PLSExporter/TestScriptTemplates.h"
+#include "Source/PLSExporter/WriteTextFile.h"
+
+namespace PLSExporter {
+
+using Planora::IHostFilePath;
+using Planora::IHostFolderPath;
+
+namespace {
+
+// Planora's string list of the library's texts: why the test script holds an empty
+// procedure, and what the user can do.
+constexpr int32_t kLibraryStrings = 12000;
+constexpr int32_t kScriptFailedText = 47;
+constexpr int32_t kScriptFailedAdvice = 48;
+
+// The folder of the file exists afterwards, when Planora can make it.
+void MakeFolderOf(IHostFilePath* file) {
+  IHostFolderPath* folder = nullptr;
+  if (file->ops->getFolder(file, &folder) != 0 || folder == nullptr) return;
+  folder->ops->create(folder);
+  ReleaseHostInterface(folder);
+}
+
+}  // namespace
+
+void CExportTestScript::ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
+  CTestScriptComposer(tree, fContext).Compose(lines);
+}
+
+void CExportTestScript::Export(bool randomTexts) {
+  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
+  Formwright::CLayerTraverser tree(layer);
+  fContext.fLayout.LoadFromLayer(layer);
+  fContext.fLayout.Normalize();
+  // Settings that could not be read export as the defaults; the user hears of it once.
+  fContext.fLayout.TellIfStoredDataUnreadable();
+  fContext.fRandomTexts = randomTexts;
+
+  CGeneratedLines lines;
+  bool composed = false;
+  try {
+    ComposeScript(tree, lines);
+    composed = true;
+  } catch (const CExportRefused& refused) {
+    refused.Show();
+    return;
+  } catch (...) {
+    // Whatever went wrong, the file gets the empty procedure below.
+  }
+
+  HostInterfacePtr pathHeld(Planora::IID_IHostFilePath);
+  auto* path = pathHeld.As<IHostFilePath>();
+  if (path == nullptr ||
+      path->ops->setFromFolderKind(path, TestScript::kFolderKind, TestScript::kFolderFlag,
+                                   TXString(TestScript::kFileName)) != 0)
+    return;
+  MakeFolderOf(path);
+
+  if (!composed) {
+    PNFC::PNUI::ShowCriticalAlert(TXString(kLibraryStrings, kScriptFailedText),
+                                  TXString(kLibraryStrings, kScriptFailedAdvice));
+    lines = CGeneratedLines();
+    CTestScriptComposer::ComposeEmptyProcedure(lines);
+  }
+  WriteTextFile(path, lines);
+}
+
+}  // namespace PLSExporter
