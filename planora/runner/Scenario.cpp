@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "planora/contract/Records.h"
+#include "planora/runner/DialogCommands.h"
 #include "planora/standin/ScriptedAlerts.h"
 
 namespace runner {
@@ -151,6 +152,10 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
       return std::nullopt;
+    case CommandKind::kDialogStep:
+    case CommandKind::kExpectDialogClosed:
+    case CommandKind::kAnswerHelp:
+      break;
   }
   return "command not understood";
 }
@@ -162,6 +167,15 @@ ParsedLine ParseLine(std::string_view line, int lineNumber) {
   const std::optional<std::vector<std::string>> words = Words(line);
   if (!words) return {std::nullopt, "a quote is not closed"};
   if (words->empty()) return {};
+
+  if (const DialogCommandParse dialog = ParseDialogCommand(*words); dialog.matched) {
+    if (dialog.error) return {std::nullopt, *dialog.error};
+    Command command = *dialog.command;
+    command.lineNumber = lineNumber;
+    command.text = std::string(line);
+    if (command.dialogStep) command.dialogStep->origin = "line " + std::to_string(lineNumber);
+    return {command, std::nullopt};
+  }
 
   for (const Grammar& grammar : kGrammar) {
     if ((*words)[0] != grammar.name) continue;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planora/standin/Dialogs.h"
+
 namespace runner {
 
 enum class CommandKind {
@@ -27,6 +29,10 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
+  kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
+  kExpectDialogClosed,  // expect-dialog-closed ok|cancel
+  kAnswerHelp,          // answer-help shown|not-shown
 };
 
 struct Command {
@@ -40,6 +46,7 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   int lineNumber = 0;
   std::string text;  // the line as written, for messages
 };

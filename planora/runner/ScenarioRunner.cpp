@@ -113,6 +113,14 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return {};
     case CommandKind::kExpectAlert:
       return ExpectAlert(command);
+    case CommandKind::kDialogStep:
+      host_.Dialogs().Queue(*command.dialogStep);
+      return {};
+    case CommandKind::kExpectDialogClosed:
+      return ExpectDialogClosed(command.number);
+    case CommandKind::kAnswerHelp:
+      host_.Dialogs().QueueHelpShown(command.number != 0);
+      return {};
     case CommandKind::kExpectAnswer:
       if (!latestAnswer_) return "no module was called before";
       if (*latestAnswer_ != command.number)
@@ -138,7 +146,7 @@ std::string ScenarioRunner::CallLibrary(const std::string& module, int32_t actio
   if (!answer) return "no library named " + module + " is loaded";
   latestAnswer_ = answer;
   out_ << module << " action " << action << " answered " << *answer << "\n";
-  return {};
+  return DialogOutcome();
 }
 
 // As another module would: through service 667, with the arguments as shorts in
@@ -159,7 +167,7 @@ std::string ScenarioRunner::CallRoutine(const std::string& routine, const std::v
   routine.copy(reinterpret_cast<char*>(name + 1), routine.size());
   latestAnswer_ = service(name, &block, -1);
   out_ << "routine " << routine << " answered " << *latestAnswer_ << "\n";
-  return {};
+  return DialogOutcome();
 }
 
 std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture) {
@@ -239,6 +247,31 @@ std::string ScenarioRunner::ExpectAlert(const Command& command) {
            (command.alertAdvice ? " with the advice " + Quoted(*command.alertAdvice) : std::string());
   ++alertsMatched_;
   out_ << "the " << kind << " alert " << Quoted(text) << " was shown, as expected\n";
+  return {};
+}
+
+std::string ScenarioRunner::DialogOutcome() {
+  standin::DialogArea& dialogs = host_.Dialogs();
+  std::string failure;
+  const std::vector<std::string>& failures = dialogs.Failures();
+  for (; dialogFailuresSeen_ < failures.size(); ++dialogFailuresSeen_) failure += "\n    " + failures[dialogFailuresSeen_];
+  if (const std::size_t left = dialogs.PendingSteps(); left != 0) {
+    failure += "\n    " + std::to_string(left) + " dialog step(s) were left: no dialog ran to take them";
+    while (dialogs.TakeStep()) {
+    }
+  }
+  return failure.empty() ? std::string() : "in the dialogs:" + failure;
+}
+
+std::string ScenarioRunner::ExpectDialogClosed(int32_t item) {
+  const std::vector<standin::ClosedDialog>& closed = host_.Dialogs().Closed();
+  const char* expected = item == standin::kItemOK ? "OK" : "Cancel";
+  if (closed.empty()) return std::string("no dialog has closed; expected one closed with ") + expected;
+  const standin::ClosedDialog& latest = closed.back();
+  if (latest.closedWith != item)
+    return "the dialog \"" + latest.dialog.title + "\" closed with " +
+           (latest.closedWith == standin::kItemOK ? "OK" : "Cancel") + ", expected " + expected;
+  out_ << "the dialog \"" << latest.dialog.title << "\" closed with " << expected << ", as expected\n";
   return {};
 }
 

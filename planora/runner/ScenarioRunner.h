@@ -47,6 +47,10 @@ class ScenarioRunner {
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);
+  // After a module call: what went wrong in its dialogs (steps a user could not have
+  // done, expectations that did not hold, steps left over); empty when nothing did.
+  std::string DialogOutcome();
+  std::string ExpectDialogClosed(int32_t item);
 
   standin::Host& host_;
   RunFolders folders_;
@@ -56,6 +60,8 @@ class ScenarioRunner {
   std::optional<int32_t> latestAnswer_;
   // The alerts shown so far that an expect-alert has already matched.
   std::size_t alertsMatched_ = 0;
+  // The dialog failures already reported.
+  std::size_t dialogFailuresSeen_ = 0;
 };
 
 }  // namespace runner
