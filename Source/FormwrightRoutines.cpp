@@ -117,8 +117,8 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
   converter.Convert();
 }
 
-// The handlers below come to life as the work of each routine is built.
-void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
+// The handlers below come to life as the work of each routine is built;
+// FW_ShowLayoutProps is in LayoutPropertiesRoutine.cpp.
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {}
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {}
 

@@ -83,6 +83,8 @@ constexpr Grammar kGrammar[] = {
     {"answer-cancel", CommandKind::kAnswerCancel, 0, 0, "answer-cancel"},
     {"answer-question", CommandKind::kAnswerQuestion, 1, 1, "answer-question <button>"},
     {"expect-alert", CommandKind::kExpectAlert, 2, 3, "expect-alert <kind> \"<text>\" [\"<advice>\"]"},
+    {"press-object-button", CommandKind::kPressObjectButton, 2, 2, "press-object-button \"<object>\" <button>"},
+    {"expect-command-run", CommandKind::kExpectCommandRun, 1, 1, "expect-command-run \"<command>\""},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -148,6 +150,13 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kOpenDrawing:
       if (words[1].empty()) return "the drawing needs a path";
       command.fixture = words[1];
+      return std::nullopt;
+    case CommandKind::kPressObjectButton:
+      if (words[1].empty()) return "the object needs a name";
+      command.name = words[1];
+      return FillNumber(command, words[2]);
+    case CommandKind::kExpectCommandRun:
+      command.name = words[1];
       return std::nullopt;
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:

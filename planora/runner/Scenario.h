@@ -29,6 +29,8 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  kPressObjectButton,  // press-object-button <object> <button>   (event 35 to the object's module)
+  kExpectCommandRun,   // expect-command-run <command>            (the latest of Planora's commands run by name)
   // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
   kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
   kExpectDialogClosed,  // expect-dialog-closed ok|cancel
@@ -46,6 +48,7 @@ struct Command {
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;
   std::optional<std::string> alertAdvice;
+  std::string name;  // of press-object-button: the object; of expect-command-run: the command
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   int lineNumber = 0;
   std::string text;  // the line as written, for messages

@@ -47,6 +47,8 @@ class ScenarioRunner {
   std::string OpenDrawing(const std::string& fixture);
   std::string SaveDrawing(const std::string& path);
   std::string ExpectAlert(const Command& command);
+  std::string PressObjectButton(const std::string& object, int32_t button);
+  std::string ExpectCommandRun(const std::string& command);
   // After a module call: what went wrong in its dialogs (steps a user could not have
   // done, expectations that did not hold, steps left over); empty when nothing did.
   std::string DialogOutcome();

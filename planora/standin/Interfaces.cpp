@@ -93,6 +93,9 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.placeByMatrix = &ServePlaceByMatrix;
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
+  ops.setObjectSelection = &ServeSetObjectSelection;
+  ops.clearSelection = &ServeClearSelection;
+  ops.runCommandByName = &ServeRunCommandByName;
   SetDialogOperations(ops);
   return ops;
 }
