@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "planora/runner/Scenario.h"
 #include "planora/runner/ScenarioRunner.h"
 #include "planora/standin/Host.h"
