@@ -139,8 +139,7 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
   converter.Convert();
 }
 
-// The handlers below come to life as the work of each routine is built.
-void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {}
+// FW_ShowLayoutProps is in LayoutPropertiesRoutine.cpp.
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.

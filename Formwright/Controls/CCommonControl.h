@@ -42,8 +42,8 @@ class CCommonControl {
   // each class then shows and enables its own.
   virtual void SetParameterVisibility(CFWControl& object);
   virtual SControlEditFlags GetEditFlags() const;
-  // Editing of the list contents, list-browser columns and visible swap pane comes
-  // with the presentation editors; until then no class opens one.
+  // Edits the type's presentation (its list entries, list-browser columns or first
+  // swap pane) in the settings, when GetEditFlags says it has an editor; nothing here.
   virtual void EditPresentation();
   virtual bool IsGroup() const;
   // Calls the visitor operation of the control's type; a null visitor is ignored.

@@ -50,6 +50,12 @@ class CFWControl : public PNFC::PNObjects::PNParametricObj {
   // Hands the visitor to the behaviour; nothing when either is missing.
   void Accept(IControlVisitor* visitor);
 
+  // The common settings dialog on the settings; they change only when the user
+  // confirms it. Nothing without a behaviour.
+  void ShowCommonSettings();
+  // The presentation editor of the control's type, or an alert that it has none.
+  void ShowControlSettings();
+
  private:
   void DestroyControl();
 

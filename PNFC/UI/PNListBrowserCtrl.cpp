@@ -66,6 +66,30 @@ PNListBrowserColumn PNListBrowserCtrl::GetColumn(short column) {
   return PNListBrowserColumn(column, DialogID(), ItemID());
 }
 
+PNListBrowserColumn PNListBrowserCtrl::InsertColumn(short index, const TXString& title, short width) {
+  HostInsertLBColumn(gHostCallback, DialogID(), ItemID(), index, title.GetCountedString(), width);
+  return GetColumn(index);
+}
+
+short PNListBrowserCtrl::InsertRow(short index, const TXString& text, void* userData) {
+  const int16_t row = HostInsertLBItem(gHostCallback, DialogID(), ItemID(), index, text.GetCountedString());
+  // A refused row is no place to keep anything.
+  if (row < 0) return -1;
+  if (rowUserData_.size() < static_cast<std::size_t>(row) + 1) rowUserData_.resize(static_cast<std::size_t>(row) + 1);
+  rowUserData_[static_cast<std::size_t>(row)] = userData;
+  return row;
+}
+
+void* PNListBrowserCtrl::GetRowUserData(short row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < rowUserData_.size() ? rowUserData_[static_cast<std::size_t>(row)]
+                                                                         : nullptr;
+}
+
+void PNListBrowserCtrl::SelectRows(long firstRow, long lastRow, bool select) {
+  HostSelectLBItems(gHostCallback, DialogID(), ItemID(), static_cast<int32_t>(firstRow), static_cast<int32_t>(lastRow),
+                    select);
+}
+
 short PNListBrowserCtrl::AddRow(const TXString& text) {
   const short row = GetRowCount();
   return HostInsertLBItem(gHostCallback, DialogID(), ItemID(), row, text.GetCountedString());
@@ -86,7 +110,10 @@ short PNListBrowserCtrl::GetRowCount() {
 
 void PNListBrowserCtrl::DeleteRow(short row) { HostDeleteLBItem(gHostCallback, DialogID(), ItemID(), row); }
 
-void PNListBrowserCtrl::DeleteAllRows() { HostDeleteAllLBItems(gHostCallback, DialogID(), ItemID()); }
+void PNListBrowserCtrl::DeleteAllRows() {
+  HostDeleteAllLBItems(gHostCallback, DialogID(), ItemID());
+  rowUserData_.clear();
+}
 
 long PNListBrowserCtrl::GetFirstSelectedRow() {
   long row = 0;

@@ -3,6 +3,7 @@
 // columns are named by small values that stay valid while the dialog is open.
 
 #include <cstdint>
+#include <vector>
 
 #include "PNFC/UI/PNControl.h"
 
@@ -47,6 +48,15 @@ class PNListBrowserCtrl : public PNControl {
   // The column at the index where it was inserted: the column count before the call.
   PNListBrowserColumn AddColumn(const TXString& title, short width);
   PNListBrowserColumn GetColumn(short column);
+  // The column at the index; later columns move right.
+  PNListBrowserColumn InsertColumn(short index, const TXString& title, short width);
+  // A row at the index with the text in its first cell, keeping the user data with it;
+  // the row Planora reports, or -1 when it made none (then nothing is kept).
+  short InsertRow(short index, const TXString& text, void* userData);
+  // The user data kept with the row by InsertRow; null for any other row.
+  void* GetRowUserData(short row) const;
+  // Selects (or deselects) the rows first to last.
+  void SelectRows(long firstRow, long lastRow, bool select);
   // Adds a row at the end with the text in its first cell; the row Planora reports.
   short AddRow(const TXString& text);
   // Makes the row exist (empty rows are added up to it) and names the cell.
@@ -64,6 +74,8 @@ class PNListBrowserCtrl : public PNControl {
 
  private:
   bool FindSelectedFrom(long& row);
+
+  std::vector<void*> rowUserData_;
 };
 
 }  // namespace PNFC::PNUI

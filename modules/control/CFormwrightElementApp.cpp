@@ -19,6 +19,8 @@ constexpr int32_t kButtonNamesList = 12000;
 constexpr int32_t kCommonSettingsButtonEntry = 1;
 constexpr int32_t kControlSettingsButtonEntry = 3;
 constexpr int32_t kButtonsProperty = 12;
+constexpr int32_t kCommonSettingsButton = 1;
+constexpr int32_t kControlSettingsButton = 2;
 
 // Object variable 800, set on every regeneration.
 constexpr int32_t kRegenerationVariable = 800;
@@ -105,19 +107,22 @@ int32_t CFormwrightElementApp::OnInitProperties(intptr_t argument) {
     answer = 0;
   if (!HostSelector872(gHostCallback, objectId, 8, 1)) return answer;
   HostSelector896(gHostCallback, objectId);
-  SetButtonName(objectId, 1, kCommonSettingsButtonEntry);
-  SetButtonName(objectId, 2, kControlSettingsButtonEntry);
+  SetButtonName(objectId, kCommonSettingsButton, kCommonSettingsButtonEntry);
+  SetButtonName(objectId, kControlSettingsButton, kControlSettingsButtonEntry);
   return answer;
 }
 
 int32_t CFormwrightElementApp::OnEvent7() { return 0; }
 
-int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t /*argument*/) {
+int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t argument) {
   Formwright::CFWControlObj control(GetObject().GetHandle());
   control.Load();
-  // The settings dialogs (button 1: the common settings, button 2: the control's own)
-  // are not part of this module yet; the press ends as a cancelled dialog does: the
-  // control is saved unchanged and regenerated.
+  // Button 1: the settings every control has; button 2: the control's own. Whatever
+  // the dialogs did, the control is saved and regenerated.
+  if (argument == kCommonSettingsButton)
+    control.ShowCommonSettings();
+  else if (argument == kControlSettingsButton)
+    control.ShowControlSettings();
   control.Save();
   control.ResetObject();
   return 0;

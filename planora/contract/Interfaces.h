@@ -111,7 +111,10 @@ struct IHostServicesOps {
   void* slots231to234[4];
   // The drawing's object of that name (a counted name), or 0; a class answers type 94.
   HostHandle(PN_STDCALL* getObjectByNameAnyType)(IHostServices* self, const unsigned char* countedName);  // slot 235
-  void* slots236to358[123];
+  void* slots236to244[9];
+  // Selects the object (true) or takes it out of the selection (false).
+  void(PN_STDCALL* setObjectSelection)(IHostServices* self, HostHandle object, bool select);  // slot 245
+  void* slots246to358[113];
   // The three standard alerts with texts of the caller's own. The flag crosses as the
   // word 0 or 1, the default button as Planora's code; the question answers the button
   // chosen, which the callers do not read.
@@ -147,7 +150,10 @@ struct IHostServicesOps {
   // Selects the entry; the last word is always 1.
   void(PN_STDCALL* selectClassPopupEntry)(IHostServices* self, int32_t dialog, int32_t item, int32_t entry,
                                           int32_t one);  // slot 536
-  void* slots537to737[201];
+  void* slots537to619[83];
+  // Empties the drawing's selection.
+  void(PN_STDCALL* clearSelection)(IHostServices* self);  // slot 620
+  void* slots621to737[117];
   // A copy of the object, its records and members included; null when it cannot be copied.
   HostHandle(PN_STDCALL* copyObject)(IHostServices* self, HostHandle object);  // slot 738
   void* slots739to788[50];
@@ -169,7 +175,12 @@ struct IHostServicesOps {
   HostHandle(PN_STDCALL* nextMemberOf)(IHostServices* self, HostHandle member);  // slot 975
   // The layer that holds the object.
   HostHandle(PN_STDCALL* getObjectLayer)(IHostServices* self, HostHandle object);  // slot 976
-  void* slots977to1261[285];
+  void* slots977to1008[32];
+  // Runs one of Planora's own commands by its name, as its menu would. The name is a
+  // counted string, as every text that crosses but help topics and compared strings;
+  // the last word is always 0.
+  void(PN_STDCALL* runCommandByName)(IHostServices* self, const unsigned char* countedName, int32_t zero);  // slot 1009
+  void* slots1010to1261[252];
   // A pull-down menu's further service, whose two values are Planora's; no caller uses it.
   void(PN_STDCALL* pulldownMenuService)(IHostServices* self, int32_t dialog, int32_t item, int32_t first,
                                         int32_t second);  // slot 1262
@@ -319,6 +330,9 @@ static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectColors) == 212);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectFillPattern) == 219);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectPenPattern) == 230);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectType) == 1340);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, setObjectSelection) == 245);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, clearSelection) == 620);
+static_assert(PLANORA_SLOT_OF(IHostServicesOps, runCommandByName) == 1009);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, getObjectByNameAnyType) == 235);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, createClassPopup) == 372);
 static_assert(PLANORA_SLOT_OF(IHostServicesOps, findClassPopupEntry) == 440);

@@ -118,6 +118,8 @@ constexpr Grammar kGrammar[] = {
     {"expect-selected", CommandKind::kExpectSelected, 0, kUnbounded, "expect-selected [<object> ...]"},
     {"expect-no-alert", CommandKind::kExpectNoAlert, 0, 0, "expect-no-alert"},
     {"pin-clock", CommandKind::kPinClock, 1, 1, "pin-clock <YYYY-MM-DDTHH:MM:SS>"},
+    {"press-object-button", CommandKind::kPressObjectButton, 2, 2, "press-object-button \"<object>\" <button>"},
+    {"expect-command-run", CommandKind::kExpectCommandRun, 1, 1, "expect-command-run \"<command>\""},
 };
 
 std::optional<std::string> FillNumber(Command& command, const std::string& word) {
@@ -225,6 +227,13 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       command.clockSeconds = *seconds;
       return std::nullopt;
     }
+    case CommandKind::kPressObjectButton:
+      if (words[1].empty()) return "the object needs a name";
+      command.name = words[1];
+      return FillNumber(command, words[2]);
+    case CommandKind::kExpectCommandRun:
+      command.name = words[1];
+      return std::nullopt;
     case CommandKind::kAnswerCancel:
     case CommandKind::kExpectBalanced:
     case CommandKind::kPutDownTool:

@@ -35,6 +35,8 @@ enum class CommandKind {
   kMenuAction,      // menu-action <module> <action> [<argument>]
   kSelect,          // select [<object> ...]               (then the selection message)
   kExpectSelected,  // expect-selected [<object> ...]
+  kPressObjectButton,  // press-object-button <object> <button>   (event 35 to the object's module)
+  kExpectCommandRun,   // expect-command-run <command>            (the latest of Planora's commands run by name)
   // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
   kDialogStep,          // dialog-type, dialog-tick, dialog-choose, ..., dialog-expect-...
   kExpectDialogClosed,  // expect-dialog-closed ok|cancel
@@ -71,6 +73,7 @@ struct Command {
   std::optional<std::string> alertAdvice;
   intptr_t argument = 0;             // of menu-action
   std::vector<std::string> objects;  // of select and expect-selected, by name
+  std::string name;  // of press-object-button: the object; of expect-command-run: the command
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
   // item, value the mode), a key's name, an expected text.

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr int32_t kActionInitialise = -1;
 constexpr int32_t kActionTerminate = -2;
 constexpr int16_t kCellKindShort = 1;
+// The event of a parametric object's buttons; the argument is the button's number.
+constexpr int32_t kParametricEventButton = 35;
 
 // Alert texts name files by their full path; the run folder's part reads as "<run>",
 // and the rest of that path, up to a quote or the end of the line, has "/" between its
@@ -132,6 +134,10 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return Select(command.objects);
     case CommandKind::kExpectSelected:
       return ExpectSelected(command.objects);
+    case CommandKind::kPressObjectButton:
+      return PressObjectButton(command.name, command.number);
+    case CommandKind::kExpectCommandRun:
+      return ExpectCommandRun(command.name);
     case CommandKind::kDialogStep:
       host_.Dialogs().Queue(*command.dialogStep);
       return {};
@@ -207,6 +213,31 @@ std::string ScenarioRunner::CallRoutine(const std::string& routine, const std::v
   latestAnswer_ = service(name, &block, -1);
   out_ << "routine " << routine << " answered " << *latestAnswer_ << "\n";
   return DialogOutcome();
+}
+
+// As a user pressing one of the buttons Planora shows for a parametric object: its
+// module gets event 35 with the button's number.
+std::string ScenarioRunner::PressObjectButton(const std::string& object, int32_t button) {
+  const Planora::HostHandle handle = host_.Drawing().Content().FindByName(object);
+  if (handle == nullptr) return "the drawing has no object named \"" + object + "\"";
+  const std::string kind = standin::ParametricKindOf(handle);
+  standin::LoadedModule* module = kind.empty() ? nullptr : host_.Modules().ServingKind(kind);
+  if (module == nullptr) return "no loaded module serves the object \"" + object + "\"";
+  const std::optional<int32_t> answer =
+      host_.Modules().CallParametric(*module, kParametricEventButton, handle, button, host_.Callback());
+  if (!answer) return "the module " + module->name + " is not a parametric module";
+  latestAnswer_ = answer;
+  out_ << module->name << " event " << kParametricEventButton << " (button " << button << ") answered " << *answer
+       << "\n";
+  return DialogOutcome();
+}
+
+std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
+  const std::vector<std::string>& commands = host_.Drawing().CommandsRun();
+  if (commands.empty()) return "no module ran any of Planora's commands";
+  if (commands.back() != command) return "the latest command run was \"" + commands.back() + "\", expected \"" + command + "\"";
+  out_ << "the command \"" << command << "\" ran\n";
+  return {};
 }
 
 std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture) {

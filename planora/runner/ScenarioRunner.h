@@ -53,6 +53,8 @@ class ScenarioRunner {
   std::string Choose(const std::string& module, int32_t item);
   std::string Select(const std::vector<std::string>& objects);
   std::string ExpectSelected(const std::vector<std::string>& objects);
+  std::string PressObjectButton(const std::string& object, int32_t button);
+  std::string ExpectCommandRun(const std::string& command);
   // After a module call: what went wrong in its dialogs (steps a user could not have
   // done, expectations that did not hold, steps left over); empty when nothing did.
   std::string DialogOutcome();

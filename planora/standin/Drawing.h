@@ -283,6 +283,9 @@ class DrawingModel {
       ++unmatchedSwitchOns_;
   }
   int32_t UpdatesOffDepth() const { return updatesOffDepth_; }
+  // Planora's own commands that modules ran by name (such as "Fit to Objects"), in
+  // order. The stand-in has no view for them to act on, so they are only recorded.
+  std::vector<std::string>& CommandsRun() { return commandsRun_; }
   int32_t UnmatchedSwitchOns() const { return unmatchedSwitchOns_; }
 
   // Each change of the selection (a selection flag that really changed) counts once;
@@ -299,6 +302,7 @@ class DrawingModel {
   int32_t updatesOffDepth_ = 0;
   int32_t unmatchedSwitchOns_ = 0;
   uint64_t selectionChanges_ = 0;
+  std::vector<std::string> commandsRun_;
 };
 
 }  // namespace standin

@@ -53,6 +53,20 @@ void PN_CDECL ServeDeselectAll() {
   if (changed) CurrentDrawing().NoteSelectionChanged();
 }
 
+}  // namespace
+
+void PN_STDCALL ServeSetObjectSelection(Planora::IHostServices*, HostHandle object, bool select) {
+  ServeSetObjectSelected(object, select ? 1 : 0);
+}
+
+void PN_STDCALL ServeClearSelection(Planora::IHostServices*) { ServeDeselectAll(); }
+
+void PN_STDCALL ServeRunCommandByName(Planora::IHostServices*, const unsigned char* countedName, int32_t) {
+  if (countedName != nullptr) Host::Current().Drawing().CommandsRun().push_back(FromCounted(countedName));
+}
+
+namespace {
+
 HostHandle PN_CDECL ServeFirstMemberObject(HostHandle container) {
   const DrawingObject* found = FindObject(container);
   if (found == nullptr || found->members.empty()) return nullptr;

@@ -43,5 +43,9 @@ void PN_STDCALL ServeSetDefaultFillPattern(Planora::IHostServices* self, int32_t
 void PN_STDCALL ServeSetObjectPenPattern(Planora::IHostServices* self, Planora::HostHandle object,
                                          int32_t pattern);                                                  // 230
 void PN_STDCALL ServeSetDefaultPenPattern(Planora::IHostServices* self, int32_t pattern);                  // 75
+void PN_STDCALL ServeSetObjectSelection(Planora::IHostServices* self, Planora::HostHandle object, bool select);  // 245
+void PN_STDCALL ServeClearSelection(Planora::IHostServices* self);                                            // 620
+void PN_STDCALL ServeRunCommandByName(Planora::IHostServices* self, const unsigned char* countedName,
+                                      int32_t zero);  // 1009
 
 }  // namespace standin

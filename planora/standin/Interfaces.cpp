@@ -86,6 +86,9 @@ Planora::IHostServicesOps MakeServicesOps() {
   ops.placeByMatrix = &ServePlaceByMatrix;
   ops.copyObject = &ServeCopyObject;
   ops.putIntoLayer = &ServePutIntoLayer;
+  ops.setObjectSelection = &ServeSetObjectSelection;
+  ops.clearSelection = &ServeClearSelection;
+  ops.runCommandByName = &ServeRunCommandByName;
   SetDialogOperations(ops);
   ops.serviceSlot1291 = &ServeServicesSlot1291;
   SetAlertOperations(ops);

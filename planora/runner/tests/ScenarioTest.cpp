@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
                       BadLine{"copy-file a.xml", "expected: copy-file <fixture> <run-path>"},
                       BadLine{"copy-file a.xml ../b.xml", "not a path inside the run folder: ../b.xml"},
-                      BadLine{"expect-no-file \"a b", "a quote is not closed"}));
+                      BadLine{"expect-no-file \"a b", "a quote is not closed"},
+                      BadLine{"press-object-button \"\" 1", "the object needs a name"},
+                      BadLine{"press-object-button Caption", "expected: press-object-button \"<object>\" <button>"},
+                      BadLine{"press-object-button Caption first", "not a 32-bit integer: first"},
+                      BadLine{"expect-command-run", "expected: expect-command-run \"<command>\""}));
 
 struct FileLine {
   std::string line;

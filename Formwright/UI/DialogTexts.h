@@ -1,0 +1,17 @@
+#pragma once
+// Small texts that the layout model's dialogs show in their lists.
+
+#include <cstdint>
+
+#include "PNFC/Strings/TXString.h"
+
+namespace Formwright::UI {
+
+// The number in decimal ("%d").
+inline TXString DecimalText(int32_t number) {
+  TXString text;
+  text.Format("%d", number);
+  return text;
+}
+
+}  // namespace Formwright::UI
