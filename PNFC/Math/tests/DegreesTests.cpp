@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "PNFC/Math/Degrees.h"
 #include "PNFC/Math/PNPoint2D.h"
@@ -28,9 +29,9 @@ TEST(DegreesTest, SineAndCosineAreExactAtQuarterTurnsAndSignedByQuadrant) {
     double cosine;
   } cases[] = {
       {0, 0, 1},     {90, 1, 0},     {180, 0, -1},  {270, -1, 0}, {360, 0, 1}, {-90, -1, 0},
-      {450, 1, 0},   {100, std::sin(80 * M_PI / 180), -std::cos(80 * M_PI / 180)},
-      {190, -std::sin(10 * M_PI / 180), -std::cos(10 * M_PI / 180)},
-      {719, -std::sin(1 * M_PI / 180), std::cos(1 * M_PI / 180)},
+      {450, 1, 0},   {100, std::sin(80 * std::numbers::pi / 180), -std::cos(80 * std::numbers::pi / 180)},
+      {190, -std::sin(10 * std::numbers::pi / 180), -std::cos(10 * std::numbers::pi / 180)},
+      {719, -std::sin(1 * std::numbers::pi / 180), std::cos(1 * std::numbers::pi / 180)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.angle);
