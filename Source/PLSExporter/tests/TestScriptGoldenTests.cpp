@@ -177,7 +177,7 @@ TEST_P(SameDialogTest, NamesIDsAndStatementsAreTheLayoutScripts) {
   }
   for (const auto& [name, value] : declared)
     if (!used.count(name)) {
-      EXPECT_THAT(name, ::testing::MatchesRegex("kTextStrTableID|kHelpStrTableID"));
+      EXPECT_THAT(name, ::testing::AnyOf("kTextStrTableID", "kHelpStrTableID"));
     }
 
   // The dialog is created and laid out by the same statements.

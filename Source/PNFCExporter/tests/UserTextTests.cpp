@@ -139,9 +139,15 @@ TEST_F(CPPUserTextTest, FileNameWithAQuoteRefusesTheExport) {
 
 TEST_F(CPPUserTextTest, FileNameOfAnyOtherCharactersIsIncludedAsItIs) {
   LayOut();
-  const SExported files = ExportCPPFiles("it's {a} file\\");
+#ifdef _WIN32
+  // Windows takes a backslash for a folder separator: the name keeps the other characters.
+  const std::string name = "it's {a} file";
+#else
+  const std::string name = "it's {a} file\\";
+#endif
+  const SExported files = ExportCPPFiles(name);
   ExpectStructureKept(files);
-  EXPECT_THAT(LinesHolding(files.source, "{a}"), ElementsAre("#include \"it's {a} file\\.h\""));
+  EXPECT_THAT(LinesHolding(files.source, "{a}"), ElementsAre("#include \"" + name + ".h\""));
 }
 
 // ---- The writers themselves -------------------------------------------------------------------
