@@ -1,7 +1,7 @@
 #include "Source/FormwrightRoutines.h"
 
 #include "Formwright/LayoutData/CLayoutData.h"
-#include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/RandomNumbers.h"
@@ -143,10 +143,7 @@ void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
 
 void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.
-  HostEnableUpdates(gHostCallback, false);
-  struct UpdatesBackOn {
-    ~UpdatesBackOn() { HostEnableUpdates(gHostCallback, true); }
-  } updatesBackOn;
+  const PNFC::Host::ScopedUpdatesOff updatesOff;
   Serializator::CXMLSerializator serializator;
   serializator.ImportLayout();
 }

@@ -6,6 +6,7 @@
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/CStringXMLData.h"
@@ -107,15 +108,6 @@ void TellUnstoredValues(const Formwright::CUnstoredValues& unstored) {
                 "they had; everything else was imported.");
 }
 
-// Switches Planora's updates off for a scope, and on again on every path out of it.
-class UpdatesOff {
- public:
-  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
-  ~UpdatesOff() { HostEnableUpdates(gHostCallback, true); }
-  UpdatesOff(const UpdatesOff&) = delete;
-  UpdatesOff& operator=(const UpdatesOff&) = delete;
-};
-
 }  // namespace
 
 void CXMLSerializator::ExportLayout() {
@@ -166,7 +158,7 @@ bool CXMLSerializator::ExportLayoutToString(TXString& out) {
 
 void CXMLSerializator::ImportLayout() {
   // Declared first, so Planora's updates come back on after everything below is given back.
-  const UpdatesOff updatesOff;
+  const PNFC::Host::ScopedUpdatesOff updatesOff;
 
   HostInterfacePtr chooserHolder(Planora::IID_IHostFileChooser);
   auto* chooser = chooserHolder.As<IHostFileChooser>();

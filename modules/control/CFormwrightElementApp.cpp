@@ -7,6 +7,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/CFWControlObj.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNException.h"
 #include "modules/control/ControlDrawing.h"
 
@@ -24,23 +25,6 @@ constexpr int32_t kControlSettingsButton = 2;
 
 // Object variable 800, set on every regeneration.
 constexpr int32_t kRegenerationVariable = 800;
-
-// Switches Planora's updates off for its life: a regeneration that raises must not
-// leave them off.
-class UpdatesOff {
- public:
-  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
-  ~UpdatesOff() { SwitchOn(); }
-  UpdatesOff(const UpdatesOff&) = delete;
-  UpdatesOff& operator=(const UpdatesOff&) = delete;
-  void SwitchOn() {
-    if (off_) HostEnableUpdates(gHostCallback, true);
-    off_ = false;
-  }
-
- private:
-  bool off_ = true;
-};
 
 void SetBooleanVariable(HostObjectHandle object, int32_t variable, bool value) {
   Planora::Services::HostVariableBlock block{};
@@ -79,7 +63,8 @@ CFormwrightElementApp::~CFormwrightElementApp() = default;
 int32_t CFormwrightElementApp::OnRecalculate() {
   const HostObjectHandle object = GetObject().GetHandle();
   SetBooleanVariable(object, kRegenerationVariable, true);
-  UpdatesOff updatesOff;
+  // A regeneration that raises must not leave Planora's updates off.
+  PNFC::Host::ScopedUpdatesOff updatesOff;
   Formwright::CFWControlObj control(object);
   control.Load();
   bool drawn = false;
@@ -95,7 +80,7 @@ int32_t CFormwrightElementApp::OnRecalculate() {
     Formwright::DrawPlaceholder();
   }
   control.Save();
-  updatesOff.SwitchOn();
+  updatesOff.TurnBackOn();
   WriteLinkEnds(control);
   return 0;
 }
