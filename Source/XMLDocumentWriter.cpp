@@ -1,13 +1,12 @@
 // Writing the layout document: the layout settings, then one Control element for
 // every parametric object among the active layer's direct members.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
@@ -33,15 +32,6 @@ TXString IntegerText(int32_t value) {
   TXString text;
   text.Format("%d", value);
   return text;
-}
-
-// A coordinate as the whole number toward zero. A placement beyond the 32-bit range
-// (or not a number at all) has no such number; it is held at the range's nearer end.
-int32_t WholeCoordinate(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -139,8 +129,8 @@ void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* co
   parametric.GetEntityMatrix(placement);
   const PNFC::Math::PNPoint3D offset = placement.GetOffset();
   WriteAttribute(controlElement.Get(), kKindAttribute, parametric.GetParametricName());
-  WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(WholeCoordinate(offset.x)));
-  WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(WholeCoordinate(offset.y)));
+  WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.x)));
+  WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.y)));
 
   const int16_t count = parametric.GetParameterCount();
   for (int32_t index = 0; index < count; ++index) {

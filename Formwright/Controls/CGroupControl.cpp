@@ -7,6 +7,7 @@
 #include "Formwright/Controls/PreviewShapes.h"
 #include "Formwright/Controls/VisitMatchingType.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/PNObjectAttr.h"
 
 namespace Formwright {
@@ -78,10 +79,10 @@ void CGroupControl::Draw() {
   HostDeleteObject(gHostCallback, measuring, 1);
 
   const double halfHeight = name.height * 0.5;
-  int32_t width = ToStoredSize(data_.groupSize.x + halfHeight);
-  if (width < name.width) width = ToStoredSize(name.width);
-  int32_t height = ToStoredSize(halfHeight + std::fabs(data_.groupSize.y));
-  if (height < name.height) height = ToStoredSize(name.height);
+  int32_t width = PNFC::Math::TruncateToInt32(data_.groupSize.x + halfHeight);
+  if (width < name.width) width = PNFC::Math::TruncateToInt32(name.width);
+  int32_t height = PNFC::Math::TruncateToInt32(halfHeight + std::fabs(data_.groupSize.y));
+  if (height < name.height) height = PNFC::Math::TruncateToInt32(name.height);
   StoreDrawnSize(data_, width, height);
 
   const HostObjectHandle frame = NewRectanglePolygon(width, height);

@@ -5,6 +5,7 @@
 #include "Formwright/Controls/PreviewShapes.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/PNArcObj.h"
 #include "PNFC/Objects/PNLine2DObj.h"
 #include "PNFC/Objects/PNObjectAttr.h"
@@ -58,7 +59,7 @@ void DrawTextPreview(CCommonControl& control, const TXString& text) {
   const HostObjectHandle drawn = CreatePreviewText(text);
   SetFramedAttributes(control, drawn, false);
   const STextExtent extent = MeasureText(drawn);
-  StoreDrawnSize(*control.GetControlData(), ToStoredSize(extent.width), ToStoredSize(extent.height));
+  StoreDrawnSize(*control.GetControlData(), PNFC::Math::TruncateToInt32(extent.width), PNFC::Math::TruncateToInt32(extent.height));
   FinishPreview(control, drawn);
 }
 
@@ -66,8 +67,8 @@ void DrawBoxPreview(CCommonControl& control, const TXString& text, const SBoxLoo
   control.DrawControlID();
   const HostObjectHandle measuring = CreatePreviewText(text);
   const STextExtent extent = MeasureText(measuring);
-  const int32_t width = ToStoredSize(extent.width * look.widthFactor);
-  const int32_t height = look.square ? width : ToStoredSize(extent.height * look.heightFactor);
+  const int32_t width = PNFC::Math::TruncateToInt32(extent.width * look.widthFactor);
+  const int32_t height = look.square ? width : PNFC::Math::TruncateToInt32(extent.height * look.heightFactor);
   StoreDrawnSize(*control.GetControlData(), width, height);
   HostDeleteObject(gHostCallback, measuring, 1);
 
@@ -90,7 +91,7 @@ void DrawMarkPreview(CCommonControl& control, EMark mark) {
   SetFramedAttributes(control, label, false);
   const STextExtent extent = MeasureText(label);
   const double h = extent.height;
-  StoreDrawnSize(data, ToStoredSize(extent.width + h * kLabelOffsetInHeights), ToStoredSize(h));
+  StoreDrawnSize(data, PNFC::Math::TruncateToInt32(extent.width + h * kLabelOffsetInHeights), PNFC::Math::TruncateToInt32(h));
 
   if (mark == EMark::kCheckBox)
     DrawCheckMark(control, h, data.checkValue);
@@ -115,8 +116,8 @@ void DrawButtonPreview(CCommonControl& control) {
   SetFramedAttributes(control, label, false);
   const STextExtent extent = MeasureText(label);
   const double margin = extent.height / 5;
-  const int32_t width = ToStoredSize(extent.width + margin + margin);
-  const int32_t height = ToStoredSize(extent.height);
+  const int32_t width = PNFC::Math::TruncateToInt32(extent.width + margin + margin);
+  const int32_t height = PNFC::Math::TruncateToInt32(extent.height);
   StoreDrawnSize(data, width, height);
   HostMoveObject(gHostCallback, label, margin, 0);
 

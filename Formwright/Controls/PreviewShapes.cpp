@@ -1,7 +1,5 @@
 #include "Formwright/Controls/PreviewShapes.h"
 
-#include <cmath>
-#include <limits>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CCommonControl.h"
@@ -28,15 +26,6 @@ STextExtent MeasureText(HostObjectHandle text) {
   HostGetObjectBounds(gHostCallback, text, &bounds);
   if (PNFC::Math::IsInverted(bounds)) return STextExtent{};
   return STextExtent{bounds.right - bounds.left, bounds.top - bounds.bottom};
-}
-
-int32_t ToStoredSize(double size) {
-  if (std::isnan(size)) return 0;
-  constexpr double kLargest = std::numeric_limits<int32_t>::max();
-  constexpr double kSmallest = std::numeric_limits<int32_t>::min();
-  if (size >= kLargest) return std::numeric_limits<int32_t>::max();
-  if (size <= kSmallest) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(size);
 }
 
 void StoreDrawnSize(CControlData& data, int32_t width, int32_t height) {

@@ -25,10 +25,8 @@ HostObjectHandle CreatePreviewText(const TXString& text);
 // The text's extent; 0 by 0 when Planora gives it no bounds.
 STextExtent MeasureText(HostObjectHandle text);
 
-// A computed size as stored: truncated toward zero. Sizes beyond the 32-bit range
-// (a group size read from a damaged drawing) are held at its ends rather than
-// overflowing the conversion.
-int32_t ToStoredSize(double size);
+// A computed size is stored truncated toward zero (PNFC::Math::TruncateToInt32): a
+// group size read from a damaged drawing stops at the ends of the 32-bit range.
 void StoreDrawnSize(CControlData& data, int32_t width, int32_t height);
 
 // The flag every preview vertex is added or set with; Planora's meaning of it does not

@@ -1,6 +1,7 @@
 #include "PNFC/Math/Scalars.h"
 
 #include <cmath>
+#include <limits>
 
 namespace PNFC::Math {
 
@@ -16,6 +17,14 @@ bool IsBetweenWithin(double value, double bound1, double bound2, double toleranc
   const double low = bound1 < bound2 ? bound1 : bound2;
   const double high = bound1 < bound2 ? bound2 : bound1;
   return (value > low || std::fabs(low - value) < tolerance) && (value < high || std::fabs(high - value) < tolerance);
+}
+
+int32_t TruncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::trunc(value);
+  if (whole <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
 }
 
 }  // namespace PNFC::Math
