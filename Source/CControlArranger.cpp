@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
-#include "PNFC/Host/HostCallback.h"
-#include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Math/Scalars.h"
+#include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/SElementNode.h"
 
 namespace Formwright {
@@ -36,42 +36,6 @@ CControlData* DataOf(const SElementNode* node) {
   return control != nullptr ? control->GetControlData() : nullptr;
 }
 
-// A size fit for a drawn width or height. Offsets as large as 32 bits allow can make
-// an extent that no 32-bit size holds; such a size stops at the largest one.
-int32_t DrawnSizeOf(double extent) {
-  const double whole = std::trunc(extent);
-  if (!(whole >= static_cast<double>(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
-  if (whole > static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(whole);
-}
-
-// Turns Planora's updates back on if the work between off and on is cut short.
-class UpdatesOff {
- public:
-  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
-  ~UpdatesOff() {
-    if (off_) HostEnableUpdates(gHostCallback, true);
-  }
-  UpdatesOff(const UpdatesOff&) = delete;
-  UpdatesOff& operator=(const UpdatesOff&) = delete;
-  void TurnBackOn() {
-    off_ = false;
-    HostEnableUpdates(gHostCallback, true);
-  }
-
- private:
-  bool off_ = true;
-};
-
-// Everything: the largest finite double on each side, top and bottom as well as left
-// and right the other way round, exactly as Planora takes a redraw of the whole drawing.
-void RedrawEverything() {
-  constexpr double kFar = std::numeric_limits<double>::max();
-  Planora::HostRect everything{-kFar, kFar, kFar, -kFar};
-  HostInvalidateRect(gHostCallback, &everything);
-  HostRedrawRect(gHostCallback, &everything);
-}
-
 }  // namespace
 
 CControlArranger::CControlArranger(HostObjectHandle layer) : traverser_(layer) {}
@@ -89,7 +53,7 @@ void CControlArranger::Arrange() {
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
-  UpdatesOff updates;
+  PNFC::Host::ScopedUpdatesOff updates;
   if (CControlData* data = DataOf(root)) {
     data->location.Set(0.0, 0.0);
     Place(root->control);
@@ -128,8 +92,9 @@ void CControlArranger::Layout(SElementNode* node, PNRectangle2D& extent) {
       PNRectangle2D contents;
       Layout(inner, contents);
       if (innerData != nullptr) {
-        data->drawWidth = DrawnSizeOf(contents.Width() + kContainerMargin);
-        data->drawHeight = DrawnSizeOf(contents.Height() + kContainerMargin);
+        // Offsets as large as 32 bits allow can make an extent that no drawn size holds.
+        data->drawWidth = PNFC::Math::TruncateToInt32(contents.Width() + kContainerMargin);
+        data->drawHeight = PNFC::Math::TruncateToInt32(contents.Height() + kContainerMargin);
         data->groupSize.Set(static_cast<double>(data->drawWidth), -static_cast<double>(data->drawHeight));
       }
     }
@@ -263,7 +228,7 @@ void CControlArranger::Renumber(int32_t firstID) {
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
-  UpdatesOff updates;
+  PNFC::Host::ScopedUpdatesOff updates;
   int32_t counter = firstID;
   Number(root, counter);
   for (CFWControl* control : placed_)
@@ -290,7 +255,7 @@ void CControlArranger::Number(SElementNode* node, int32_t& counter) {
 
 void CControlArranger::Finish() {
   for (CFWControl* control : placed_) control->ResetObject();
-  RedrawEverything();
+  PNFC::PNObjects::RedrawWholeDrawing();
 }
 
 }  // namespace Formwright

@@ -1,12 +1,8 @@
 #include "Formwright/Objects/LinkObject.h"
 
-#include <cstring>
-
-#include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLine2DObj.h"
 #include "PNFC/Objects/PNParametricObj.h"
-#include "planora/contract/Callback.h"
 
 namespace Formwright {
 
@@ -14,6 +10,7 @@ using PNFC::Math::PNPoint2D;
 using PNFC::PNObjects::PNGroupObj;
 using PNFC::PNObjects::PNLine2DObj;
 using PNFC::PNObjects::PNParametricObj;
+using PNFC::PNObjects::RequestObjectRelation;
 
 namespace {
 
@@ -25,29 +22,10 @@ constexpr int16_t kRelationArgument = 4;
 // What Planora's delete takes to remove a link object outright.
 constexpr int32_t kDeleteFlag = 1;
 
-template <class Value>
-void PutCellValue(Planora::LibraryParameterCell& cell, const Value& value) {
-  static_assert(sizeof(Value) <= sizeof(cell.value));
-  std::memcpy(cell.value, &value, sizeof(value));
-}
-
 }  // namespace
 
 bool IsSameUUID(const TXString& a, const TXString& b) {
   return a.GetLength() != 0 && a.CompareNoCase(b.GetText()) == 0;
-}
-
-void SendRelationRequest(int16_t requestNumber, HostObjectHandle control, HostObjectHandle link) {
-  // Only the three values mean anything to Planora; the rest is zeroed rather than
-  // handed over as whatever the stack held.
-  Planora::LibraryParameterBlock arguments{};
-  PutCellValue(arguments.arguments[0], control);
-  PutCellValue(arguments.arguments[1], kRelationArgument);
-  PutCellValue(arguments.arguments[2], link);
-  Planora::HostRelationRequest request{};
-  request.requestNumber = requestNumber;
-  request.arguments = &arguments;
-  HostCallService(gHostCallback, Planora::kServiceCodeRelateObjects, &request, nullptr);
 }
 
 HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description) {
@@ -62,9 +40,9 @@ HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description) {
   // Made during the control's regeneration, the link would otherwise stay inside it.
   if (description.layer != nullptr) PNGroupObj(description.layer).AddObject(handle);
 
-  SendRelationRequest(kFirstRelationRequest, description.control, handle);
+  RequestObjectRelation(kFirstRelationRequest, description.control, kRelationArgument, handle);
   link.ResetObject();
-  SendRelationRequest(kSecondRelationRequest, description.control, handle);
+  RequestObjectRelation(kSecondRelationRequest, description.control, kRelationArgument, handle);
   link.ResetObject();
   link.SetSelected(false);
   return handle;

@@ -43,7 +43,4 @@ HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description);
 // Deletes a link object from the drawing.
 void DeleteLinkObject(HostObjectHandle link);
 
-// Asks Planora to relate the link object to its control (requests 20 and 19).
-void SendRelationRequest(int16_t requestNumber, HostObjectHandle control, HostObjectHandle link);
-
 }  // namespace Formwright
