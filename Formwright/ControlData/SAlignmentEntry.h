@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlEnums.h"
-#include "Formwright/ControlData/PlanoraAllocator.h"
+#include "PNFC/MemoryManager/PlanoraAllocator.h"
 #include "PNFC/Strings/TXString.h"
 
 namespace Formwright {
@@ -22,6 +22,6 @@ struct SAlignmentEntry {
 };
 
 // A control's alignments, in Planora's memory.
-using AlignmentList = std::vector<SAlignmentEntry, PlanoraAllocator<SAlignmentEntry>>;
+using AlignmentList = std::vector<SAlignmentEntry, PNFC::MemoryManager::PlanoraAllocator<SAlignmentEntry>>;
 
 }  // namespace Formwright

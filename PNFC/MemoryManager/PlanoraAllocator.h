@@ -13,7 +13,7 @@
 
 #include "PNFC/Strings/TaggedBlocks.h"
 
-namespace Formwright {
+namespace PNFC::MemoryManager {
 
 template <class T>
 class PlanoraAllocator {
@@ -49,4 +49,4 @@ class PlanoraAllocator {
                                                                                     : alignof(T);
 };
 
-}  // namespace Formwright
+}  // namespace PNFC::MemoryManager
