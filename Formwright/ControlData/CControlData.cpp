@@ -4,8 +4,10 @@
 #include "Formwright/ControlData/CControlData.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
+#include "Formwright/ControlData/ControlParameterFields.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/PNParametricObj.h"
@@ -26,24 +28,41 @@ constexpr int32_t kStringList = 12000;
 constexpr int32_t kDefaultNameEntry = 35;
 constexpr int32_t kStringListFlag = 2;
 
-// A drawn size is a whole number of units. A stored real beyond the 32-bit range, or
-// one that is not a number, would make the conversion undefined; it is held at the
-// nearest end of the range (0 for not a number).
-int32_t TruncateToInt32(double real) {
-  if (std::isnan(real)) return 0;
-  const double whole = std::trunc(real);
-  if (whole <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-  if (whole >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-  return static_cast<int32_t>(whole);
-}
-
 bool IsBlankOrLineBreak(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // "0" in any case, or nothing: the control takes part in no alignment.
 bool MeansNoAlignment(const TXString& group) { return group.GetLength() == 0 || group.CompareNoCase("0") == 0; }
 
-PNPoint2D ReadPoint(const PNParametricObj& object, int32_t xIndex, int32_t yIndex) {
-  return PNPoint2D(object.GetParameterReal(xIndex), object.GetParameterReal(yIndex));
+void ReadFields(const PNParametricObj& object, std::span<const SParameterField> fields, SControlData& into) {
+  for (const SParameterField& field : fields) field.read(object, field.parameter, into);
+}
+
+// The list text, then the first entry from its own three parameters: they win over the
+// list's first entry, and a group meaning none empties the whole list.
+void ReadAlignments(const PNParametricObj& object, CControlData& data) {
+  data.ParseAlignments(object.GetParameterString(kParamArrAlignments));
+  const TXString firstGroup = object.GetParameterString(kParamAlignGroup);
+  if (MeansNoAlignment(firstGroup)) {
+    data.alignments.clear();
+    return;
+  }
+  const SAlignmentEntry first{firstGroup, ParseAlignEdge(object.GetParameterString(kParamAlignEdge)),
+                              ParseAlignMode(object.GetParameterString(kParamAlignMode))};
+  if (data.alignments.empty())
+    data.alignments.push_back(first);
+  else
+    data.alignments.front() = first;
+}
+
+// Controls lie unrotated on whole units, so the dialog grid and the drawing agree: the
+// object is put there, and the place it now has is the answer.
+PNPoint2D SnapPlacement(PNParametricObj& object) {
+  PNTransformMatrix placement;
+  object.GetEntityMatrix(placement);
+  const PNPoint3D offset = placement.GetOffset();
+  const PNPoint2D location(std::trunc(offset.x), std::trunc(offset.y));
+  object.SetEntityMatrix(PNTransformMatrix(PNPoint3D(location.x, location.y, 0.0)));
+  return location;
 }
 
 }  // namespace
@@ -105,65 +124,11 @@ TXString CControlData::RealEditTypeToString(ERealEditType value) { return RealEd
 
 void CControlData::LoadFromObject(HostObjectHandle handle) {
   PNParametricObj object(handle);
-
-  locked = object.GetParameterBool(kParamLocked);
-  UUID = object.GetParameterString(kParamUUID);
-  typeName = object.GetParameterString(kParamType);
-  ID = static_cast<uint32_t>(object.GetParameterLong(kParamCtrlID));
-  name = object.GetParameterString(kParamCtrlName);
-  label = object.GetParameterString(kParamLabel);
-  value = object.GetParameterString(kParamValue);
-  checkValue = object.GetParameterBool(kParamBValue);
-  helpText = object.GetParameterString(kParamHelpText);
-  horzOffset = object.GetParameterString(kParamHorzOffset);
-  vertOffset = object.GetParameterString(kParamVertOffset);
-  visible = object.GetParameterBool(kParamVisible);
-  enabled = object.GetParameterBool(kParamEnabled);
-  bindLeft = ParseBindKind(object.GetParameterString(kParamBindLeft));
-  bindRight = ParseBindKind(object.GetParameterString(kParamBindRight));
-  bindTop = ParseBindKind(object.GetParameterString(kParamBindTop));
-  bindBottom = ParseBindKind(object.GetParameterString(kParamBindBottom));
-  width = object.GetParameterString(kParamCtrlWidth);
-  height = object.GetParameterString(kParamCtrlHeight);
-  linesCount = object.GetParameterString(kParamCtrlLinesCnt);
-  rightUUID = object.GetParameterString(kParamRightUUID);
-  bottomUUID = object.GetParameterString(kParamBottomUUID);
-  realEditType = ParseRealEditType(object.GetParameterString(kParamRealEditType));
-  multiSelect = object.GetParameterBool(kParamMultiSelect);
-  sizeToText = object.GetParameterBool(kParamSizeToText);
-  drawWidth = TruncateToInt32(object.GetParameterReal(kParamDrawWidth));
-  drawHeight = TruncateToInt32(object.GetParameterReal(kParamDrawHeight));
-  margin = object.GetParameterString(kParamMargin);
-  renderMode = ParseRenderMode(object.GetParameterString(kParamRenderMode));
-  viewMode = ParseViewMode(object.GetParameterString(kParamViewMode));
-  hasFrame = object.GetParameterBool(kParamHasFrame);
-  isLeftCtrl = object.GetParameterBool(kParamIsLeftCtrl);
-
-  ParseAlignments(object.GetParameterString(kParamArrAlignments));
-  const TXString firstGroup = object.GetParameterString(kParamAlignGroup);
-  if (MeansNoAlignment(firstGroup)) {
-    alignments.clear();
-  } else {
-    const SAlignmentEntry first{firstGroup, ParseAlignEdge(object.GetParameterString(kParamAlignEdge)),
-                                ParseAlignMode(object.GetParameterString(kParamAlignMode))};
-    if (alignments.empty())
-      alignments.push_back(first);
-    else
-      alignments.front() = first;
-  }
-
-  // Controls lie unrotated on whole units, so the dialog grid and the drawing agree.
-  PNTransformMatrix placement;
-  object.GetEntityMatrix(placement);
-  const PNPoint3D offset = placement.GetOffset();
-  location = PNPoint2D(std::trunc(offset.x), std::trunc(offset.y));
-  object.SetEntityMatrix(PNTransformMatrix(PNPoint3D(location.x, location.y, 0.0)));
-
-  rightLinkEnd = ReadPoint(object, kParamRightLinkX, kParamRightLinkY);
-  bottomLinkEnd = ReadPoint(object, kParamBottomLinkX, kParamBottomLinkY);
-  groupSize = ReadPoint(object, kParamGroupWidth, kParamGroupHeight);
-  prevRightLinkEnd = ReadPoint(object, kParamPrevRightLinkX, kParamPrevRightLinkY);
-  prevBottomLinkEnd = ReadPoint(object, kParamPrevBottomLinkX, kParamPrevBottomLinkY);
+  ReadFields(object, IdentityAndTextFields(), *this);
+  ReadFields(object, PresentationFields(), *this);
+  ReadAlignments(object, *this);
+  location = SnapPlacement(object);
+  ReadFields(object, GeometryFields(), *this);
 
   loaded_ = *this;
 

@@ -2,6 +2,7 @@
 // Values are written in stream order because a number's value decides the byte order
 // of the whole stream when it is made (see PNFC/Tools/ByteOrder.h).
 
+#include <span>
 #include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
@@ -48,50 +49,134 @@ int32_t NumberAt(const PNDataGroup& group, uint32_t index, const char* key) {
   return static_cast<int32_t>(group.GetValue(index, key).GetInt());
 }
 
-SResTable ReadTable(const PNDataGroup& group) {
-  SResTable table;
-  table.ID = NumberAt(group, 0, "TableID");
-  table.Name = TextAt(group, 1, "TableName");
-  std::vector<PNDataGroup*> strings;
-  group.GetGroups(kStringGroup, strings);
-  for (const PNDataGroup* entry : strings)
-    table.Strings.push_back(SResTableString{TextAt(*entry, 0, "Name"), TextAt(*entry, 1, "Constant")});
-  return table;
+// One stored value of the settings. A flag is held either in a field of the layout data
+// or behind its accessors; the other members of the entry are null. A placeholder is
+// written as its number and never read.
+enum class EStoredForm { kText, kFlag, kNumber, kPlaceholder };
+
+struct SStoredSetting {
+  uint32_t index;
+  const char* key;
+  EStoredForm form;
+  TXString CLayoutData::*text;
+  bool CLayoutData::*flag;
+  bool (CLayoutData::*getFlag)() const;
+  void (CLayoutData::*setFlag)(bool);
+  int32_t CLayoutData::*number;
+  int32_t placeholder;
+};
+
+constexpr SStoredSetting Text(uint32_t index, const char* key, TXString CLayoutData::*field) {
+  return {index, key, EStoredForm::kText, field, nullptr, nullptr, nullptr, nullptr, 0};
+}
+constexpr SStoredSetting Flag(uint32_t index, const char* key, bool CLayoutData::*field) {
+  return {index, key, EStoredForm::kFlag, nullptr, field, nullptr, nullptr, nullptr, 0};
+}
+constexpr SStoredSetting AccessorFlag(uint32_t index, const char* key, bool (CLayoutData::*get)() const,
+                                      void (CLayoutData::*set)(bool)) {
+  return {index, key, EStoredForm::kFlag, nullptr, nullptr, get, set, nullptr, 0};
+}
+constexpr SStoredSetting Number(uint32_t index, const char* key, int32_t CLayoutData::*field) {
+  return {index, key, EStoredForm::kNumber, nullptr, nullptr, nullptr, nullptr, field, 0};
+}
+constexpr SStoredSetting Placeholder(uint32_t index, const char* key, int32_t value) {
+  return {index, key, EStoredForm::kPlaceholder, nullptr, nullptr, nullptr, nullptr, nullptr, value};
 }
 
-}  // namespace
+constexpr SStoredSetting kDialogSettings[] = {
+    Text(0, "kNameID", &CLayoutData::Name),
+    Text(1, "kTitleID", &CLayoutData::Title),
+    Text(2, "kOKTextID", &CLayoutData::OKText),
+    Text(3, "kOKHelpID", &CLayoutData::OKHelpText),
+    Text(4, "kCancelTextID", &CLayoutData::CancelText),
+    Text(5, "kCancelHelpID", &CLayoutData::CancelHelpText),
+    Flag(6, "kHasHelpBoxID", &CLayoutData::HasHelp),
+    Number(7, "kStrStartID", &CLayoutData::StringsStartID),
+    Flag(8, "kHelpStrInTableID", &CLayoutData::HelpStrsInTable),
+    Number(9, "kHelpStrStartID", &CLayoutData::HelpStrStartID),
+    Flag(10, "kResizableWidthID", &CLayoutData::ResizableWidth),
+    Flag(11, "kResizableHeightID", &CLayoutData::ResizableHeight),
+    Text(12, "kNamespaceID", &CLayoutData::Namespace),
+    Placeholder(13, "kLeftControlID", 0),  // kept for older readers; nothing reads it
+    AccessorFlag(14, "kInsertResIncludesInR", &CLayoutData::GetExportResourcesInR,
+                 &CLayoutData::SetExportResourcesInR),
+};
 
-void CLayoutData::Save(PNDataSerializer& serializer) const {
-  PNDataGroup& dialog = *serializer.AddGroup(kDialogGroup, "CLayoutData");
-  PutText(dialog, 0, "kNameID", Name);
-  PutText(dialog, 1, "kTitleID", Title);
-  PutText(dialog, 2, "kOKTextID", OKText);
-  PutText(dialog, 3, "kOKHelpID", OKHelpText);
-  PutText(dialog, 4, "kCancelTextID", CancelText);
-  PutText(dialog, 5, "kCancelHelpID", CancelHelpText);
-  PutFlag(dialog, 6, "kHasHelpBoxID", HasHelp);
-  PutNumber(dialog, 7, "kStrStartID", StringsStartID);
-  PutFlag(dialog, 8, "kHelpStrInTableID", HelpStrsInTable);
-  PutNumber(dialog, 9, "kHelpStrStartID", HelpStrStartID);
-  PutFlag(dialog, 10, "kResizableWidthID", ResizableWidth);
-  PutFlag(dialog, 11, "kResizableHeightID", ResizableHeight);
-  PutText(dialog, 12, "kNamespaceID", Namespace);
-  PutNumber(dialog, 13, "kLeftControlID", 0);  // kept for older readers; nothing reads it
-  PutFlag(dialog, 14, "kInsertResIncludesInR", exportResourcesInR_);
+constexpr SStoredSetting kVisualSettings[] = {
+    AccessorFlag(0, "kShowControlIDs", &CLayoutData::GetShowControlIDs, &CLayoutData::SetShowControlIDs),
+    Text(1, "kControlsPrefix", &CLayoutData::ControlPrefix),
+    Text(2, "kResConstPrefix", &CLayoutData::ResourceConstantPrefix),
+};
 
-  PNDataGroup& visual = *serializer.AddGroup(kVisualGroup, "VisualProprs");
-  PutFlag(visual, 0, "kShowControlIDs", showControlIDs_);
-  PutText(visual, 1, "kControlsPrefix", ControlPrefix);
-  PutText(visual, 2, "kResConstPrefix", ResourceConstantPrefix);
+constexpr SStoredSetting kCodeSettings[] = {
+    Text(0, "fPrecodeEdit", &CLayoutData::Precode),
+    Text(1, "fFunctionsEdit", &CLayoutData::Functions),
+};
 
-  PNDataGroup& code = *serializer.AddGroup(kCodeGroup, "CLayoutData1");
-  PutText(code, 0, "fPrecodeEdit", Precode);
-  PutText(code, 1, "fFunctionsEdit", Functions);
+// The string tables follow this flag in their group, as groups of their own.
+constexpr SStoredSetting kTablesSettings[] = {
+    Flag(0, "AddToDlgRes", &CLayoutData::TablesAddToDlgRes),
+};
 
-  PNDataGroup& tables = *serializer.AddGroup(kTablesGroup, "Tables");
-  PutFlag(tables, 0, "AddToDlgRes", TablesAddToDlgRes);
-  for (const SResTable& table : tables_) {
-    PNDataGroup& stored = *tables.AddGroup(kTableGroup, "Table");
+struct SStoredGroup {
+  uint16_t id;
+  const char* key;
+  std::span<const SStoredSetting> settings;
+};
+
+// The groups of settings, in stream order; the variables' group follows them.
+constexpr SStoredGroup kSettingGroups[] = {
+    {kDialogGroup, "CLayoutData", kDialogSettings},
+    {kVisualGroup, "VisualProprs", kVisualSettings},
+    {kCodeGroup, "CLayoutData1", kCodeSettings},
+    {kTablesGroup, "Tables", kTablesSettings},
+};
+
+void PutSettings(PNDataGroup& group, std::span<const SStoredSetting> settings, const CLayoutData& data) {
+  for (const SStoredSetting& setting : settings) {
+    switch (setting.form) {
+      case EStoredForm::kText:
+        PutText(group, setting.index, setting.key, data.*setting.text);
+        break;
+      case EStoredForm::kFlag:
+        PutFlag(group, setting.index, setting.key,
+                setting.flag != nullptr ? data.*setting.flag : (data.*setting.getFlag)());
+        break;
+      case EStoredForm::kNumber:
+        PutNumber(group, setting.index, setting.key, data.*setting.number);
+        break;
+      case EStoredForm::kPlaceholder:
+        PutNumber(group, setting.index, setting.key, setting.placeholder);
+        break;
+    }
+  }
+}
+
+void GetSettings(const PNDataGroup& group, std::span<const SStoredSetting> settings, CLayoutData& data) {
+  for (const SStoredSetting& setting : settings) {
+    switch (setting.form) {
+      case EStoredForm::kText:
+        data.*setting.text = TextAt(group, setting.index, setting.key);
+        break;
+      case EStoredForm::kFlag:
+        if (setting.flag != nullptr)
+          data.*setting.flag = FlagAt(group, setting.index, setting.key);
+        else
+          (data.*setting.setFlag)(FlagAt(group, setting.index, setting.key));
+        break;
+      case EStoredForm::kNumber:
+        data.*setting.number = NumberAt(group, setting.index, setting.key);
+        break;
+      case EStoredForm::kPlaceholder:
+        break;
+    }
+  }
+}
+
+// The string tables, each a group of its own after the flag of the tables' group.
+void StoreTables(PNDataGroup& group, const std::vector<SResTable>& tables) {
+  for (const SResTable& table : tables) {
+    PNDataGroup& stored = *group.AddGroup(kTableGroup, "Table");
     PutNumber(stored, 0, "TableID", table.ID);
     PutText(stored, 1, "TableName", table.Name);
     for (const SResTableString& entry : table.Strings) {
@@ -99,6 +184,31 @@ void CLayoutData::Save(PNDataSerializer& serializer) const {
       PutText(string, 0, "Name", entry.Text);
       PutText(string, 1, "Constant", entry.Constant);
     }
+  }
+}
+
+void ReadTables(const PNDataGroup& group, std::vector<SResTable>& tables) {
+  std::vector<PNDataGroup*> stored;
+  group.GetGroups(kTableGroup, stored);
+  for (const PNDataGroup* storedTable : stored) {
+    SResTable table;
+    table.ID = NumberAt(*storedTable, 0, "TableID");
+    table.Name = TextAt(*storedTable, 1, "TableName");
+    std::vector<PNDataGroup*> strings;
+    storedTable->GetGroups(kStringGroup, strings);
+    for (const PNDataGroup* entry : strings)
+      table.Strings.push_back(SResTableString{TextAt(*entry, 0, "Name"), TextAt(*entry, 1, "Constant")});
+    tables.push_back(table);
+  }
+}
+
+}  // namespace
+
+void CLayoutData::Save(PNDataSerializer& serializer) const {
+  for (const SStoredGroup& group : kSettingGroups) {
+    PNDataGroup& stored = *serializer.AddGroup(group.id, group.key);
+    PutSettings(stored, group.settings, *this);
+    if (group.id == kTablesGroup) StoreTables(stored, tables_);
   }
 
   PNDataGroup& variables = *serializer.AddGroup(kVariablesGroup, "Variables");
@@ -114,40 +224,13 @@ void CLayoutData::Save(PNDataSerializer& serializer) const {
 bool CLayoutData::Load(const PNDataSerializer& serializer) {
   tables_.clear();
 
-  const PNDataGroup* dialog = serializer.GetGroup(kDialogGroup, "CLayoutData");
-  if (dialog != nullptr) {
-    Name = TextAt(*dialog, 0, "kNameID");
-    Title = TextAt(*dialog, 1, "kTitleID");
-    OKText = TextAt(*dialog, 2, "kOKTextID");
-    OKHelpText = TextAt(*dialog, 3, "kOKHelpID");
-    CancelText = TextAt(*dialog, 4, "kCancelTextID");
-    CancelHelpText = TextAt(*dialog, 5, "kCancelHelpID");
-    HasHelp = FlagAt(*dialog, 6, "kHasHelpBoxID");
-    StringsStartID = NumberAt(*dialog, 7, "kStrStartID");
-    HelpStrsInTable = FlagAt(*dialog, 8, "kHelpStrInTableID");
-    HelpStrStartID = NumberAt(*dialog, 9, "kHelpStrStartID");
-    ResizableWidth = FlagAt(*dialog, 10, "kResizableWidthID");
-    ResizableHeight = FlagAt(*dialog, 11, "kResizableHeightID");
-    Namespace = TextAt(*dialog, 12, "kNamespaceID");
-    exportResourcesInR_ = FlagAt(*dialog, 14, "kInsertResIncludesInR");
-  }
-
-  if (const PNDataGroup* visual = serializer.GetGroup(kVisualGroup, "VisualProprs")) {
-    showControlIDs_ = FlagAt(*visual, 0, "kShowControlIDs");
-    ControlPrefix = TextAt(*visual, 1, "kControlsPrefix");
-    ResourceConstantPrefix = TextAt(*visual, 2, "kResConstPrefix");
-  }
-
-  if (const PNDataGroup* code = serializer.GetGroup(kCodeGroup, "CLayoutData1")) {
-    Precode = TextAt(*code, 0, "fPrecodeEdit");
-    Functions = TextAt(*code, 1, "fFunctionsEdit");
-  }
-
-  if (const PNDataGroup* tables = serializer.GetGroup(kTablesGroup, "Tables")) {
-    TablesAddToDlgRes = FlagAt(*tables, 0, "AddToDlgRes");
-    std::vector<PNDataGroup*> stored;
-    tables->GetGroups(kTableGroup, stored);
-    for (const PNDataGroup* table : stored) tables_.push_back(ReadTable(*table));
+  bool hasDialogGroup = false;
+  for (const SStoredGroup& group : kSettingGroups) {
+    const PNDataGroup* stored = serializer.GetGroup(group.id, group.key);
+    if (stored == nullptr) continue;
+    if (group.id == kDialogGroup) hasDialogGroup = true;
+    GetSettings(*stored, group.settings, *this);
+    if (group.id == kTablesGroup) ReadTables(*stored, tables_);
   }
 
   if (const PNDataGroup* variables = serializer.GetGroup(kVariablesGroup, "Variables")) {
@@ -158,7 +241,7 @@ bool CLayoutData::Load(const PNDataSerializer& serializer) {
                                            TextAt(*variable, 2, "WinValue"), TextAt(*variable, 3, "MacValue")});
   }
 
-  return dialog != nullptr;
+  return hasDialogGroup;
 }
 
 }  // namespace Formwright
