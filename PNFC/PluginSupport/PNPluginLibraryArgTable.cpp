@@ -2,19 +2,18 @@
 
 #include <cstring>
 
+#include "planora/contract/ParameterCells.h"
+
 namespace PNFC::PluginSupport {
 
-// The block is little-endian on every target; the value is read byte by byte so a
-// big-endian build would read it the same way.
 int16_t PNPluginLibraryArgument::GetShort() const {
   if (cell_ == nullptr) return 0;
-  return static_cast<int16_t>(uint16_t(cell_->value[0]) | uint16_t(cell_->value[1]) << 8);
+  return Planora::ReadCell<int16_t>(*cell_);
 }
 
 void PNPluginLibraryArgument::SetShort(int16_t value) {
   if (cell_ == nullptr) return;
-  cell_->value[0] = static_cast<uint8_t>(uint16_t(value) & 0xFF);
-  cell_->value[1] = static_cast<uint8_t>(uint16_t(value) >> 8);
+  Planora::WriteCell(*cell_, value);
   if (GetKind() != kKindStartsWithShort) cell_->kind = kKindShort;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Source/tests/LibraryFixture.h"
+#include "planora/contract/ParameterCells.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingFile.h"
 
@@ -67,10 +68,8 @@ class ArrangeRoutinesTest : public FormwrightLibraryTest {
     ASSERT_NE(service, nullptr);
     Planora::LibraryParameterBlock block{};
     if (argument) {
-      const auto bits = static_cast<uint16_t>(*argument);
       block.arguments[0].kind = kCellKindShort;
-      block.arguments[0].value[0] = static_cast<uint8_t>(bits & 0xFF);
-      block.arguments[0].value[1] = static_cast<uint8_t>(bits >> 8);
+      Planora::WriteCell(block.arguments[0], *argument);
     }
     unsigned char name[256];
     const std::string text = routine;

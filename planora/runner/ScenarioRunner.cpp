@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "planora/contract/ParameterCells.h"
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
 #include "planora/runner/PinnedClock.h"
@@ -202,10 +203,8 @@ std::string ScenarioRunner::CallRoutine(const std::string& routine, const std::v
   if (service == nullptr) return "the host offers no service to call a routine by name";
   Planora::LibraryParameterBlock block{};
   for (std::size_t i = 0; i < arguments.size() && i < Planora::kLibraryArgumentCount; ++i) {
-    const auto value = static_cast<uint16_t>(arguments[i]);
     block.arguments[i].kind = kCellKindShort;
-    block.arguments[i].value[0] = static_cast<uint8_t>(value & 0xFF);
-    block.arguments[i].value[1] = static_cast<uint8_t>(value >> 8);
+    Planora::WriteCell(block.arguments[i], arguments[i]);
   }
   unsigned char name[256];
   name[0] = static_cast<unsigned char>(routine.size());

@@ -4,8 +4,8 @@
 #include "modules/renumber/tests/RenumberToolFixture.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "planora/contract/ParameterCells.h"
 #include "planora/contract/ToolServices.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
@@ -27,10 +27,8 @@ std::vector<RoutineCall> gRoutineCalls;
 Svc::CallLibraryRoutine::Fn gHostsRoutineService = nullptr;
 
 int32_t PN_CDECL KeepRoutineCall(const unsigned char* name, Planora::LibraryParameterBlock* block, int32_t minusOne) {
-  int16_t value = 0;
-  std::memcpy(&value, block->arguments[0].value, sizeof value);
   gRoutineCalls.push_back({std::string(reinterpret_cast<const char*>(name + 1), name[0]), block->arguments[0].kind,
-                           value});
+                           Planora::ReadCell<int16_t>(block->arguments[0])});
   return gHostsRoutineService(name, block, minusOne);
 }
 
