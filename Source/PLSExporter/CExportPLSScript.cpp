@@ -3,7 +3,7 @@
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Strings/TXStringArray.h"
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"

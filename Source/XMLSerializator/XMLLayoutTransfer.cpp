@@ -8,9 +8,9 @@
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
-#include "Source/CStringXMLData.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/ScriptLayoutText.h"
+#include "Source/XMLSerializator/CStringXMLData.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/ScriptLayoutText.h"
 
 namespace Serializator {
 

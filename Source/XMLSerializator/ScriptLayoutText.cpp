@@ -1,4 +1,4 @@
-#include "Source/ScriptLayoutText.h"
+#include "Source/XMLSerializator/ScriptLayoutText.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 #include <cstddef>
 #include <cstring>

@@ -12,9 +12,9 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 

@@ -8,9 +8,9 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Objects/ObjectFunctions.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 

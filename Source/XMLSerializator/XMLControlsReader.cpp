@@ -16,9 +16,9 @@
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Records/RecordTypes.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 
