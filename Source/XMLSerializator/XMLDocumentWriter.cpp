@@ -53,8 +53,7 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
   // So the written name is never empty and has no blanks, and the title is never empty.
   layoutData.Normalize();
 
-  if (document == nullptr || document->ops == nullptr || document->ops->createNew == nullptr) return false;
-  if (document->ops->createNew(document, TXString(kRootElement)) != 0) return false;
+  if (!CreateDocument(document, kRootElement)) return false;
 
   const XMLElementRef root = XMLElementRef::RootOf(document);
   if (const XMLElementRef layoutDataElement = AddChildElement(root.Get(), kLayoutDataElement))

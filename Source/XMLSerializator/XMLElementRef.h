@@ -1,48 +1,80 @@
 #pragma once
-// Elements of a Planora XML document, held and used safely. Every element pointer
-// that Planora hands out carries one reference; an XMLElementRef owns that reference
-// and releases it exactly once, on every path out of a scope.
+// A Planora XML document and its elements, used safely. Every element pointer that
+// Planora hands out carries one reference; an XMLElementRef keeps that reference in the
+// framework's holder and releases it exactly once, on every path out of a scope.
 //
-// The operations are null-safe: on an empty element, or when Planora's table lacks the
-// operation, they answer an empty element or false, so a writer simply leaves out what
-// cannot be made and a reader takes what is missing for absent.
+// The operations are null-safe: without a document or element, or when Planora's table
+// lacks the operation, they answer an empty element or false, so a writer simply leaves
+// out what cannot be made and a reader takes what is missing for absent.
 
+#include <utility>
+
+#include "PNFC/Files/PNFilePath.h"
+#include "PNFC/Host/HostInterfaceWrapper.h"
 #include "PNFC/Strings/TXString.h"
 #include "planora/contract/XMLInterfaces.h"
 
 namespace Serializator {
 
-class XMLElementRef {
+class XMLElementRef : public PNFC::Host::HostInterfaceWrapper<Planora::IHostXMLElement> {
  public:
   XMLElementRef() = default;
-  // Takes over the reference that came with the pointer.
-  explicit XMLElementRef(Planora::IHostXMLElement* adopted) : element_(adopted) {}
-  ~XMLElementRef() { Reset(); }
-
-  XMLElementRef(const XMLElementRef&) = delete;
-  XMLElementRef& operator=(const XMLElementRef&) = delete;
-  XMLElementRef(XMLElementRef&& other) noexcept;
-  XMLElementRef& operator=(XMLElementRef&& other) noexcept;
+  // Keeps an element Planora handed out, with its reference.
+  explicit XMLElementRef(HostInterfacePtr handedOut) : HostInterfaceWrapper(std::move(handedOut)) {}
 
   // The document's root element, or an empty one.
   static XMLElementRef RootOf(Planora::IHostXMLDocument* document);
 
-  Planora::IHostXMLElement* Get() const { return element_; }
-  explicit operator bool() const { return element_ != nullptr; }
-  void Reset();
-
- private:
-  Planora::IHostXMLElement* element_ = nullptr;
+  void Reset() { held_.Release(); }
 };
+
+// ---- The document ------------------------------------------------------------------
+// Each answers true when the operation succeeded.
+
+// Empties the document and gives it a root element of that name.
+bool CreateDocument(Planora::IHostXMLDocument* document, const TXString& rootName);
+bool ReadDocumentFromFile(Planora::IHostXMLDocument* document, const PNFC::PNFiles::PNFilePath& file);
+bool ReadDocumentFromBuffer(Planora::IHostXMLDocument* document, Planora::Filing::IXMLFileIOBuffer& buffer);
+bool WriteDocumentToFile(Planora::IHostXMLDocument* document, const PNFC::PNFiles::PNFilePath& file);
+bool WriteDocumentToBuffer(Planora::IHostXMLDocument* document, Planora::Filing::IXMLFileIOBuffer& buffer);
+
+// ---- Elements ----------------------------------------------------------------------
 
 // A new child of that name after the parent's last child.
 XMLElementRef AddChildElement(Planora::IHostXMLElement* parent, const TXString& name);
 // The parent's first child of exactly that name.
 XMLElementRef FirstChildElement(Planora::IHostXMLElement* parent, const TXString& name);
-// The next sibling of the element that has the same name as it. Siblings of another
-// name are passed over here, whether or not Planora passes over them itself, so a list
-// of like elements reads as that list alone.
-XMLElementRef NextLikeSibling(Planora::IHostXMLElement* element, const TXString& name);
+
+// The parent's children of exactly that name, first to last, for a range-based for:
+//
+//   for (const XMLElementRef& control : ChildElements(controlsElement, kControlElement))
+//
+// Siblings of another name are passed over here, whether or not Planora passes over
+// them itself, so a list of like elements reads as that list alone. The current child
+// is held while the loop is on it.
+class ChildElements {
+ public:
+  struct End {};
+  class Iterator {
+   public:
+    Iterator(XMLElementRef first, const TXString& name) : current_(std::move(first)), name_(&name) {}
+    const XMLElementRef& operator*() const { return current_; }
+    Iterator& operator++();
+    bool operator==(End) const { return !current_; }
+
+   private:
+    XMLElementRef current_;
+    const TXString* name_;
+  };
+
+  ChildElements(Planora::IHostXMLElement* parent, const TXString& name) : parent_(parent), name_(name) {}
+  Iterator begin() const { return Iterator(FirstChildElement(parent_, name_), name_); }
+  End end() const { return {}; }
+
+ private:
+  Planora::IHostXMLElement* parent_;
+  TXString name_;
+};
 
 bool ReadElementName(Planora::IHostXMLElement* element, TXString& out);
 bool ReadElementText(Planora::IHostXMLElement* element, TXString& out);
