@@ -97,7 +97,7 @@ TEST_F(FileWrappersTest, ATextFileIsWrittenLineByLineAndClosedWhenItsWrapperGoes
                                          FileEvent::Kind::kClose));
   EXPECT_EQ(Text(path.GetExtension()), "txt");
   EXPECT_EQ(Text(path.GetNameWithoutExtension()), "notes");
-  EXPECT_EQ(Text(path.GetFullPath()), (folder_ / "Plug-ins" / "notes.txt").string());
+  EXPECT_EQ(Text(path.GetFullPath()), fs::absolute(folder_ / "Plug-ins" / "notes.txt").lexically_normal().string());
 }
 
 TEST_F(FileWrappersTest, BinaryBytesWrittenInAFolderReadBackWhole) {
@@ -234,8 +234,11 @@ TEST_F(FileWrappersTest, ARefusedChoiceHandsOutNoFile) {
 // Planora's tables can lack operations the stand-in always has; the wrappers must not
 // call through a null slot, nor leak what Planora hands out with a failure.
 
-int gFakeReleases = 0;
-int32_t PN_STDCALL CountRelease(void*) { return --gFakeReleases, 0; }
+int gFilesHeld = 0;
+int32_t PN_STDCALL CountRelease(void*) {
+  --gFilesHeld;
+  return 0;
+}
 
 Planora::IHostFilePathOps gBarePathOps{};  // not even operations 1 and 2
 Planora::IHostFilePath gBarePath{&gBarePathOps};
@@ -249,7 +252,7 @@ Planora::IHostFilePath gCountedPath{&gCountedPathOps};
 
 // Hands out a file, yet answers that it failed.
 int32_t PN_STDCALL HandOutWithFailure(Planora::IHostFileChooser*, int32_t, Planora::IHostFilePath** out) {
-  ++gFakeReleases;
+  ++gFilesHeld;
   *out = &gCountedPath;
   return 1;
 }
@@ -274,7 +277,7 @@ TEST(FileWrappersWithoutOperations, AFileHandedOutWithAFailureIsReleasedAtOnce) 
   HostInterfacePtr held = PNFC::Host::ReceiveHostInterface<Planora::IHostFilePath>(
       &chooser, &Planora::IHostFileChooserOps::getChosenFile, int32_t{0});
   EXPECT_EQ(held.Get(), nullptr);
-  EXPECT_EQ(gFakeReleases, 0) << "the reference that came with the failure was given back";
+  EXPECT_EQ(gFilesHeld, 0) << "the reference that came with the failure was given back";
 }
 
 }  // namespace
