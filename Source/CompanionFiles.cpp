@@ -2,17 +2,20 @@
 
 #include <cstdint>
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Files/PNBinaryFile.h"
+#include "PNFC/Files/PNFilePath.h"
+#include "PNFC/Files/PNFolderPath.h"
+#include "PNFC/Files/PNTextFile.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
 
 namespace {
 
-using Planora::IHostBinaryFile;
-using Planora::IHostFilePath;
-using Planora::IHostFolderPath;
-using Planora::IHostTextFile;
+using PNFC::PNFiles::PNBinaryFile;
+using PNFC::PNFiles::PNFilePath;
+using PNFC::PNFiles::PNFolderPath;
+using PNFC::PNFiles::PNTextFile;
 
 // The Planora folder that receives the test script and the companion files.
 constexpr int32_t kScriptFolderKind = PLSExporter::TestScript::kFolderKind;
@@ -35,49 +38,36 @@ constexpr CompanionFile kCompanionFiles[] = {
     {11014, "Formwright Tools.pst"},       {11015, "Formwright Link.pso"},
 };
 
-void WriteTestScriptStub(IHostFilePath* path) {
-  HostInterfacePtr textFile(Planora::IID_IHostTextFile);
-  auto* file = textFile.As<IHostTextFile>();
-  if (file == nullptr || file->ops->openForWriting(file, path) != 0) return;
-  for (const char* line : PLSExporter::TestScript::kEmptyProcedure) file->ops->writeLine(file, TXString(line));
-  file->ops->close(file);
+void WriteTestScriptStub(const PNFilePath& path) {
+  PNTextFile file;
+  if (!file.OpenForWriting(path)) return;
+  for (const char* line : PLSExporter::TestScript::kEmptyProcedure) file.WriteLine(TXString(line));
+  file.Close();
 }
 
 // Creates the test script with an empty procedure, unless it is there already.
 void EnsureTestScript() {
-  HostInterfacePtr filePath(Planora::IID_IHostFilePath);
-  auto* path = filePath.As<IHostFilePath>();
-  const TXString name(PLSExporter::TestScript::kFileName);
-  if (path == nullptr || path->ops->setFromFolderKind(path, kScriptFolderKind, kFolderFlag, name) != 0)
-    return;
-
-  IHostFolderPath* folder = nullptr;
-  if (path->ops->getFolder(path, &folder) != 0) folder = nullptr;
-  if (folder != nullptr) folder->ops->create(folder);
-
-  bool exists = false;
-  path->ops->exists(path, &exists);
-  if (!exists) WriteTestScriptStub(path);
-
-  if (folder != nullptr) folder->ops->release(folder);
+  PNFilePath path;
+  if (!path.SetFromFolderKind(kScriptFolderKind, kFolderFlag, TXString(PLSExporter::TestScript::kFileName))) return;
+  PNFolderPath folder = path.GetFolder();
+  folder.Create();
+  if (!path.Exists()) WriteTestScriptStub(path);
 }
 
-void WriteRawFile(IHostFolderPath* folder, const char* fileName, const void* data, int32_t size) {
-  HostInterfacePtr filePath(Planora::IID_IHostFilePath);
-  auto* path = filePath.As<IHostFilePath>();
-  if (path == nullptr || path->ops->setFromFolder(path, folder, TXString(fileName)) != 0) return;
-  path->ops->prepareForWriting(path);
+void WriteRawFile(const PNFolderPath& folder, const char* fileName, const void* data, int32_t size) {
+  PNFilePath path;
+  if (!path.SetFromFolder(folder, TXString(fileName))) return;
+  path.PrepareForWriting();
 
-  HostInterfacePtr binaryFile(Planora::IID_IHostBinaryFile);
-  auto* file = binaryFile.As<IHostBinaryFile>();
-  if (file == nullptr || file->ops->open(file, path, 0, 1, 0, 1) != 0) return;
-  file->ops->write(file, 0, static_cast<uint64_t>(size), data);
-  file->ops->close(file);
+  PNBinaryFile file;
+  if (!file.OpenForWriting(path)) return;
+  file.Write(0, static_cast<uint64_t>(size), data);
+  file.Close();
 }
 
 // Writes one resource, whole, as a file of the folder; a missing or empty resource writes nothing.
-void InstallCompanionFile(IHostFolderPath* folder, const CompanionFile& companion) {
-  folder->ops->create(folder);
+void InstallCompanionFile(PNFolderPath& folder, const CompanionFile& companion) {
+  folder.Create();
   Planora::HostMemoryHandle resource = HostGetResource(gHostCallback, kCompanionResourceType, companion.resourceId, 1);
   if (resource != nullptr && *resource != nullptr) {
     int32_t size = 0;
@@ -92,8 +82,7 @@ void InstallCompanionFile(IHostFolderPath* folder, const CompanionFile& companio
 void InstallCompanionFiles() {
   EnsureTestScript();
 
-  HostInterfacePtr folderPath(Planora::IID_IHostFolderPath);
-  auto* folder = folderPath.As<IHostFolderPath>();
-  if (folder == nullptr || folder->ops->setFromFolderKind(folder, kScriptFolderKind, kFolderFlag) != 0) return;
+  PNFolderPath folder;
+  if (!folder.SetFromFolderKind(kScriptFolderKind, kFolderFlag)) return;
   for (const CompanionFile& companion : kCompanionFiles) InstallCompanionFile(folder, companion);
 }

@@ -8,7 +8,7 @@
 #include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/COldControlsConverter.h"
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/CompanionFiles.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "Source/PLSExporter/CExportTestScript.h"

@@ -20,17 +20,25 @@ int32_t QueryHostInterface(const Planora::GUID* interfaceId, void** out) {
 
 int32_t AddRefHostInterface(void* hostInterface) {
   auto* unknown = static_cast<Planora::IHostInterface*>(hostInterface);
-  return unknown == nullptr ? 0 : unknown->ops->addRef(unknown);
+  if (unknown == nullptr || unknown->ops == nullptr || unknown->ops->addRef == nullptr) return 0;
+  return unknown->ops->addRef(unknown);
 }
 
 int32_t ReleaseHostInterface(void* hostInterface) {
   auto* unknown = static_cast<Planora::IHostInterface*>(hostInterface);
-  return unknown == nullptr ? 0 : unknown->ops->release(unknown);
+  if (unknown == nullptr || unknown->ops == nullptr || unknown->ops->release == nullptr) return 0;
+  return unknown->ops->release(unknown);
 }
 
 HostInterfacePtr::HostInterfacePtr(const Planora::GUID& interfaceId) {
   void* queried = nullptr;
   if (QueryHostInterface(&interfaceId, &queried) == 0) held_ = queried;
+}
+
+HostInterfacePtr HostInterfacePtr::Adopt(void* handedOut) {
+  HostInterfacePtr holder;
+  holder.held_ = handedOut;
+  return holder;
 }
 
 HostInterfacePtr::~HostInterfacePtr() { Release(); }

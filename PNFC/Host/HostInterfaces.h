@@ -24,15 +24,21 @@ int32_t HostFetchInterfaceEntry(HostCallback callback);
 // without a query function, else Planora's own code. Nothing is stored on failure.
 int32_t QueryHostInterface(const Planora::GUID* interfaceId, void** out);
 
-// Adds or releases one reference of any Planora interface (operations 1 and 2).
+// Adds or releases one reference of any Planora interface (operations 1 and 2); 0 and
+// nothing called for a null interface or a table without the operation.
 int32_t AddRefHostInterface(void* hostInterface);
 int32_t ReleaseHostInterface(void* hostInterface);
 
-// Holds one reference of a Planora interface for a scope, and releases it exactly once.
+// Holds one reference of a Planora interface for a scope, and releases it exactly once:
+// one that was queried by GUID, or one that Planora handed out through an operation
+// (a chosen file, a file's folder, an XML element). The one holder of the framework;
+// the typed wrappers of single interfaces each keep their reference in one.
 class HostInterfacePtr {
  public:
   HostInterfacePtr() = default;
   explicit HostInterfacePtr(const Planora::GUID& interfaceId);
+  // Takes over the reference that came with an interface Planora handed out.
+  static HostInterfacePtr Adopt(void* handedOut);
   ~HostInterfacePtr();
 
   HostInterfacePtr(const HostInterfacePtr&) = delete;

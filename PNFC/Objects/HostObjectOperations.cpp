@@ -47,6 +47,18 @@ void RotateObjectBy(HostObjectHandle object, double angle) {
   CallHostServices(&Planora::IHostServicesOps::rotateObjectBy, object, angle, int32_t{0});
 }
 
+HostObjectHandle CopyObject(HostObjectHandle object) {
+  return CallHostServices(&Planora::IHostServicesOps::copyObject, object);
+}
+
+void PutIntoLayer(HostObjectHandle object, HostObjectHandle layer) {
+  CallHostServices(&Planora::IHostServicesOps::putIntoLayer, object, layer);
+}
+
+void PlaceByMatrix(HostObjectHandle object, const Planora::HostMatrix& matrix) {
+  CallHostServices(&Planora::IHostServicesOps::placeByMatrix, object, &matrix);
+}
+
 HostObjectHandle FirstMemberOf(HostObjectHandle group) {
   return CallHostServices(&Planora::IHostServicesOps::firstMemberOf, group);
 }

@@ -20,6 +20,12 @@ void OffsetArc(HostObjectHandle arc, double dx, double dy);                     
 void GetObjectOrigin(HostObjectHandle object, Planora::HostPoint2D& out);          // 118
 void SetObjectOrigin(HostObjectHandle object, const Planora::HostPoint2D& origin); // 168
 void RotateObjectBy(HostObjectHandle object, double angle);                        // 870
+// A copy of the object, its records and members included; 0 when Planora cannot copy it.
+HostObjectHandle CopyObject(HostObjectHandle object);                              // 738
+// Puts the object into the layer, after the layer's last member.
+void PutIntoLayer(HostObjectHandle object, HostObjectHandle layer);                // 963
+// Afterwards the object's placement is exactly the matrix.
+void PlaceByMatrix(HostObjectHandle object, const Planora::HostMatrix& matrix);    // 163
 HostObjectHandle FirstMemberOf(HostObjectHandle group);                            // 967
 HostObjectHandle NextMemberOf(HostObjectHandle member);                            // 975
 int16_t Get3DVertexCount(HostObjectHandle object);                                              // 102

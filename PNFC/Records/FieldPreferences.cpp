@@ -1,12 +1,11 @@
 #include "PNFC/Records/FieldPreferences.h"
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Host/HostServicesOperation.h"
 #include "PNFC/Host/HostServices.h"
 
 double PreferenceAsDoubleByInterface(int32_t preference) {
   double value = 1.0;
-  if (gHostServices != nullptr && gHostServices->ops != nullptr && gHostServices->ops->getPreferenceAsDouble != nullptr)
-    gHostServices->ops->getPreferenceAsDouble(gHostServices, preference, &value);
+  PNFC::Host::CallHostServices(&Planora::IHostServicesOps::getPreferenceAsDouble, preference, &value);
   return value;
 }
 

@@ -1,22 +1,23 @@
 #include "Source/PLSExporter/CExportPLSScript.h"
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Files/PNFileChooser.h"
+#include "PNFC/Files/PNFilePath.h"
+#include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Strings/TXStringArray.h"
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
-#include "Source/PLSExporter/HeldInterface.h"
 #include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/Timestamp.h"
 #include "Source/PLSExporter/WriteTextFile.h"
 
 namespace PLSExporter {
 
-using Planora::IHostFileChooser;
-using Planora::IHostFilePath;
-using Planora::IHostFolderPath;
+using PNFC::PNFiles::PNFileChooser;
+using PNFC::PNFiles::PNFilePath;
+using PNFC::PNFiles::PNFolderPath;
 
 namespace {
 
@@ -31,14 +32,9 @@ constexpr const char* kRezExtension = "r";
 constexpr const char* kFilterLabel = "PlanoScript Files";
 
 // The folder of the script file exists afterwards, when Planora can make it.
-void MakeFolderOf(IHostFilePath* file) {
-  IHostFolderPath* folderOut = nullptr;
-  if (file->ops->getFolder(file, &folderOut) != 0) return;
-  const HeldInterface<IHostFolderPath> folder(folderOut);
-  if (folder == nullptr) return;
-  bool exists = false;
-  folder->ops->exists(folder.get(), &exists);
-  if (!exists) folder->ops->create(folder.get());
+void MakeFolderOf(const PNFilePath& file) {
+  PNFolderPath folder = file.GetFolder();
+  if (folder && !folder.Exists()) folder.Create();
 }
 
 // The layout's XML document as text; false when it could not be made.
@@ -68,40 +64,35 @@ void CExportPLSScript::Export() {
   // Settings that could not be read export as the defaults; the user hears of it once.
   fContext.fLayout.TellIfStoredDataUnreadable();
 
-  HostInterfacePtr chooserHeld(Planora::IID_IHostFileChooser);
-  auto* chooser = chooserHeld.As<IHostFileChooser>();
-  if (chooser == nullptr) return;
+  PNFileChooser chooser;
+  if (!chooser) return;
   TXString title;
   title.LoadResourceString(kLibraryStrings, kChooserTitle, kResourceStringFlag);
-  chooser->ops->setTitle(chooser, title);
+  chooser.SetTitle(title);
   TXStringArray extensions(2, 1);
   extensions.Append(kScriptExtension);
   extensions.Append(kOtherScriptExtension);
-  chooser->ops->addFilterList(chooser, extensions, kFilterLabel);
-  chooser->ops->setDefaultName(chooser, fContext.fLayout.Name);
-  chooser->ops->setDefaultExtension(chooser, kScriptExtension);
-  if (chooser->ops->runSaveDialog(chooser) != 0) return;
+  chooser.AddFilterList(extensions, kFilterLabel);
+  chooser.SetDefaultName(fContext.fLayout.Name);
+  chooser.SetDefaultExtension(kScriptExtension);
+  if (!chooser.RunSaveDialog()) return;
 
   // Two paths to the one chosen file: one becomes the script, the other the Rez source.
-  IHostFilePath* scriptOut = nullptr;
-  const bool scriptChosen = chooser->ops->getChosenFile(chooser, 0, &scriptOut) == 0;
-  const HeldInterface<IHostFilePath> script(scriptOut);
-  IHostFilePath* rezOut = nullptr;
-  const bool rezChosen = scriptChosen && chooser->ops->getChosenFile(chooser, 0, &rezOut) == 0;
-  const HeldInterface<IHostFilePath> rez(rezOut);
-  if (!rezChosen || script == nullptr || rez == nullptr) return;
-  script->ops->setExtension(script.get(), kScriptExtension);
-  rez->ops->setExtension(rez.get(), kRezExtension);
+  PNFilePath script = chooser.GetChosenFile();
+  if (!script) return;
+  PNFilePath rez = chooser.GetChosenFile();
+  if (!rez) return;
+  script.SetExtension(kScriptExtension);
+  rez.SetExtension(kRezExtension);
 
-  const bool scriptRefused = IsRefusedForWriting(script.get());
-  const bool rezRefused = IsRefusedForWriting(rez.get());
+  const bool scriptRefused = script.IsRefusedForWriting();
+  const bool rezRefused = rez.IsRefusedForWriting();
   if (scriptRefused || rezRefused) {
-    TellFileRefused(scriptRefused ? script.get() : rez.get());
+    TellFileRefused(scriptRefused ? script : rez);
     return;
   }
 
-  TXString scriptName;
-  rez->ops->getNameWithoutExtension(rez.get(), &scriptName);
+  const TXString scriptName = rez.GetNameWithoutExtension();
   CGeneratedLines scriptLines;
   CGeneratedLines rezLines;
   try {
@@ -112,9 +103,9 @@ void CExportPLSScript::Export() {
     return;
   }
 
-  MakeFolderOf(script.get());
-  WriteTextFile(script.get(), scriptLines);
-  WriteTextFile(rez.get(), rezLines);
+  MakeFolderOf(script);
+  WriteTextFile(script, scriptLines);
+  WriteTextFile(rez, rezLines);
 }
 
 }  // namespace PLSExporter

@@ -1,6 +1,6 @@
 #include "Source/PLSExporter/CExportTestScript.h"
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/PLSExporter/CExportRefused.h"
@@ -10,9 +10,6 @@
 
 namespace PLSExporter {
 
-using Planora::IHostFilePath;
-using Planora::IHostFolderPath;
-
 namespace {
 
 // Planora's string list of the library's texts: why the test script holds an empty
@@ -20,14 +17,6 @@ namespace {
 constexpr int32_t kLibraryStrings = 12000;
 constexpr int32_t kScriptFailedText = 47;
 constexpr int32_t kScriptFailedAdvice = 48;
-
-// The folder of the file exists afterwards, when Planora can make it.
-void MakeFolderOf(IHostFilePath* file) {
-  IHostFolderPath* folder = nullptr;
-  if (file->ops->getFolder(file, &folder) != 0 || folder == nullptr) return;
-  folder->ops->create(folder);
-  ReleaseHostInterface(folder);
-}
 
 }  // namespace
 
@@ -56,13 +45,11 @@ void CExportTestScript::Export(bool randomTexts) {
     // Whatever went wrong, the file gets the empty procedure below.
   }
 
-  HostInterfacePtr pathHeld(Planora::IID_IHostFilePath);
-  auto* path = pathHeld.As<IHostFilePath>();
-  if (path == nullptr ||
-      path->ops->setFromFolderKind(path, TestScript::kFolderKind, TestScript::kFolderFlag,
-                                   TXString(TestScript::kFileName)) != 0)
+  PNFC::PNFiles::PNFilePath path;
+  if (!path.SetFromFolderKind(TestScript::kFolderKind, TestScript::kFolderFlag, TXString(TestScript::kFileName)))
     return;
-  MakeFolderOf(path);
+  // The file's folder exists afterwards, when Planora can make it.
+  path.GetFolder().Create();
 
   if (!composed) {
     PNFC::PNUI::ShowCriticalAlert(TXString(kLibraryStrings, kScriptFailedText),

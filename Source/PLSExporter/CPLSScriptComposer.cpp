@@ -16,7 +16,7 @@
 #include "Source/PLSExporter/CObjectRelationsExporter.h"
 #include "Source/PLSExporter/CPLSBindingsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
-#include "Source/ScriptLayoutText.h"
+#include "Source/XMLSerializator/ScriptLayoutText.h"
 
 namespace PLSExporter {
 

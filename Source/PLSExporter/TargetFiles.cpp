@@ -13,17 +13,8 @@ constexpr int32_t kFileRefusedText = 4;
 
 }  // namespace
 
-bool IsRefusedForWriting(Planora::IHostFilePath* file) {
-  bool exists = false;
-  bool secondState = false;
-  file->ops->exists(file, &exists);
-  file->ops->getSecondState(file, &secondState);
-  return exists && secondState;
-}
-
-void TellFileRefused(Planora::IHostFilePath* file) {
-  TXString path;
-  file->ops->getFullPath(file, &path);
+void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
+  const TXString path = file.GetFullPath();
   PNFC::PNUI::ShowCriticalAlert(TXString(kLibraryStrings, kFileRefusedText) + path, TXString());
 }
 

@@ -1,10 +1,10 @@
 #include "Source/PNFCExporter/CPNFCExporter.h"
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Files/PNFileChooser.h"
+#include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/HeldInterface.h"
 #include "Source/PLSExporter/StringListPlaces.h"
 #include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/UserTextInCode.h"
@@ -18,10 +18,9 @@
 namespace PNFCExporter {
 
 namespace T = CPPDialog;
-using Planora::IHostFileChooser;
-using Planora::IHostFilePath;
 using PLSExporter::CGeneratedLines;
-using PLSExporter::HeldInterface;
+using PNFC::PNFiles::PNFileChooser;
+using PNFC::PNFiles::PNFilePath;
 
 namespace {
 
@@ -264,38 +263,33 @@ void CPNFCExporter::Export() {
   // Settings that could not be read export as the defaults; the user hears of it once.
   fContext.fLayout.TellIfStoredDataUnreadable();
 
-  HostInterfacePtr chooserHeld(Planora::IID_IHostFileChooser);
-  auto* chooser = chooserHeld.As<IHostFileChooser>();
-  if (chooser == nullptr) return;
-  chooser->ops->setTitle(chooser, TXString(kLibraryStrings, kChooserTitle));
-  chooser->ops->addFilter(chooser, kSourceExtension, kFilterLabel);
-  chooser->ops->setDefaultName(chooser, fContext.fLayout.Name);
-  chooser->ops->setDefaultExtension(chooser, kSourceExtension);
-  if (chooser->ops->runSaveDialog(chooser) != 0) return;
+  PNFileChooser chooser;
+  if (!chooser) return;
+  chooser.SetTitle(TXString(kLibraryStrings, kChooserTitle));
+  chooser.AddFilter(kSourceExtension, kFilterLabel);
+  chooser.SetDefaultName(fContext.fLayout.Name);
+  chooser.SetDefaultExtension(kSourceExtension);
+  if (!chooser.RunSaveDialog()) return;
 
   // Two paths to the one chosen file: one becomes the source, the other the header.
-  IHostFilePath* sourceOut = nullptr;
-  const bool sourceChosen = chooser->ops->getChosenFile(chooser, 0, &sourceOut) == 0;
-  const HeldInterface<IHostFilePath> source(sourceOut);
-  IHostFilePath* headerOut = nullptr;
-  const bool headerChosen = sourceChosen && chooser->ops->getChosenFile(chooser, 0, &headerOut) == 0;
-  const HeldInterface<IHostFilePath> header(headerOut);
-  if (!headerChosen || source == nullptr || header == nullptr) return;
-  source->ops->setExtension(source.get(), kSourceExtension);
-  header->ops->setExtension(header.get(), kHeaderExtension);
+  PNFilePath source = chooser.GetChosenFile();
+  if (!source) return;
+  PNFilePath header = chooser.GetChosenFile();
+  if (!header) return;
+  source.SetExtension(kSourceExtension);
+  header.SetExtension(kHeaderExtension);
 
-  if (PLSExporter::IsRefusedForWriting(source.get())) {
-    PLSExporter::TellFileRefused(source.get());
+  if (source.IsRefusedForWriting()) {
+    PLSExporter::TellFileRefused(source);
     return;
   }
-  if (PLSExporter::IsRefusedForWriting(header.get())) {
-    PLSExporter::TellFileRefused(header.get());
+  if (header.IsRefusedForWriting()) {
+    PLSExporter::TellFileRefused(header);
     return;
   }
 
   // The source includes the header written beside it.
-  TXString headerName;
-  source->ops->getNameWithoutExtension(source.get(), &headerName);
+  const TXString headerName = source.GetNameWithoutExtension();
   CGeneratedLines headerLines;
   CGeneratedLines sourceLines;
   try {
@@ -306,8 +300,8 @@ void CPNFCExporter::Export() {
     return;
   }
 
-  PLSExporter::WriteTextFile(header.get(), headerLines);
-  PLSExporter::WriteTextFile(source.get(), sourceLines);
+  PLSExporter::WriteTextFile(header, headerLines);
+  PLSExporter::WriteTextFile(source, sourceLines);
 }
 
 }  // namespace PNFCExporter

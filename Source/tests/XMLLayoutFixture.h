@@ -40,7 +40,7 @@ class XMLLayoutTest : public FormwrightLibraryTest {
   void SetUp() override;
   void TearDown() override;
 
-  // A fixture of the folder beside these tests.
+  // A fixture file of the XML tests' folder, Source/XMLSerializator/tests/xml.
   static std::filesystem::path Fixture(const std::string& name);
   static std::string FixtureText(const std::string& name);
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
 
 namespace pls_test {

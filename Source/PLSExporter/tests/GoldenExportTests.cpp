@@ -12,7 +12,7 @@
 #include <string>
 
 #include "PNFC/Strings/TXString.h"
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
 #include "Source/PLSExporter/tests/GoldenFiles.h"
 

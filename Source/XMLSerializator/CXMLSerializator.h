@@ -12,6 +12,7 @@
 #include <map>
 
 #include "Formwright/LayoutData/CLayoutData.h"
+#include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/UnstoredValues.h"
 #include "planora/contract/XMLInterfaces.h"
@@ -71,6 +72,9 @@ class CXMLSerializator {
   void ReadIntElement(const TXString& name, int32_t& out, Planora::IHostXMLElement* parent, int32_t defaultValue);
 
  private:
+  // Rebuilds the layout from the chosen file, an XML file or a generated script by its
+  // extension, and tells the user how it went.
+  void ImportFrom(const PNFC::PNFiles::PNFilePath& file);
   void WriteControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
   void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement);
   // Makes one object for every Control element on the active layer and sets its parameters.

@@ -1,25 +1,22 @@
-#include "Source/ScriptLayoutText.h"
+#include "Source/XMLSerializator/ScriptLayoutText.h"
 
 #include <cstdint>
 #include <limits>
 #include <new>
 #include <vector>
 
-#include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Files/PNBinaryFile.h"
 
 namespace Serializator {
 
 namespace {
 
-// Planora's flags for opening a file to read it.
-constexpr int32_t kReadFlags[4] = {1, 0, 0, 0};
-
 // A text holds at most this many bytes, with room left for the zero after them.
 constexpr uint64_t kLargestText = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) - 1;
 
-bool ReadOpenFile(Planora::IHostBinaryFile* file, TXString& out) {
+bool ReadOpenFile(PNFC::PNFiles::PNBinaryFile& file, TXString& out) {
   uint64_t size = 0;
-  if (file->ops->getSize == nullptr || file->ops->read == nullptr || file->ops->getSize(file, &size) != 0) return false;
+  if (!file.GetSize(size)) return false;
   if (size > kLargestText) return false;
   std::vector<char> bytes;
   try {
@@ -28,7 +25,7 @@ bool ReadOpenFile(Planora::IHostBinaryFile* file, TXString& out) {
     return false;
   }
   uint64_t count = size;
-  if (file->ops->read(file, 0, &count, bytes.data()) != 0 || count > size) return false;
+  if (!file.Read(0, count, bytes.data()) || count > size) return false;
   bytes[static_cast<std::size_t>(count)] = 0;
   out = TXString(bytes.data());
   return true;
@@ -36,14 +33,12 @@ bool ReadOpenFile(Planora::IHostBinaryFile* file, TXString& out) {
 
 }  // namespace
 
-bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out) {
-  HostInterfacePtr binaryFile(Planora::IID_IHostBinaryFile);
-  auto* raw = binaryFile.As<Planora::IHostBinaryFile>();
-  if (file == nullptr || raw == nullptr || raw->ops->open == nullptr || raw->ops->close == nullptr) return false;
-  if (raw->ops->open(raw, file, kReadFlags[0], kReadFlags[1], kReadFlags[2], kReadFlags[3]) != 0) return false;
+bool ReadWholeFile(const PNFC::PNFiles::PNFilePath& file, TXString& out) {
+  PNFC::PNFiles::PNBinaryFile raw;
+  if (!raw.OpenForReading(file)) return false;
   TXString text;
   const bool read = ReadOpenFile(raw, text);
-  const bool closed = raw->ops->close(raw) == 0;
+  const bool closed = raw.Close();
   if (!read || !closed) return false;
   out = text;
   return true;

@@ -184,6 +184,37 @@ TEST_F(XMLImportTest, TheFirstOfTwoParametersOfOneNameWins) {
   EXPECT_EQ(objects[0].parameters.at("ctrlName"), "Named");
 }
 
+// Every list of like elements (tables, their values, variables, controls, parameters)
+// reads as that list alone: elements of another name among them are passed over.
+TEST_F(XMLImportTest, ElementsOfAnotherNameAmongAListArePassedOver) {
+  Import(Document("<ResTables><Note/>"
+                  "<Table ID=\"5\" Name=\"t\"><Values><Value>a</Value><Note>x</Note><Value>b</Value></Values></Table>"
+                  "<Note ID=\"7\"/><Table ID=\"6\"/></ResTables>"
+                  "<Vars><Var><Name>gA</Name><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+                  "<Note><Name>gNote</Name><WinValue>1</WinValue><MacValue>2</MacValue></Note>"
+                  "<Var><Name>gB</Name><WinValue>3</WinValue><MacValue>4</MacValue></Var></Vars>",
+                  "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
+                  "<Control name=\"FormwrightControl\" x=\"1\" y=\"0\"><Parameter Name=\"ctrlID\">5</Parameter>"
+                  "<Note Name=\"ctrlID\">9</Note><Parameter Name=\"ctrlName\">First</Parameter></Control>"
+                  "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
+                  "<Control name=\"FormwrightControl\" x=\"2\" y=\"0\"><Parameter Name=\"ctrlID\">6</Parameter>"
+                  "</Control>"));
+  ExpectImported();
+  const std::string layout = DescribeLayoutData();
+  EXPECT_NE(layout.find("Table 5 \"t\"\n  \"a\" \"\"\n  \"b\" \"\"\nTable 6 \"\"\n"), std::string::npos) << layout;
+  EXPECT_EQ(layout.find("Table 7"), std::string::npos) << layout;
+  EXPECT_NE(layout.find("Var \"gA\" \"\" \"1\" \"2\"\nVar \"gB\" \"\" \"3\" \"4\"\n"), std::string::npos) << layout;
+  EXPECT_EQ(layout.find("gNote"), std::string::npos) << layout;
+
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(2));
+  EXPECT_EQ(objects[0].x, 1);
+  EXPECT_EQ(objects[0].parameters.at("ctrlID"), "5");
+  EXPECT_EQ(objects[0].parameters.at("ctrlName"), "First");
+  EXPECT_EQ(objects[1].x, 2);
+  EXPECT_EQ(objects[1].parameters.at("ctrlID"), "6");
+}
+
 TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectAndTheOthersStillLineUp) {
   Import(Document("",
                   "<Control name=\"NoSuchKind\" x=\"1\" y=\"1\"><Parameter Name=\"ctrlID\">1</Parameter></Control>"

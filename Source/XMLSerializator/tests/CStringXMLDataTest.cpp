@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Source/CStringXMLData.h"
+#include "Source/XMLSerializator/CStringXMLData.h"
 
 namespace {
 

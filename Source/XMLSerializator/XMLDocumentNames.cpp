@@ -1,4 +1,4 @@
-#include "Source/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
 
 namespace Serializator {
 

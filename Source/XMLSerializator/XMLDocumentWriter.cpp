@@ -11,9 +11,9 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 
@@ -43,8 +43,7 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
   // So the written name is never empty and has no blanks, and the title is never empty.
   layoutData.Normalize();
 
-  if (document == nullptr || document->ops == nullptr || document->ops->createNew == nullptr) return false;
-  if (document->ops->createNew(document, TXString(kRootElement)) != 0) return false;
+  if (!CreateDocument(document, kRootElement)) return false;
 
   const XMLElementRef root = XMLElementRef::RootOf(document);
   if (const XMLElementRef layoutDataElement = AddChildElement(root.Get(), kLayoutDataElement))

@@ -1,4 +1,4 @@
-#include "Source/CStringXMLData.h"
+#include "Source/XMLSerializator/CStringXMLData.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,9 +8,9 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Objects/ObjectFunctions.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 
@@ -36,14 +36,12 @@ TXString ChildTextOrEmpty(IHostXMLElement* parent, const char* name) {
 
 std::vector<Formwright::SResTable> ReadTables(IHostXMLElement* tablesElement) {
   std::vector<Formwright::SResTable> tables;
-  for (XMLElementRef tableElement = FirstChildElement(tablesElement, kTableElement); tableElement;
-       tableElement = NextLikeSibling(tableElement.Get(), kTableElement)) {
+  for (const XMLElementRef& tableElement : ChildElements(tablesElement, kTableElement)) {
     Formwright::SResTable table;
     table.ID = AttributeOrEmpty(tableElement.Get(), kTableIDAttribute).ToInteger();
     table.Name = AttributeOrEmpty(tableElement.Get(), kTableNameAttribute);
     const XMLElementRef valuesElement = FirstChildElement(tableElement.Get(), kValuesElement);
-    for (XMLElementRef valueElement = FirstChildElement(valuesElement.Get(), kValueElement); valueElement;
-         valueElement = NextLikeSibling(valueElement.Get(), kValueElement)) {
+    for (const XMLElementRef& valueElement : ChildElements(valuesElement.Get(), kValueElement)) {
       Formwright::SResTableString string;
       ReadElementText(valueElement.Get(), string.Text);
       string.Constant = AttributeOrEmpty(valueElement.Get(), kConstantAttribute);
@@ -57,8 +55,7 @@ std::vector<Formwright::SResTable> ReadTables(IHostXMLElement* tablesElement) {
 // A variable without a name or without a value for either platform is not kept.
 std::vector<Formwright::SLayoutVariable> ReadVariables(IHostXMLElement* variablesElement) {
   std::vector<Formwright::SLayoutVariable> variables;
-  for (XMLElementRef variableElement = FirstChildElement(variablesElement, kVarElement); variableElement;
-       variableElement = NextLikeSibling(variableElement.Get(), kVarElement)) {
+  for (const XMLElementRef& variableElement : ChildElements(variablesElement, kVarElement)) {
     Formwright::SLayoutVariable variable;
     variable.Name = ChildTextOrEmpty(variableElement.Get(), kVarNameElement);
     variable.Type = ChildTextOrEmpty(variableElement.Get(), kVarTypeElement);

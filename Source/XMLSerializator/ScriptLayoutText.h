@@ -3,8 +3,8 @@
 // between the markers "<BEGIN_XML>" and "<END_XML>", with every "{" written as "%LB"
 // and every "}" as "%RB", since such a comment cannot hold braces.
 
+#include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Strings/TXString.h"
-#include "planora/contract/Interfaces.h"
 
 namespace Serializator {
 
@@ -17,7 +17,7 @@ inline constexpr char kLayoutEndMarker[] = "<END_XML>";
 // The file's bytes up to its first zero byte, read whole through Planora's raw-file
 // interface. False when the file cannot be opened, measured or read, or is too large
 // for one text; the file is closed on every path once it was opened.
-bool ReadWholeFile(Planora::IHostFilePath* file, TXString& out);
+bool ReadWholeFile(const PNFC::PNFiles::PNFilePath& file, TXString& out);
 
 // The document between the first begin marker and the first end marker after it, its
 // braces restored (an end marker before the begin marker, in code the script holds,

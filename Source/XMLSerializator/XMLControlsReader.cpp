@@ -9,16 +9,16 @@
 #include <map>
 #include <vector>
 
-#include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/HostObjectOperations.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Records/RecordTypes.h"
-#include "Source/CXMLSerializator.h"
-#include "Source/XMLDocumentNames.h"
-#include "Source/XMLElementRef.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/XMLDocumentNames.h"
+#include "Source/XMLSerializator/XMLElementRef.h"
 
 namespace Serializator {
 
@@ -37,23 +37,10 @@ constexpr const char* kControlNameParameter = "ctrlName";
 
 using NameMap = std::map<TXString, TXString, NoCaseLess>;
 
-HostObjectHandle CopyObject(HostObjectHandle object) {
-  if (gHostServices == nullptr || gHostServices->ops == nullptr || gHostServices->ops->copyObject == nullptr)
-    return nullptr;
-  return gHostServices->ops->copyObject(gHostServices, object);
-}
-
-void PutIntoLayer(HostObjectHandle object, HostObjectHandle layer) {
-  if (gHostServices != nullptr && gHostServices->ops != nullptr && gHostServices->ops->putIntoLayer != nullptr)
-    gHostServices->ops->putIntoLayer(gHostServices, object, layer);
-}
-
 // Afterwards the object stands at (x, y), unturned.
 void PlaceAt(HostObjectHandle object, double x, double y) {
-  if (gHostServices == nullptr || gHostServices->ops == nullptr || gHostServices->ops->placeByMatrix == nullptr)
-    return;
   const PNFC::Math::PNTransformMatrix placement(PNFC::Math::PNPoint3D(x, y, 0.0));
-  gHostServices->ops->placeByMatrix(gHostServices, object, placement.ToHostMatrix());
+  PNFC::PNObjects::PlaceByMatrix(object, *placement.ToHostMatrix());
 }
 
 bool IsLengthType(int32_t fieldType) {
@@ -72,8 +59,7 @@ bool HasUnitMark(const TXString& value) {
 // only when both its name and its text can be read.
 NameMap ReadParameters(IHostXMLElement* controlElement) {
   NameMap parameters;
-  for (XMLElementRef parameterElement = FirstChildElement(controlElement, kParameterElement); parameterElement;
-       parameterElement = NextLikeSibling(parameterElement.Get(), kParameterElement)) {
+  for (const XMLElementRef& parameterElement : ChildElements(controlElement, kParameterElement)) {
     TXString name;
     TXString text;
     if (ReadAttribute(parameterElement.Get(), kParameterNameAttribute, name) &&
@@ -99,8 +85,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // and so do the later elements of that kind.
   std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
   std::vector<HostObjectHandle> made;
-  for (XMLElementRef controlElement = FirstChildElement(controlsElement, kControlElement); controlElement;
-       controlElement = NextLikeSibling(controlElement.Get(), kControlElement)) {
+  for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     TXString kind = kDefaultObjectKind;
     ReadAttribute(controlElement.Get(), kKindAttribute, kind);
     TXString x;
@@ -114,8 +99,8 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
       object = PNParametricObj(kind, PNFC::Math::PNPoint2D(0.0, 0.0), 0.0).GetHandle();
       firstOfKind.emplace(kind, object);
     } else if (first->second != nullptr) {
-      object = CopyObject(first->second);
-      if (object != nullptr) PutIntoLayer(object, layer);
+      object = PNFC::PNObjects::CopyObject(first->second);
+      if (object != nullptr) PNFC::PNObjects::PutIntoLayer(object, layer);
     }
     if (object != nullptr) PlaceAt(object, x.ToReal(), y.ToReal());
     made.push_back(object);
@@ -128,8 +113,8 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // was too, as the parse rules have it; that is no value lost.)
   fUnstored = Formwright::CUnstoredValues();
   std::size_t next = 0;
-  for (XMLElementRef controlElement = FirstChildElement(controlsElement, kControlElement);
-       controlElement && next < made.size(); controlElement = NextLikeSibling(controlElement.Get(), kControlElement)) {
+  for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
+    if (next >= made.size()) break;
     const HostObjectHandle object = made[next++];
     if (object == nullptr) continue;
     // Without any Parameter the object keeps the values it was made with.

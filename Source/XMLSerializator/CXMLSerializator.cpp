@@ -1,6 +1,6 @@
 // The serializator's lifetime and the parameter defaults that the document leaves out.
 
-#include "Source/CXMLSerializator.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 
 #include "PNFC/Host/HostServices.h"
 
