@@ -12,6 +12,8 @@
 
 namespace Formwright {
 
+using PNFC::Math::TruncateToInt32;
+
 namespace {
 
 // The containers that carry no caption.
@@ -79,10 +81,10 @@ void CGroupControl::Draw() {
   HostDeleteObject(gHostCallback, measuring, 1);
 
   const double halfHeight = name.height * 0.5;
-  int32_t width = PNFC::Math::TruncateToInt32(data_.groupSize.x + halfHeight);
-  if (width < name.width) width = PNFC::Math::TruncateToInt32(name.width);
-  int32_t height = PNFC::Math::TruncateToInt32(halfHeight + std::fabs(data_.groupSize.y));
-  if (height < name.height) height = PNFC::Math::TruncateToInt32(name.height);
+  int32_t width = TruncateToInt32(data_.groupSize.x + halfHeight);
+  if (width < name.width) width = TruncateToInt32(name.width);
+  int32_t height = TruncateToInt32(halfHeight + std::fabs(data_.groupSize.y));
+  if (height < name.height) height = TruncateToInt32(name.height);
   StoreDrawnSize(data_, width, height);
 
   const HostObjectHandle frame = NewRectanglePolygon(width, height);

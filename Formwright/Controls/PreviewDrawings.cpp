@@ -14,6 +14,7 @@
 namespace Formwright {
 
 using PNFC::Math::PNPoint2D;
+using PNFC::Math::TruncateToInt32;
 using PNFC::PNObjects::PNArcObj;
 using PNFC::PNObjects::PNLine2DObj;
 using PNFC::PNObjects::PNObjectAttr;
@@ -59,7 +60,7 @@ void DrawTextPreview(CCommonControl& control, const TXString& text) {
   const HostObjectHandle drawn = CreatePreviewText(text);
   SetFramedAttributes(control, drawn, false);
   const STextExtent extent = MeasureText(drawn);
-  StoreDrawnSize(*control.GetControlData(), PNFC::Math::TruncateToInt32(extent.width), PNFC::Math::TruncateToInt32(extent.height));
+  StoreDrawnSize(*control.GetControlData(), TruncateToInt32(extent.width), TruncateToInt32(extent.height));
   FinishPreview(control, drawn);
 }
 
@@ -67,8 +68,8 @@ void DrawBoxPreview(CCommonControl& control, const TXString& text, const SBoxLoo
   control.DrawControlID();
   const HostObjectHandle measuring = CreatePreviewText(text);
   const STextExtent extent = MeasureText(measuring);
-  const int32_t width = PNFC::Math::TruncateToInt32(extent.width * look.widthFactor);
-  const int32_t height = look.square ? width : PNFC::Math::TruncateToInt32(extent.height * look.heightFactor);
+  const int32_t width = TruncateToInt32(extent.width * look.widthFactor);
+  const int32_t height = look.square ? width : TruncateToInt32(extent.height * look.heightFactor);
   StoreDrawnSize(*control.GetControlData(), width, height);
   HostDeleteObject(gHostCallback, measuring, 1);
 
@@ -91,7 +92,7 @@ void DrawMarkPreview(CCommonControl& control, EMark mark) {
   SetFramedAttributes(control, label, false);
   const STextExtent extent = MeasureText(label);
   const double h = extent.height;
-  StoreDrawnSize(data, PNFC::Math::TruncateToInt32(extent.width + h * kLabelOffsetInHeights), PNFC::Math::TruncateToInt32(h));
+  StoreDrawnSize(data, TruncateToInt32(extent.width + h * kLabelOffsetInHeights), TruncateToInt32(h));
 
   if (mark == EMark::kCheckBox)
     DrawCheckMark(control, h, data.checkValue);
@@ -116,8 +117,8 @@ void DrawButtonPreview(CCommonControl& control) {
   SetFramedAttributes(control, label, false);
   const STextExtent extent = MeasureText(label);
   const double margin = extent.height / 5;
-  const int32_t width = PNFC::Math::TruncateToInt32(extent.width + margin + margin);
-  const int32_t height = PNFC::Math::TruncateToInt32(extent.height);
+  const int32_t width = TruncateToInt32(extent.width + margin + margin);
+  const int32_t height = TruncateToInt32(extent.height);
   StoreDrawnSize(data, width, height);
   HostMoveObject(gHostCallback, label, margin, 0);
 

@@ -13,9 +13,10 @@ bool ServeRelationRequest(const void* input) {
   std::memcpy(&request, input, sizeof(request));
   if (request.arguments == nullptr) return false;
   const Planora::LibraryParameterCell* cells = request.arguments->arguments;
+  using Planora::HostHandle;
   using Planora::ReadCell;
-  Host::Current().Relations().Add(RelationRequest{request.requestNumber, ReadCell<Planora::HostHandle>(cells[0]),
-                                                  ReadCell<int16_t>(cells[1]), ReadCell<Planora::HostHandle>(cells[2])});
+  Host::Current().Relations().Add(RelationRequest{request.requestNumber, ReadCell<HostHandle>(cells[0]),
+                                                  ReadCell<int16_t>(cells[1]), ReadCell<HostHandle>(cells[2])});
   return true;
 }
 
