@@ -2,6 +2,8 @@
 // Plain records that cross the boundary, in Planora's own layouts, packed to two bytes.
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace Planora {
 
@@ -87,6 +89,22 @@ static_assert(sizeof(HostRect) == 32);
 static_assert(sizeof(HostMatrix) == 96);
 static_assert(sizeof(HostRGBColor) == 6);
 static_assert(sizeof(HostTableCell) == 4);
+// A value goes into and out of a cell's value bytes by copy: the block is packed to
+// two bytes, so the bytes need not be aligned for the value.
+template <class T>
+void WriteCell(LibraryParameterCell& cell, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
+  std::memcpy(cell.value, &value, sizeof value);
+}
+
+template <class T>
+T ReadCell(const LibraryParameterCell& cell) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
+  T value;
+  std::memcpy(&value, cell.value, sizeof value);
+  return value;
+}
+
 static_assert(sizeof(LibraryParameterCell) == 258);
 static_assert(sizeof(LibraryParameterBlock) == 2838);
 // 6 bytes on 32-bit Windows.

@@ -2,20 +2,10 @@
 
 #include <cstring>
 
+#include "planora/contract/Records.h"
 #include "planora/standin/Host.h"
 
 namespace standin {
-
-namespace {
-
-template <class Value>
-Value CellValue(const Planora::LibraryParameterCell& cell) {
-  Value value{};
-  std::memcpy(&value, cell.value, sizeof(value));
-  return value;
-}
-
-}  // namespace
 
 bool ServeRelationRequest(const void* input) {
   if (input == nullptr) return false;
@@ -23,9 +13,9 @@ bool ServeRelationRequest(const void* input) {
   std::memcpy(&request, input, sizeof(request));
   if (request.arguments == nullptr) return false;
   const Planora::LibraryParameterCell* cells = request.arguments->arguments;
-  Host::Current().Relations().Add(RelationRequest{request.requestNumber, CellValue<Planora::HostHandle>(cells[0]),
-                                                  CellValue<int16_t>(cells[1]),
-                                                  CellValue<Planora::HostHandle>(cells[2])});
+  Host::Current().Relations().Add(RelationRequest{
+      request.requestNumber, Planora::ReadCell<Planora::HostHandle>(cells[0]), Planora::ReadCell<int16_t>(cells[1]),
+      Planora::ReadCell<Planora::HostHandle>(cells[2])});
   return true;
 }
 

@@ -10,8 +10,6 @@
 // modules do.
 
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 #include "planora/contract/Records.h"
 
@@ -64,18 +62,7 @@ struct CallerReport {
   int16_t ownResultKind;  // the result cell of the caller's own table after the call
 };
 
-template <class T>
-void WriteCell(Planora::LibraryParameterCell& cell, const T& value) {
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
-  std::memcpy(cell.value, &value, sizeof value);
-}
-
-template <class T>
-T ReadCell(const Planora::LibraryParameterCell& cell) {
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
-  T value;
-  std::memcpy(&value, cell.value, sizeof value);
-  return value;
-}
+using Planora::ReadCell;
+using Planora::WriteCell;
 
 }  // namespace testlib

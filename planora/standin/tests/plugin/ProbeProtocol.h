@@ -5,8 +5,6 @@
 // framework from inside a loaded module and reports what it saw.
 
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 #include "planora/contract/CallingConventions.h"
 #include "planora/contract/Records.h"
@@ -65,19 +63,7 @@ struct StringRequest {
   int32_t index;
 };
 
-// Values go through the cells' bytes by copy: the block is packed to two bytes.
-template <class T>
-void WriteCell(Planora::LibraryParameterCell& cell, const T& value) {
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
-  std::memcpy(cell.value, &value, sizeof value);
-}
-
-template <class T>
-T ReadCell(const Planora::LibraryParameterCell& cell) {
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof cell.value);
-  T value;
-  std::memcpy(&value, cell.value, sizeof value);
-  return value;
-}
+using Planora::ReadCell;
+using Planora::WriteCell;
 
 }  // namespace probe
