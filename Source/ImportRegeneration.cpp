@@ -11,8 +11,9 @@ namespace Serializator {
 
 namespace {
 
-// Rounds over the controls after the first; a layout needs two at most unless its
-// controls keep changing each other, which must not hold the import up for ever.
+// Rounds over the controls after the first, at the most: one settles what the first
+// left behind, the next finds nothing changed. The bound keeps controls that would go
+// on changing each other from holding the import up for ever.
 constexpr int kMostFurtherRounds = 3;
 
 // Every parameter of every control as text, letter case kept: what a round of
@@ -36,7 +37,8 @@ void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const 
   std::vector<std::string> before = ParameterTexts(controls);
   for (const HostObjectHandle object : made)
     if (object != nullptr) PNFC::PNObjects::ResetObjectHandle(object);
-  // Only the controls again: a link object the first round deleted is not asked for.
+  // Only the controls again: a link object the first round deleted is not asked for,
+  // and the link objects' own regeneration has nothing to settle.
   for (int round = 0; round < kMostFurtherRounds; ++round) {
     std::vector<std::string> after = ParameterTexts(controls);
     if (after == before) return;
