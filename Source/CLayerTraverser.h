@@ -66,10 +66,6 @@ class CLayerTraverser {
   SElementNode* FindFirstElement(const PNFC::Math::PNRectangle2D* area) const;
 
  private:
-  struct NoCaseLess {
-    bool operator()(const TXString& a, const TXString& b) const { return a.CompareNoCase(b.GetText()) < 0; }
-  };
-
   void CollectElements(HostObjectHandle layer);
   // Returns the node and its control to the primary memory manager.
   static void DestroyNode(SElementNode* node);
@@ -84,7 +80,7 @@ class CLayerTraverser {
   SElementNode* root_ = nullptr;
   std::vector<SElementNode*> nodes_;
   // Letter case does not tell UUIDs apart; the first control collected with a UUID keeps it.
-  std::map<TXString, SElementNode*, NoCaseLess> byUUID_;
+  std::map<TXString, SElementNode*, TXStringNoCaseLess> byUUID_;
 };
 
 }  // namespace Formwright

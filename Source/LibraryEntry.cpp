@@ -9,18 +9,12 @@
 
 namespace {
 
-// Registered while the module's statics are built, before Planora's first call.
-struct RoutineRegistration {
-  CFormwrightRoutines routines;
-  RoutineRegistration() { PNFC::PluginSupport::gPluginLibraryApp().AddRoutine(&routines); }
-};
-RoutineRegistration gRoutineRegistration;
+PNFC::PluginSupport::RoutineRegistration<CFormwrightRoutines> gRegistration;
 
 }  // namespace
 
 PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback) {
-  return PNFC::PluginSupport::RunLibraryEntry(PNFC::PluginSupport::gPluginLibraryApp(), action, argument, slot,
-                                              callback, "Formwright Library");
+  return PNFC::PluginSupport::RunLibraryEntry(action, argument, slot, callback, "Formwright Library");
 }
 
 static_assert(std::is_same_v<decltype(&plugin_main), Planora::LibraryEntryFn>);

@@ -2,21 +2,14 @@
 // FormwrightControl regenerating every control it makes; the same target reads XML
 // files and generated scripts that carry XML (by the name of the file it is built to
 // choose). Every import leaves the ledgers balanced and a drawing that saves, opens
-// and saves again the same.
-//
-// With FORMWRIGHT_FUZZ_ROUND_TRIP set, also: a layout that was imported exports, and
-// that export imports and exports again to the same bytes, but for the link anchor
-// points (derived: the control module writes them from the linked neighbours when it
-// regenerates). This does not hold yet for files whose link objects disagree with the
-// controls' neighbours: such stale link objects survive a first import and are removed
-// by the regenerations of a second (seeds anchors-disagree-with-links and
-// stale-link-objects). It stays off in the short runs until that is mended.
+// and saves again the same; a layout that was imported exports, and that export
+// imports and exports again to the same bytes, link objects and link ends included
+// (seeds anchors-disagree-with-links and stale-link-objects: files whose links
+// disagree with their controls).
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,17 +31,6 @@ std::string ImportAndExport(const std::string& input, const std::string& output)
          "expect-balanced\n";
 }
 
-// The export without the lines of the link anchor parameters (__rightLinkX,
-// __prevBottomLinkY and their kin).
-std::string WithoutLinkAnchors(const std::string& exported) {
-  static const std::regex anchor(R"(Name="__(prev)?(right|bottom|Right|Bottom)Link[XY]")");
-  std::istringstream lines(exported);
-  std::string kept, line;
-  while (std::getline(lines, line))
-    if (!std::regex_search(line, anchor)) kept += line + "\n";
-  return kept;
-}
-
 std::string ReadRunFile(const std::string& name) {
   std::ifstream file(fuzz::RunFolder() / name, std::ios::binary);
   std::ostringstream bytes;
@@ -68,11 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ExpectSaveOpenSaveStable(host);
     firstExport = ReadRunFile("first.xml");
   }
-  static const bool roundTrip = std::getenv("FORMWRIGHT_FUZZ_ROUND_TRIP") != nullptr;
   // A refused import leaves the new drawing empty, whose export holds no control.
-  if (!roundTrip || firstExport.find("<Control ") == std::string::npos) return 0;
+  if (firstExport.find("<Control ") == std::string::npos) return 0;
   standin::Host host;
   fuzz::RunScenario(host, ImportAndExport("first.xml", "second.xml"));
-  if (WithoutLinkAnchors(ReadRunFile("second.xml")) != WithoutLinkAnchors(firstExport)) fuzz::Fail("an exported layout does not export again the same");
+  if (ReadRunFile("second.xml") != firstExport) fuzz::Fail("an exported layout does not export again the same");
   return 0;
 }

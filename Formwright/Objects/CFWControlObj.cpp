@@ -26,17 +26,13 @@ TXString NumberedName(const TXString& name, uint32_t counter) {
   return name + digits;
 }
 
-struct NoCaseLess {
-  bool operator()(const TXString& a, const TXString& b) const { return a.CompareNoCase(b.GetText()) < 0; }
-};
-
 // The first of name, name1, name2, ... that no sibling uses, ignoring case: what
 // trying each in turn against every sibling, and starting again after each clash, gives.
 TXString FreeName(const TXString& name, const std::vector<SSiblingControl>& siblings) {
   bool taken = false;
   for (const SSiblingControl& sibling : siblings) taken = taken || sibling.name.CompareNoCase(name.GetText()) == 0;
   if (!taken) return name;
-  std::set<TXString, NoCaseLess> names;
+  std::set<TXString, TXStringNoCaseLess> names;
   for (const SSiblingControl& sibling : siblings) names.insert(sibling.name);
   TXString candidate;
   uint32_t counter = 1;

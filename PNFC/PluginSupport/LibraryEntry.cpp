@@ -65,6 +65,11 @@ bool IsHook(int32_t action) {
 
 int32_t OutstandingLibraryInitialisations() { return gOutstandingInitialisations; }
 
+int32_t RunLibraryEntry(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback,
+                        const char* displayName) {
+  return RunLibraryEntry(gPluginLibraryApp(), action, argument, slot, callback, displayName);
+}
+
 int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argument, intptr_t* slot,
                         HostCallback callback, const char* displayName) {
   using namespace PNFC::MemoryManager;

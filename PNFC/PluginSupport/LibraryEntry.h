@@ -28,6 +28,9 @@ inline constexpr int32_t kKeepManagersBit = 8;
 // while another call of the module runs uses that call's managers and leaves them to it.
 int32_t RunLibraryEntry(PNPluginLibraryApp& app, int32_t action, intptr_t argument, intptr_t* slot,
                         HostCallback callback, const char* displayName);
+// The same around the module's own application object, gPluginLibraryApp().
+int32_t RunLibraryEntry(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback,
+                        const char* displayName);
 
 // The count of outstanding initialisations of this module.
 int32_t OutstandingLibraryInitialisations();

@@ -1,7 +1,8 @@
 #include "PNFC/PluginSupport/MenuEntry.h"
 
 #include "PNFC/Host/HostServices.h"
-#include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/PluginSupport/CallMManagers.h"
+#include "PNFC/PluginSupport/EntryApplication.h"
 #include "PNFC/PluginSupport/EntryGuard.h"
 #include "PNFC/PluginSupport/HostCallFrame.h"
 #include "PNFC/PluginSupport/PNPluginMenuApp.h"
@@ -54,30 +55,12 @@ int32_t RunAction(PNPluginMenuApp& app, int32_t action, intptr_t argument) {
   }
 }
 
-// Runs the application object's destructor and frees its memory, also when the action raised.
-struct AppDisposal {
-  PNPluginMenuApp* app;
-  ~AppDisposal() {
-    app->~PNPluginMenuApp();
-    std::free(app);
-  }
-};
-
-PNPluginMenuApp* CreateGuarded(MenuAppFactory create) {
-  try {
-    return create();
-  } catch (...) {
-    AlertOperationFailed();
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 int32_t DispatchMenuAction(MenuAppFactory create, int32_t action, intptr_t argument, intptr_t* userData) {
-  PNPluginMenuApp* app = CreateGuarded(create);
+  PNPluginMenuApp* app = CreateApplication<PNPluginMenuApp>(create);
   if (app == nullptr) return 0;
-  const AppDisposal disposal{app};
+  const AppDisposal<PNPluginMenuApp> disposal{app};
   app->SetUserData(userData != nullptr ? *userData : 0);
   // A failed action answers 0, the answer of an action the command leaves to Planora.
   const int32_t answer = RunGuarded([&] { return RunAction(*app, action, argument); }, 0);
@@ -86,9 +69,9 @@ int32_t DispatchMenuAction(MenuAppFactory create, int32_t action, intptr_t argum
 }
 
 int32_t DispatchMenuNotification(MenuAppFactory create, int32_t action, intptr_t argument, intptr_t* userData) {
-  PNPluginMenuApp* app = CreateGuarded(create);
+  PNPluginMenuApp* app = CreateApplication<PNPluginMenuApp>(create);
   if (app == nullptr) return 0;
-  const AppDisposal disposal{app};
+  const AppDisposal<PNPluginMenuApp> disposal{app};
   app->SetUserData(userData != nullptr ? *userData : 0);
   if (action == kMenuActionMessage)
     RunGuarded([&] {
@@ -100,19 +83,13 @@ int32_t DispatchMenuNotification(MenuAppFactory create, int32_t action, intptr_t
 
 int32_t RunMenuEntry(MenuAppFactory create, int32_t action, intptr_t argument, intptr_t* userData,
                      HostCallback callback, const char* displayName) {
-  using namespace PNFC::MemoryManager;
   const HostCallFrame frame(callback);
-  int32_t answer = 0;
-  MManager* savedPrimary = nullptr;
-  MManager* savedSecondary = nullptr;
-  CreateMManagers(&savedPrimary, &savedSecondary);
-  if (gPrimaryMManager != nullptr && gSecondaryMManager != nullptr) {
-    const bool notification = action == kMenuActionNotification || action == kMenuActionMessage;
-    answer = notification ? DispatchMenuNotification(create, action, argument, userData)
-                          : DispatchMenuAction(create, action, argument, userData);
-    gPrimaryMManager->Report(displayName);
-  }
-  ReplaceMManagers(savedPrimary, savedSecondary);
+  const CallMManagers managers;
+  if (!managers.Made()) return 0;
+  const bool notification = action == kMenuActionNotification || action == kMenuActionMessage;
+  const int32_t answer = notification ? DispatchMenuNotification(create, action, argument, userData)
+                                      : DispatchMenuAction(create, action, argument, userData);
+  MemoryManager::gPrimaryMManager->Report(displayName);
   return answer;
 }
 

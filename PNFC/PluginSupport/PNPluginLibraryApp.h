@@ -45,4 +45,13 @@ class PNPluginLibraryApp {
 // of any translation unit can register with it while statics are being built.
 PNPluginLibraryApp& gPluginLibraryApp();
 
+// A module's routine object, registered with the module's application while the
+// module's statics are built, before Planora's first call. Define one at namespace
+// scope per routine class.
+template <class Routine>
+struct RoutineRegistration {
+  Routine routine;
+  RoutineRegistration() { gPluginLibraryApp().AddRoutine(&routine); }
+};
+
 }  // namespace PNFC::PluginSupport

@@ -1,9 +1,9 @@
 #include "PNFC/PluginSupport/ParametricEntry.h"
 
-#include <cstdlib>
 #include <cstring>
 
-#include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/PluginSupport/CallMManagers.h"
+#include "PNFC/PluginSupport/EntryApplication.h"
 #include "PNFC/PluginSupport/EntryGuard.h"
 #include "PNFC/PluginSupport/HostCallFrame.h"
 #include "PNFC/PluginSupport/PNPluginParametricApp.h"
@@ -78,28 +78,13 @@ int32_t RunEvent(PNPluginParametricApp& app, int32_t event, intptr_t argument) {
   }
 }
 
-// Runs the application object's destructor and frees its memory, also when the event raised.
-struct AppDisposal {
-  PNPluginParametricApp* app;
-  ~AppDisposal() {
-    app->~PNPluginParametricApp();
-    std::free(app);
-  }
-};
-
 }  // namespace
 
 int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, HostObjectHandle object,
                                 intptr_t argument, intptr_t* userData) {
-  PNPluginParametricApp* app = nullptr;
-  try {
-    app = create(object);
-  } catch (...) {
-    AlertOperationFailed();
-    return 0;
-  }
+  PNPluginParametricApp* app = CreateApplication<PNPluginParametricApp>(create, object);
   if (app == nullptr) return 0;
-  const AppDisposal disposal{app};
+  const AppDisposal<PNPluginParametricApp> disposal{app};
   app->SetUserData(userData != nullptr ? *userData : 0);
   // A failed event answers 0, the answer of an event the module leaves to Planora.
   const int32_t answer = RunGuarded([&] { return RunEvent(*app, event, argument); }, 0);
@@ -109,17 +94,11 @@ int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, Host
 
 int32_t RunParametricEntry(ParametricAppFactory create, int32_t event, HostObjectHandle object, intptr_t argument,
                            intptr_t* userData, HostCallback callback, const char* displayName) {
-  using namespace PNFC::MemoryManager;
   const HostCallFrame frame(callback);
-  int32_t answer = 0;
-  MManager* savedPrimary = nullptr;
-  MManager* savedSecondary = nullptr;
-  CreateMManagers(&savedPrimary, &savedSecondary);
-  if (gPrimaryMManager != nullptr && gSecondaryMManager != nullptr) {
-    answer = DispatchParametricEvent(create, event, object, argument, userData);
-    gPrimaryMManager->Report(displayName);
-  }
-  ReplaceMManagers(savedPrimary, savedSecondary);
+  const CallMManagers managers;
+  if (!managers.Made()) return 0;
+  const int32_t answer = DispatchParametricEvent(create, event, object, argument, userData);
+  MemoryManager::gPrimaryMManager->Report(displayName);
   return answer;
 }
 

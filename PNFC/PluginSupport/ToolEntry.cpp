@@ -7,6 +7,8 @@
 
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/PluginSupport/CallMManagers.h"
+#include "PNFC/PluginSupport/EntryApplication.h"
 #include "PNFC/PluginSupport/EntryGuard.h"
 #include "PNFC/PluginSupport/HostCallFrame.h"
 #include "PNFC/PluginSupport/CDrawProvider.h"
@@ -26,15 +28,6 @@ constexpr int32_t kAnswerRefused = -1;
 constexpr int32_t kAnswerHelpShown = 10;
 constexpr int32_t kAnswerMessage102Taken = 8;
 constexpr int32_t kResultBeforeMessage102 = 2;
-
-// Runs the application object's destructor and frees its memory, also when the message raised.
-struct AppDisposal {
-  PNPluginToolApp* app;
-  ~AppDisposal() {
-    app->~PNPluginToolApp();
-    std::free(app);
-  }
-};
 
 // A topic that names no page of Planora's help still counts as answered.
 bool IsPlaceholderTopic(const TXString& topic) {
@@ -179,15 +172,9 @@ int32_t AnswerOnFailure(int32_t message) {
 
 int32_t DispatchToolMessage(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2,
                             ToolBlock& block) {
-  PNPluginToolApp* app = nullptr;
-  try {
-    app = create();
-  } catch (...) {
-    AlertOperationFailed();
-    return kAnswerNoApplication;
-  }
+  PNPluginToolApp* app = CreateApplication<PNPluginToolApp>(create);
   if (app == nullptr) return kAnswerNoApplication;
-  const AppDisposal disposal{app};
+  const AppDisposal<PNPluginToolApp> disposal{app};
   CModeBarProvider modeBar;
   int32_t answer = RunGuarded(
       [&] {
@@ -224,32 +211,27 @@ ToolBlock* NewToolBlock() {
 
 int32_t RunToolEntry(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2,
                      intptr_t* userData, HostCallback callback, const char* displayName) {
-  using namespace PNFC::MemoryManager;
   const HostCallFrame frame(callback);
+  const CallMManagers managers;
+  if (!managers.Made() || userData == nullptr) return 0;
   int32_t answer = 0;
-  MManager* savedPrimary = nullptr;
-  MManager* savedSecondary = nullptr;
-  CreateMManagers(&savedPrimary, &savedSecondary);
-  if (gPrimaryMManager != nullptr && gSecondaryMManager != nullptr && userData != nullptr) {
-    auto* block = reinterpret_cast<ToolBlock*>(*userData);
-    if (message == Message::kInitialise) {
-      // An initialise while a block is held would orphan the tool's data: the old
-      // tool is terminated first, so that the new one starts afresh and nothing leaks.
-      if (block != nullptr) {
-        DispatchToolMessage(create, Message::kTerminate, 0, 0, *block);
-        gSecondaryMManager->Free(block);
-      }
-      block = NewToolBlock();
-    }
-    if (block != nullptr) answer = DispatchToolMessage(create, message, argument1, argument2, *block);
-    if (message == Message::kTerminate && block != nullptr) {
+  auto* block = reinterpret_cast<ToolBlock*>(*userData);
+  if (message == Message::kInitialise) {
+    // An initialise while a block is held would orphan the tool's data: the old
+    // tool is terminated first, so that the new one starts afresh and nothing leaks.
+    if (block != nullptr) {
+      DispatchToolMessage(create, Message::kTerminate, 0, 0, *block);
       gSecondaryMManager->Free(block);
-      block = nullptr;
     }
-    *userData = reinterpret_cast<intptr_t>(block);
-    gPrimaryMManager->Report(displayName);
+    block = NewToolBlock();
   }
-  ReplaceMManagers(savedPrimary, savedSecondary);
+  if (block != nullptr) answer = DispatchToolMessage(create, message, argument1, argument2, *block);
+  if (message == Message::kTerminate && block != nullptr) {
+    gSecondaryMManager->Free(block);
+    block = nullptr;
+  }
+  *userData = reinterpret_cast<intptr_t>(block);
+  gPrimaryMManager->Report(displayName);
   return answer;
 }
 

@@ -129,6 +129,14 @@ class TXString : public TDebugObject {
 static_assert(sizeof(TXString) == (sizeof(void*) == 4 ? 148 : 160),
               "TXString's layout is shared with Planora's side and must not change");
 
+// Orders texts as CompareNoCase compares them, ASCII letter case ignored: the order of
+// maps and sets keyed by names, UUIDs and kinds, which the system compares so.
+struct TXStringNoCaseLess {
+  bool operator()(const TXString& left, const TXString& right) const {
+    return left.CompareNoCase(right.GetText()) < 0;
+  }
+};
+
 TXString operator+(const TXString& left, const TXString& right);
 TXString operator+(const TXString& left, const char* right);
 TXString operator+(const char* left, const TXString& right);

@@ -63,6 +63,19 @@ void ExchangeState(Wrapper* control, const SDDXBinding& binding, bool toControls
     value = control->GetState();
 }
 
+// One variable bound to one value of the control, which the control sets and gets
+// whole: most kinds are this. Nothing when the dialog has no such control.
+template <class Control, class Owner, class Value, class SetArgument>
+void ExchangeValue(Control* control, void* variable, bool toControls, void (Owner::*set)(SetArgument),
+                   Value (Owner::*get)()) {
+  if (control == nullptr) return;
+  Value& value = As<Value>(variable);
+  if (toControls)
+    (control->*set)(value);
+  else
+    value = (control->*get)();
+}
+
 }  // namespace
 
 void PNDialog::AddDDXBinding(const SDDXBinding& binding) {
@@ -168,22 +181,12 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
         ExchangeState(control, binding, toControls, false);
       return;
     case kDDXColorButton:
-      if (PNColorButtonCtrl* control = GetColorButtonCtrlByID(id)) {
-        auto& color = As<Tools::CRGBColor>(binding.variable);
-        if (toControls)
-          control->SetColor(color);
-        else
-          color = control->GetColor();
-      }
+      ExchangeValue(GetColorButtonCtrlByID(id), binding.variable, toControls, &PNColorButtonCtrl::SetColor,
+                    &PNColorButtonCtrl::GetColor);
       return;
     case kDDXEditInteger:
-      if (PNEditIntegerCtrl* control = GetEditIntegerCtrlByID(id)) {
-        long& value = As<long>(binding.variable);
-        if (toControls)
-          control->SetValue(value);
-        else
-          value = control->GetValue();
-      }
+      ExchangeValue(GetEditIntegerCtrlByID(id), binding.variable, toControls, &PNEditIntegerCtrl::SetValue,
+                    &PNEditIntegerCtrl::GetValue);
       return;
     case kDDXEditReal:
       if (PNEditRealCtrl* control = GetEditRealCtrlByID(id)) {
@@ -212,31 +215,16 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
       }
       return;
     case kDDXSlider:
-      if (PNSliderCtrl* control = GetSliderCtrlByID(id)) {
-        long& value = As<long>(binding.variable);
-        if (toControls)
-          control->SetValue(value);
-        else
-          value = control->GetValue();
-      }
+      ExchangeValue(GetSliderCtrlByID(id), binding.variable, toControls, &PNSliderCtrl::SetValue,
+                    &PNSliderCtrl::GetValue);
       return;
     case kDDXPulldownMenu:
-      if (PNPullDownMenuCtrl* control = GetPullDownMenuCtrlByID(id)) {
-        short& index = As<short>(binding.variable);
-        if (toControls)
-          control->SelectItem(index);
-        else
-          index = control->GetSelectedItem();
-      }
+      ExchangeValue(GetPullDownMenuCtrlByID(id), binding.variable, toControls, &PNPullDownMenuCtrl::SelectItem,
+                    &PNPullDownMenuCtrl::GetSelectedItem);
       return;
     case kDDXListBox:
-      if (PNListBoxCtrl* control = GetListBoxCtrlByID(id)) {
-        short& index = As<short>(binding.variable);
-        if (toControls)
-          control->SelectItem(index);
-        else
-          index = control->GetSelectedItem();
-      }
+      ExchangeValue(GetListBoxCtrlByID(id), binding.variable, toControls, &PNListBoxCtrl::SelectItem,
+                    &PNListBoxCtrl::GetSelectedItem);
       return;
     case kDDXColorPopup:
       if (PNColorPopupCtrl* control = GetColorPopupCtrlByID(id)) {
@@ -249,13 +237,8 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
       }
       return;
     case kDDXColorPopupCustom:
-      if (PNColorPopupCustomCtrl* control = GetColorPopupCustomCtrlByID(id)) {
-        short& index = As<short>(binding.variable);
-        if (toControls)
-          control->SetColorIndex(index);
-        else
-          index = control->GetColorIndex();
-      }
+      ExchangeValue(GetColorPopupCustomCtrlByID(id), binding.variable, toControls,
+                    &PNColorPopupCustomCtrl::SetColorIndex, &PNColorPopupCustomCtrl::GetColorIndex);
       return;
     case kDDXPatternPopup:
       if (PNPatternPopupCtrl* control = GetPatternPopupCtrlByID(id)) {
@@ -279,22 +262,12 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
       }
       return;
     case kDDXLineStylePopup:
-      if (PNLineStylePopupCtrl* control = GetLineStylePopupCtrlByID(id)) {
-        short& style = As<short>(binding.variable);
-        if (toControls)
-          control->SetLineStyle(style);
-        else
-          style = control->GetLineStyle();
-      }
+      ExchangeValue(GetLineStylePopupCtrlByID(id), binding.variable, toControls, &PNLineStylePopupCtrl::SetLineStyle,
+                    &PNLineStylePopupCtrl::GetLineStyle);
       return;
     case kDDXLineWeightPopup:
-      if (PNLineWeightPopupCtrl* control = GetLineWeightPopupCtrlByID(id)) {
-        short& weight = As<short>(binding.variable);
-        if (toControls)
-          control->SetLineWeight(weight);
-        else
-          weight = control->GetLineWeight();
-      }
+      ExchangeValue(GetLineWeightPopupCtrlByID(id), binding.variable, toControls, &PNLineWeightPopupCtrl::SetLineWeight,
+                    &PNLineWeightPopupCtrl::GetLineWeight);
       return;
     case kDDXMarkerPopup:
       if (PNMarkerPopupCtrl* control = GetMarkerPopupCtrlByID(id)) {
@@ -323,8 +296,7 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
         }
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

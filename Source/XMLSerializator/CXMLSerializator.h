@@ -20,11 +20,7 @@
 namespace Serializator {
 
 // Orders texts ignoring ASCII letter case, so a parameter is found whatever its case.
-struct NoCaseLess {
-  bool operator()(const TXString& left, const TXString& right) const {
-    return left.CompareNoCase(right.GetText()) < 0;
-  }
-};
+using NoCaseLess = TXStringNoCaseLess;
 
 class CXMLSerializator {
  public:

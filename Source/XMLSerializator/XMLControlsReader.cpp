@@ -17,6 +17,7 @@
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/XMLSerializator/ImportRegeneration.h"
 #include "Source/XMLSerializator/XMLDocumentNames.h"
 #include "Source/XMLSerializator/XMLElementRef.h"
 
@@ -85,6 +86,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // and so do the later elements of that kind.
   std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
   std::vector<HostObjectHandle> made;
+  std::vector<HostObjectHandle> madeControls;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     TXString kind = kDefaultObjectKind;
     ReadAttribute(controlElement.Get(), kKindAttribute, kind);
@@ -104,6 +106,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     }
     if (object != nullptr) PlaceAt(object, x.ToReal(), y.ToReal());
     made.push_back(object);
+    if (object != nullptr && kind.CompareNoCase(kDefaultObjectKind) == 0) madeControls.push_back(object);
   }
 
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
@@ -138,8 +141,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   }
 
   // Planora regenerates each object once its parameters are all in place.
-  for (const HostObjectHandle object : made)
-    if (object != nullptr) PNFC::PNObjects::ResetObjectHandle(object);
+  RegenerateImportedObjects(made, madeControls);
 }
 
 }  // namespace Serializator

@@ -8,6 +8,7 @@
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/XMLSerializator/CStringXMLData.h"
@@ -53,15 +54,6 @@ void TellUnstoredValues(const Formwright::CUnstoredValues& unstored) {
                 "A control's texts together hold at most 32767 characters. Those parameters kept the values "
                 "they had; everything else was imported.");
 }
-
-// Switches Planora's updates off for a scope, and on again on every path out of it.
-class UpdatesOff {
- public:
-  UpdatesOff() { HostEnableUpdates(gHostCallback, false); }
-  ~UpdatesOff() { HostEnableUpdates(gHostCallback, true); }
-  UpdatesOff(const UpdatesOff&) = delete;
-  UpdatesOff& operator=(const UpdatesOff&) = delete;
-};
 
 }  // namespace
 
@@ -109,7 +101,7 @@ bool CXMLSerializator::ExportLayoutToString(TXString& out) {
 
 void CXMLSerializator::ImportLayout() {
   // Declared first, so Planora's updates come back on after everything below is given back.
-  const UpdatesOff updatesOff;
+  const PNFC::Host::ScopedUpdatesOff updatesOff;
 
   PNFileChooser chooser;
   if (chooser) {

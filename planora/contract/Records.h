@@ -2,6 +2,8 @@
 // Plain records that cross the boundary, in Planora's own layouts, packed to two bytes.
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace Planora {
 

@@ -12,6 +12,7 @@
 #include "planora/contract/Services.h"
 #include "planora/runner/Scenario.h"
 #include "planora/runner/ScenarioRunner.h"
+#include "planora/runner/tests/RunnerTestSupport.h"
 #include "planora/standin/Host.h"
 
 namespace {
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 namespace Svc = Planora::Services;
 using runner::CommandKind;
 using runner::ParseLine;
+using runner_tests::RefusedLine;
+using runner_tests::RefusedLineTest;
+using runner_tests::ScenarioRunTest;
 using ::testing::HasSubstr;
 
 std::vector<unsigned char> Counted(const std::string& text) {
@@ -56,48 +60,20 @@ TEST(InteractionLineTest, EachCommandTakesItsWords) {
   EXPECT_FALSE(withoutAdvice.command->alertAdvice.has_value());
 }
 
-struct BadLine {
-  std::string line;
-  std::string message;
-};
-
-class InteractionBadLineTest : public ::testing::TestWithParam<BadLine> {};
-
-TEST_P(InteractionBadLineTest, IsAnErrorThatSaysWhy) {
-  const auto parsed = ParseLine(GetParam().line, 1);
-  EXPECT_FALSE(parsed.command.has_value());
-  ASSERT_TRUE(parsed.error.has_value());
-  EXPECT_EQ(*parsed.error, GetParam().message);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Errors, InteractionBadLineTest,
-    ::testing::Values(BadLine{"answer-file", "expected: answer-file <run-path>"},
-                      BadLine{"answer-file ../outside.xml", "not a path inside the run folder: ../outside.xml"},
-                      BadLine{"answer-cancel now", "expected: answer-cancel"},
-                      BadLine{"answer-question ok", "not a 32-bit integer: ok"},
-                      BadLine{"expect-alert critical", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"},
-                      BadLine{"expect-alert warning \"x\"", "an alert is critical, information or question: warning"},
-                      BadLine{"expect-alert critical a b c",
-                              "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"}));
+    InteractionLines, RefusedLineTest,
+    ::testing::Values(
+        RefusedLine{"answer-file", "expected: answer-file <run-path>"},
+        RefusedLine{"answer-file ../outside.xml", "not a path inside the run folder: ../outside.xml"},
+        RefusedLine{"answer-cancel now", "expected: answer-cancel"},
+        RefusedLine{"answer-question ok", "not a 32-bit integer: ok"},
+        RefusedLine{"expect-alert critical", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"},
+        RefusedLine{"expect-alert warning \"x\"", "an alert is critical, information or question: warning"},
+        RefusedLine{"expect-alert critical a b c", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"}));
 
-class InteractionRunTest : public ::testing::Test {
+class InteractionRunTest : public ScenarioRunTest {
  protected:
-  void SetUp() override {
-    // One folder per test: the tests of this suite may run at the same time.
-    run_ = fs::path(::testing::TempDir()) /
-           ("planora-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(run_);
-    fs::create_directories(run_);
-  }
-  void TearDown() override { fs::remove_all(run_); }
-
-  bool Run(const std::string& text) {
-    const runner::Scenario scenario = runner::ParseScenario(text);
-    EXPECT_TRUE(scenario.errors.empty());
-    runner::ScenarioRunner runner(host_, {".", run_ / "resources", run_}, out_, errors_);
-    return runner.Run(scenario, "test.scenario");
-  }
+  bool Run(const std::string& text) { return RunWith(text, {".", run_ / "resources", run_}); }
 
   // As a module shows them, through the services.
   void ShowCritical(const std::string& text, const std::string& advice) {
@@ -109,11 +85,6 @@ class InteractionRunTest : public ::testing::Test {
     const auto empty = Counted("");
     service(Counted(text).data(), empty.data(), 0, empty.data(), empty.data(), empty.data());
   }
-
-  standin::Host host_;
-  fs::path run_;
-  std::ostringstream out_;
-  std::ostringstream errors_;
 };
 
 TEST_F(InteractionRunTest, AnswersAreQueuedInTheOrderWritten) {

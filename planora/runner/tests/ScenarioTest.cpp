@@ -7,11 +7,14 @@
 
 #include "planora/runner/PinnedClock.h"
 #include "planora/runner/Scenario.h"
+#include "planora/runner/tests/RunnerTestSupport.h"
 
 namespace {
 
 using runner::CommandKind;
 using runner::ParseLine;
+using runner_tests::RefusedLine;
+using runner_tests::RefusedLineTest;
 
 struct GoodLine {
   std::string line;
@@ -42,44 +45,32 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"expect-answer 4", CommandKind::kExpectAnswer, "", 4},
                       GoodLine{"expect-balanced", CommandKind::kExpectBalanced, "", 0}));
 
-struct BadLine {
-  std::string line;
-  std::string message;
-};
-
-class BadLineTest : public ::testing::TestWithParam<BadLine> {};
-
-TEST_P(BadLineTest, IsAnErrorThatSaysWhy) {
-  const auto parsed = ParseLine(GetParam().line, 1);
-  EXPECT_FALSE(parsed.command.has_value());
-  ASSERT_TRUE(parsed.error.has_value());
-  EXPECT_EQ(*parsed.error, GetParam().message);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Errors, BadLineTest,
-    ::testing::Values(BadLine{"lod Lib", "unknown command: lod"}, BadLine{"load", "expected: load <module>"},
-                      BadLine{"load A B", "expected: load <module>"}, BadLine{"call Lib", "expected: call <module> <action>"},
-                      BadLine{"call Lib x", "not a 32-bit integer: x"}, BadLine{"call Lib 3x", "not a 32-bit integer: 3x"},
-                      BadLine{"call Lib 2147483648", "not a 32-bit integer: 2147483648"},
-                      BadLine{"expect-balanced now", "expected: expect-balanced"},
-                      BadLine{"call-routine", "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
-                      BadLine{"call-routine R 1 2 3 4 5 6 7 8 9 10 11",
-                              "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
-                      BadLine{"call-routine R 32768", "not a 16-bit integer: 32768"},
-                      BadLine{"call-routine \"\"", "a routine name has 1 to 255 characters"},
-                      BadLine{"call-routine " + std::string(256, 'R'), "a routine name has 1 to 255 characters"},
-                      BadLine{"expect-file a.txt", "expected: expect-file <run-path> <fixture>"},
-                      BadLine{"expect-file ../a.txt f", "not a path inside the run folder: ../a.txt"},
-                      BadLine{"expect-no-file /etc/passwd", "not a path inside the run folder: /etc/passwd"},
-                      BadLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
-                      BadLine{"copy-file a.xml", "expected: copy-file <fixture> <run-path>"},
-                      BadLine{"copy-file a.xml ../b.xml", "not a path inside the run folder: ../b.xml"},
-                      BadLine{"expect-no-file \"a b", "a quote is not closed"},
-                      BadLine{"press-object-button \"\" 1", "the object needs a name"},
-                      BadLine{"press-object-button Caption", "expected: press-object-button \"<object>\" <button>"},
-                      BadLine{"press-object-button Caption first", "not a 32-bit integer: first"},
-                      BadLine{"expect-command-run", "expected: expect-command-run \"<command>\""}));
+    ScenarioLines, RefusedLineTest,
+    ::testing::Values(RefusedLine{"lod Lib", "unknown command: lod"}, RefusedLine{"load", "expected: load <module>"},
+                      RefusedLine{"load A B", "expected: load <module>"},
+                      RefusedLine{"call Lib", "expected: call <module> <action>"},
+                      RefusedLine{"call Lib x", "not a 32-bit integer: x"},
+                      RefusedLine{"call Lib 3x", "not a 32-bit integer: 3x"},
+                      RefusedLine{"call Lib 2147483648", "not a 32-bit integer: 2147483648"},
+                      RefusedLine{"expect-balanced now", "expected: expect-balanced"},
+                      RefusedLine{"call-routine", "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
+                      RefusedLine{"call-routine R 1 2 3 4 5 6 7 8 9 10 11",
+                                  "expected: call-routine <routine> [short ...] (at most 10 shorts)"},
+                      RefusedLine{"call-routine R 32768", "not a 16-bit integer: 32768"},
+                      RefusedLine{"call-routine \"\"", "a routine name has 1 to 255 characters"},
+                      RefusedLine{"call-routine " + std::string(256, 'R'), "a routine name has 1 to 255 characters"},
+                      RefusedLine{"expect-file a.txt", "expected: expect-file <run-path> <fixture>"},
+                      RefusedLine{"expect-file ../a.txt f", "not a path inside the run folder: ../a.txt"},
+                      RefusedLine{"expect-no-file /etc/passwd", "not a path inside the run folder: /etc/passwd"},
+                      RefusedLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
+                      RefusedLine{"copy-file a.xml", "expected: copy-file <fixture> <run-path>"},
+                      RefusedLine{"copy-file a.xml ../b.xml", "not a path inside the run folder: ../b.xml"},
+                      RefusedLine{"expect-no-file \"a b", "a quote is not closed"},
+                      RefusedLine{"press-object-button \"\" 1", "the object needs a name"},
+                      RefusedLine{"press-object-button Caption", "expected: press-object-button \"<object>\" <button>"},
+                      RefusedLine{"press-object-button Caption first", "not a 32-bit integer: first"},
+                      RefusedLine{"expect-command-run", "expected: expect-command-run \"<command>\""}));
 
 struct FileLine {
   std::string line;

@@ -12,6 +12,7 @@
 
 #include "planora/runner/Scenario.h"
 #include "planora/runner/ScenarioRunner.h"
+#include "planora/runner/tests/RunnerTestSupport.h"
 #include "planora/standin/Host.h"
 
 namespace {
@@ -19,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using runner::CommandKind;
 using runner::ParseLine;
+using runner_tests::RefusedLine;
+using runner_tests::RefusedLineTest;
+using runner_tests::ScenarioRunTest;
 using ::testing::HasSubstr;
 
 TEST(ToolLineTest, EachCommandTakesItsWords) {
@@ -52,55 +56,23 @@ TEST(ToolLineTest, EachCommandTakesItsWords) {
     EXPECT_TRUE(ParseLine(line, 1).command.has_value()) << line;
 }
 
-struct BadLine {
-  std::string line;
-  std::string message;
-};
+INSTANTIATE_TEST_SUITE_P(ToolLines, RefusedLineTest,
+                         ::testing::Values(RefusedLine{"click 1", "expected: click <x> <y>"},
+                                           RefusedLine{"click one 2", "not a coordinate: one"},
+                                           RefusedLine{"move-pointer 1 2x", "not a coordinate: 2x"},
+                                           RefusedLine{"move-pointer 1 inf", "not a coordinate: inf"},
+                                           RefusedLine{"press-key enter",
+                                                       "a key is return, escape or backspace: enter"},
+                                           RefusedLine{"choose-mode 0 1", "not a number from 1: 0"},
+                                           RefusedLine{"choose-mode 1 -2", "not a number from 1: -2"},
+                                           RefusedLine{"press-button", "expected: press-button <item>"},
+                                           RefusedLine{"put-down-tool now", "expected: put-down-tool"},
+                                           RefusedLine{"expect-cursor arrow", "not a 32-bit integer: arrow"},
+                                           RefusedLine{"expect-message a b", "expected: expect-message \"<text>\""}));
 
-class ToolBadLineTest : public ::testing::TestWithParam<BadLine> {};
-
-TEST_P(ToolBadLineTest, IsAnErrorThatSaysWhy) {
-  const auto parsed = ParseLine(GetParam().line, 1);
-  EXPECT_FALSE(parsed.command.has_value());
-  ASSERT_TRUE(parsed.error.has_value());
-  EXPECT_EQ(*parsed.error, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ToolBadLineTest,
-    ::testing::Values(BadLine{"click 1", "expected: click <x> <y>"},
-                      BadLine{"click one 2", "not a coordinate: one"},
-                      BadLine{"move-pointer 1 2x", "not a coordinate: 2x"},
-                      BadLine{"move-pointer 1 inf", "not a coordinate: inf"},
-                      BadLine{"press-key enter", "a key is return, escape or backspace: enter"},
-                      BadLine{"choose-mode 0 1", "not a number from 1: 0"},
-                      BadLine{"choose-mode 1 -2", "not a number from 1: -2"},
-                      BadLine{"press-button", "expected: press-button <item>"},
-                      BadLine{"put-down-tool now", "expected: put-down-tool"},
-                      BadLine{"expect-cursor arrow", "not a 32-bit integer: arrow"},
-                      BadLine{"expect-message a b", "expected: expect-message \"<text>\""}));
-
-class ToolRunTest : public ::testing::Test {
+class ToolRunTest : public ScenarioRunTest {
  protected:
-  void SetUp() override {
-    run_ = fs::path(::testing::TempDir()) / "planora-run-tools";
-    fs::remove_all(run_);
-    fs::create_directories(run_);
-  }
-  void TearDown() override { fs::remove_all(run_); }
-
-  bool Run(const std::string& text) {
-    const runner::Scenario scenario = runner::ParseScenario(text);
-    EXPECT_TRUE(scenario.errors.empty());
-    errors_.str({});
-    runner::ScenarioRunner runner(host_, {fs::path(STANDIN_PROBE_FILE).parent_path(), run_, run_}, out_, errors_);
-    return runner.Run(scenario, "test.scenario");
-  }
-
-  standin::Host host_;
-  fs::path run_;
-  std::ostringstream out_;
-  std::ostringstream errors_;
+  bool Run(const std::string& text) { return RunWith(text, {fs::path(STANDIN_PROBE_FILE).parent_path(), run_, run_}); }
 };
 
 TEST_F(ToolRunTest, StepsNeedASelectedTool) {

@@ -34,17 +34,12 @@ class CallerRoutine : public PNFC::PluginSupport::PNPluginLibraryRoutine {
   }
 };
 
-struct Registration {
-  CallerRoutine routine;
-  Registration() { PNFC::PluginSupport::gPluginLibraryApp().AddRoutine(&routine); }
-};
-Registration gRegistration;
+PNFC::PluginSupport::RoutineRegistration<CallerRoutine> gRegistration;
 
 }  // namespace
 
 PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback) {
-  return PNFC::PluginSupport::RunLibraryEntry(PNFC::PluginSupport::gPluginLibraryApp(), action, argument, slot,
-                                              callback, "Test Routine Caller");
+  return PNFC::PluginSupport::RunLibraryEntry(action, argument, slot, callback, "Test Routine Caller");
 }
 
 static_assert(std::is_same_v<decltype(&plugin_main), Planora::LibraryEntryFn>);

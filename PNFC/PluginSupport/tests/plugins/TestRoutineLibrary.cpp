@@ -85,17 +85,12 @@ class TestRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
   testlib::EchoRecord echo_{};
 };
 
-struct Registration {
-  TestRoutines routines;
-  Registration() { PNFC::PluginSupport::gPluginLibraryApp().AddRoutine(&routines); }
-};
-Registration gRegistration;
+PNFC::PluginSupport::RoutineRegistration<TestRoutines> gRegistration;
 
 }  // namespace
 
 PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback) {
-  return PNFC::PluginSupport::RunLibraryEntry(PNFC::PluginSupport::gPluginLibraryApp(), action, argument, slot,
-                                              callback, "Test Routine Library");
+  return PNFC::PluginSupport::RunLibraryEntry(action, argument, slot, callback, "Test Routine Library");
 }
 
 static_assert(std::is_same_v<decltype(&plugin_main), Planora::LibraryEntryFn>);

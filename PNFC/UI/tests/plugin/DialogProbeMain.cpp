@@ -87,17 +87,12 @@ class ProbeRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
   void* userData_ = nullptr;
 };
 
-struct Registration {
-  ProbeRoutines routines;
-  Registration() { PNFC::PluginSupport::gPluginLibraryApp().AddRoutine(&routines); }
-};
-Registration gRegistration;
+PNFC::PluginSupport::RoutineRegistration<ProbeRoutines> gRegistration;
 
 }  // namespace
 
 PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback) {
-  return PNFC::PluginSupport::RunLibraryEntry(PNFC::PluginSupport::gPluginLibraryApp(), action, argument, slot,
-                                              callback, "Dialog Probe");
+  return PNFC::PluginSupport::RunLibraryEntry(action, argument, slot, callback, "Dialog Probe");
 }
 
 static_assert(std::is_same_v<decltype(&plugin_main), Planora::LibraryEntryFn>);

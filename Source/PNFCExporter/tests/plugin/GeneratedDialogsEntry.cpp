@@ -28,17 +28,12 @@ class CRunGeneratedDialog : public PNFC::PluginSupport::PNPluginLibraryRoutine {
   }
 };
 
-struct RoutineRegistration {
-  CRunGeneratedDialog routine;
-  RoutineRegistration() { PNFC::PluginSupport::gPluginLibraryApp().AddRoutine(&routine); }
-};
-RoutineRegistration gRoutineRegistration;
+PNFC::PluginSupport::RoutineRegistration<CRunGeneratedDialog> gRegistration;
 
 }  // namespace
 
 PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* slot, HostCallback callback) {
-  return PNFC::PluginSupport::RunLibraryEntry(PNFC::PluginSupport::gPluginLibraryApp(), action, argument, slot,
-                                              callback, "Generated Dialogs");
+  return PNFC::PluginSupport::RunLibraryEntry(action, argument, slot, callback, "Generated Dialogs");
 }
 
 static_assert(std::is_same_v<decltype(&plugin_main), Planora::LibraryEntryFn>);

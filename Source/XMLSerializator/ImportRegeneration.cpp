@@ -1,0 +1,50 @@
+#include "Source/XMLSerializator/ImportRegeneration.h"
+
+#include <string>
+#include <utility>
+
+#include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Strings/TXString.h"
+
+namespace Serializator {
+
+namespace {
+
+// Rounds over the controls after the first, at the most: one settles what the first
+// left behind, the next finds nothing changed. The bound keeps controls that would go
+// on changing each other from holding the import up for ever.
+constexpr int kMostFurtherRounds = 3;
+
+// Every parameter of every control as text, letter case kept: what a round of
+// regeneration may change.
+std::vector<std::string> ParameterTexts(const std::vector<HostObjectHandle>& controls) {
+  std::vector<std::string> texts;
+  for (const HostObjectHandle control : controls) {
+    const PNFC::PNObjects::PNParametricObj parametric(control);
+    const int16_t count = parametric.GetParameterCount();
+    for (int32_t index = 0; index < count; ++index) {
+      const TXString text = parametric.GetParameterAsText(index);
+      texts.emplace_back(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const std::vector<HostObjectHandle>& controls) {
+  std::vector<std::string> before = ParameterTexts(controls);
+  for (const HostObjectHandle object : made)
+    if (object != nullptr) PNFC::PNObjects::ResetObjectHandle(object);
+  // Only the controls again: a link object the first round deleted is not asked for,
+  // and the link objects' own regeneration has nothing to settle.
+  for (int round = 0; round < kMostFurtherRounds; ++round) {
+    std::vector<std::string> after = ParameterTexts(controls);
+    if (after == before) return;
+    before = std::move(after);
+    for (const HostObjectHandle control : controls) PNFC::PNObjects::ResetObjectHandle(control);
+  }
+}
+
+}  // namespace Serializator
