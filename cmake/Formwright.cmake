@@ -1,5 +1,22 @@
 # Helpers shared by every folder of the build.
 
+# Headers are named from the top of the tree ("PNFC/Strings/TXString.h"), but no target
+# sees the whole tree: each library's include root in the build folder links to its own
+# folder alone, and a target sees the roots of what it links. A layer that includes a
+# header of a layer above it therefore does not compile. Layers, bottom up:
+# planora/contract; PNFC; Formwright; Source; modules. The stand-in host and its runner
+# stand on the contract alone.
+function(formwright_include_root target visibility folder)
+  string(MAKE_C_IDENTIFIER "${folder}" root_name)
+  set(root "${PROJECT_BINARY_DIR}/include-roots/${root_name}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT EXISTS "${root}/${folder}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${visibility} "${root}")
+endfunction()
+
 # A plug-in module: a shared library whose one exported symbol is plugin_main.
 function(formwright_add_module target)
   add_library(${target} MODULE ${ARGN})

@@ -3,7 +3,7 @@
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/UI/CCommonSettingsDialog.h"
-#include "PNFC/Host/HostServices.h"
+#include "PNFC/UI/Alerts.h"
 
 namespace Formwright {
 
@@ -27,7 +27,7 @@ void CFWControl::ShowControlSettings() {
   }
   const TXString text(kTexts, kNoPresentationEditor);
   const TXString empty;
-  HostAlertInform(gHostCallback, text.GetCountedString(), empty.GetCountedString(), 0);
+  PNFC::PNUI::ShowInformationAlert(text, empty, false);
 }
 
 }  // namespace Formwright

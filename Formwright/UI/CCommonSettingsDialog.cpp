@@ -6,7 +6,7 @@
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/UI/CAlignmentDlg.h"
 #include "Formwright/UI/SettingsTexts.h"
-#include "PNFC/Host/HostServices.h"
+#include "PNFC/UI/Alerts.h"
 
 namespace Formwright::UI {
 
@@ -43,10 +43,6 @@ struct SColumn {
   short width;
 };
 constexpr SColumn kColumns[] = {{11, 50}, {12, 80}, {13, 80}};
-
-// Planora's own answer and default-button codes of its question alert.
-constexpr int16_t kPlanoraNoDefault = 0;
-constexpr int16_t kPlanoraOK = 1;
 
 }  // namespace
 
@@ -172,10 +168,8 @@ void CCommonSettingsDialog::OnDeleteAlignment(long, PNDialogEventArgs&) {
   const TXString question(kTexts, kDeleteQuestion);
   const TXString empty;
   const int16_t answer =
-      HostAlertQuestion(gHostCallback, question.GetCountedString(), empty.GetCountedString(), kPlanoraNoDefault,
-                        empty.GetCountedString(), empty.GetCountedString(), empty.GetCountedString(),
-                        empty.GetCountedString());
-  if (answer != kPlanoraOK) return;
+      PNFC::PNUI::ShowQuestionAlert(question, empty, PNFC::PNUI::kAlertButtonNone, empty, empty, empty, empty);
+  if (answer != PNFC::PNUI::kAlertButtonOK) return;
   alignments_.erase(alignments_.begin() + row);
   FillAlignmentList(-1);
 }

@@ -6,8 +6,8 @@
 // where the tag says whose memory it is: the object's own storage while the text is
 // small, Planora's memory while a callback is set, the C run-time heap otherwise.
 //
-// Planora's interfaces receive and fill these objects, so the field order is part of
-// the contract between the two sides; the stand-in compiles this same header.
+// Planora's interfaces receive and fill these objects by the contract's layout
+// (Planora::StringObjectLayout), so the fields below keep its order and sizes.
 
 #include <cstdarg>
 #include <cstddef>
@@ -15,6 +15,7 @@
 
 #include "PNFC/Strings/DebugObject.h"
 #include "PNFC/Strings/PrintfFormat.h"
+#include "planora/contract/StringObjects.h"
 
 class TXString : public TDebugObject {
  public:
@@ -123,10 +124,11 @@ class TXString : public TDebugObject {
   int32_t length_ = 0;
   unsigned char* counted_ = nullptr;
   char* text_ = nullptr;
-  unsigned char inlineStorage_[128];
+  unsigned char inlineStorage_[Planora::kStringInlineBytes];
 };
 
-static_assert(sizeof(TXString) == (sizeof(void*) == 4 ? 148 : 160),
+static_assert(sizeof(TXString) == sizeof(Planora::StringObjectLayout) &&
+                  alignof(TXString) == alignof(Planora::StringObjectLayout),
               "TXString's layout is shared with Planora's side and must not change");
 
 // Orders texts as CompareNoCase compares them, ASCII letter case ignored: the order of

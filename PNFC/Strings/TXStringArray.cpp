@@ -5,13 +5,15 @@
 #include <new>
 
 #include "PNFC/Strings/TaggedBlocks.h"
+#include "planora/contract/StringObjects.h"
 
 using namespace PNFC::Strings;
 
 namespace {
 
 // The tag byte, padded so that the first element starts on the strictest alignment.
-constexpr size_t kHeaderBytes = alignof(std::max_align_t);
+// Planora reads the elements behind the same header.
+constexpr size_t kHeaderBytes = Planora::kStringArrayHeaderBytes;
 static_assert(kHeaderBytes >= alignof(TXString) && kHeaderBytes % alignof(TXString) == 0);
 
 }  // namespace

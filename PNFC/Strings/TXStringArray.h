@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "PNFC/Strings/TXString.h"
+#include "planora/contract/StringObjects.h"
 
+// Planora reads the array by the contract's layout (Planora::StringArrayLayout).
 class TXStringArray {
  public:
   // Empty, then room for initialCapacity elements. A growStep of 0 counts as 1.
@@ -40,3 +42,6 @@ class TXStringArray {
   int32_t capacity_ = 0;
   unsigned char* block_ = nullptr;
 };
+
+static_assert(sizeof(TXStringArray) == sizeof(Planora::StringArrayLayout),
+              "TXStringArray's layout is shared with Planora's side and must not change");

@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "planora/contract/StringObjects.h"
+
 namespace PNFC::Strings {
 
+// The tags of a string's buffer are part of the contract: Planora frees a buffer it replaces by its tag.
 enum BlockTag : uint8_t {
-  kTagRuntimeHeap = 0,
-  kTagPlanoraMemory = 1,
-  kTagInline = 2,  // the string's own storage, never freed
+  kTagRuntimeHeap = Planora::kStringBlockRuntimeHeap,
+  kTagPlanoraMemory = Planora::kStringBlockPlanoraMemory,
+  kTagInline = Planora::kStringBlockInline,  // the string's own storage, never freed
 };
 
 // Null when no block is to be had; tagOut is set only on success.

@@ -1,6 +1,7 @@
 #include "PNFC/UI/Alerts.h"
 
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/HostServicesOperation.h"
 
 namespace PNFC::PNUI {
 
@@ -51,6 +52,26 @@ int16_t ShowQuestionAlert(const TXString& question, const TXString& advice, int1
                                            cancelText.GetCountedString(), customAText.GetCountedString(),
                                            customBText.GetCountedString());
   return FromPlanoraAnswer(answer);
+}
+
+using Ops = Planora::IHostServicesOps;
+using PNFC::Host::CallHostServices;
+
+void ShowCriticalAlertTexts(const TXString& text, const TXString& advice) {
+  CallHostServices(&Ops::alertCriticalTexts, text, advice);
+}
+
+void ShowInformationAlertTexts(const TXString& text, const TXString& advice, int32_t flag, const TXString& textA,
+                               const TXString& textB, const TXString& thirdText) {
+  CallHostServices(&Ops::alertInformTexts, text, advice, flag, textA, textB, thirdText);
+}
+
+int32_t ShowQuestionAlertTexts(const TXString& question, const TXString& advice, int32_t defaultButton,
+                               const TXString& okText, const TXString& cancelText, const TXString& customAText,
+                               const TXString& customBText, const TXString& textA, const TXString& textB,
+                               const TXString& thirdText) {
+  return CallHostServices(&Ops::alertQuestionTexts, question, advice, defaultButton, okText, cancelText, customAText,
+                          customBText, textA, textB, thirdText);
 }
 
 }  // namespace PNFC::PNUI

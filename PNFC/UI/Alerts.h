@@ -29,4 +29,16 @@ int16_t ShowQuestionAlert(const TXString& question, const TXString& advice, int1
                           const TXString& okText, const TXString& cancelText, const TXString& customAText,
                           const TXString& customBText);
 
+// The same alerts through the main service interface, which takes the strings whole
+// (operations 359 to 361), with its further texts; the flag, the default button and
+// the answer are Planora's own codes, passed as they are. The question answers 0
+// without the operation.
+void ShowCriticalAlertTexts(const TXString& text, const TXString& advice);
+void ShowInformationAlertTexts(const TXString& text, const TXString& advice, int32_t flag, const TXString& textA,
+                               const TXString& textB, const TXString& thirdText);
+int32_t ShowQuestionAlertTexts(const TXString& question, const TXString& advice, int32_t defaultButton,
+                               const TXString& okText, const TXString& cancelText, const TXString& customAText,
+                               const TXString& customBText, const TXString& textA, const TXString& textB,
+                               const TXString& thirdText);
+
 }  // namespace PNFC::PNUI

@@ -52,11 +52,6 @@ std::string LayerFixture() {
 
 class ArrangeRoutinesTest : public FormwrightLibraryTest {
  protected:
-  void OpenDrawing(const std::string& text) {
-    standin::OpenedDrawing opened = standin::OpenDrawing(text, host_.Handles(), host_.Settings().MajorVersion());
-    ASSERT_EQ(opened.error, "");
-    host_.Drawing().ReplaceContent(std::move(opened.content));
-  }
 
   // Runs the routine by name, the library initialised around it, with the first argument
   // set to a 16-bit value when one is given.

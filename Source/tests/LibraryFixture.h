@@ -13,9 +13,13 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "planora/contract/Records.h"
+#include "planora/standin/DrawingFile.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/ScriptedAlerts.h"
 
 class FormwrightLibraryTest : public ::testing::Test {
  protected:
@@ -74,6 +78,27 @@ class FormwrightLibraryTest : public ::testing::Test {
       ++(info.door == standin::MemoryDoor::kAllocateService ? words : userData);
     EXPECT_EQ(words, liveWordsBlocks) << "blocks from the allocation service";
     EXPECT_EQ(userData, liveUserDataBlocks) << "blocks from IHostAllocator";
+  }
+
+  // Replaces the drawing with the one of the drawing file's text (planora/standin/DRAWING-FORMAT.md).
+  void OpenDrawing(const std::string& text) {
+    standin::OpenedDrawing opened = standin::OpenDrawing(text, host_.Handles(), host_.Settings().MajorVersion());
+    ASSERT_EQ(opened.error, "");
+    host_.Drawing().ReplaceContent(std::move(opened.content));
+  }
+
+  // Replaces the drawing with one whose active layer "Dialog" holds the objects (their
+  // drawing-file text).
+  void OpenActiveLayer(const std::string& objects) {
+    OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n" + objects + "end\n");
+  }
+
+  // The texts of the critical alerts shown.
+  std::vector<std::string> CriticalAlerts() {
+    std::vector<std::string> texts;
+    for (const standin::ShownAlert& alert : host_.Alerts().Shown())
+      if (alert.kind == standin::AlertKind::kCritical) texts.push_back(alert.text);
+    return texts;
   }
 
   // The library's words block, as Planora keeps it in the library's user-data word.

@@ -17,9 +17,7 @@ namespace {
 
 using namespace Formwright;
 
-std::string Str(const TXString& text) {
-  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
+using model_test::Str;
 
 struct NameToolsCase {
   const char* title;

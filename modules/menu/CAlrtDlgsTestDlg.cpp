@@ -1,11 +1,8 @@
 #include "modules/menu/CAlrtDlgsTestDlg.h"
 
-#include "PNFC/Host/HostServicesOperation.h"
+#include "PNFC/UI/Alerts.h"
 
 namespace {
-
-using Ops = Planora::IHostServicesOps;
-using PNFC::Host::CallHostServices;
 
 // The two texts an alert's extras add when they are on; empty otherwise.
 struct ExtraTexts {
@@ -74,18 +71,18 @@ void CAlrtDlgsTestDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventAr
 }
 
 void CAlrtDlgsTestDlg::ShowCritical() {
-  CallHostServices(&Ops::alertCriticalTexts, criticalText_, criticalAdvice_);
+  PNFC::PNUI::ShowCriticalAlertTexts(criticalText_, criticalAdvice_);
 }
 
 void CAlrtDlgsTestDlg::ShowInformation() {
   const ExtraTexts extras = ExtrasWhen(informationExtrasOn_);
-  CallHostServices(&Ops::alertInformTexts, informationText_, informationAdvice_, int32_t{informationFlag_},
-                   extras.a, extras.b, informationThirdText_);
+  PNFC::PNUI::ShowInformationAlertTexts(informationText_, informationAdvice_, int32_t{informationFlag_}, extras.a,
+                                        extras.b, informationThirdText_);
 }
 
 void CAlrtDlgsTestDlg::ShowQuestion() {
   const ExtraTexts extras = ExtrasWhen(questionExtrasOn_);
   // The pull-down's index is Planora's code of the default button: passed as it is.
-  CallHostServices(&Ops::alertQuestionTexts, questionText_, questionAdvice_, int32_t{defaultButton_}, okText_,
-                   cancelText_, firstCustomText_, secondCustomText_, extras.a, extras.b, questionThirdText_);
+  PNFC::PNUI::ShowQuestionAlertTexts(questionText_, questionAdvice_, int32_t{defaultButton_}, okText_, cancelText_,
+                                     firstCustomText_, secondCustomText_, extras.a, extras.b, questionThirdText_);
 }

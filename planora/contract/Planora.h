@@ -8,5 +8,6 @@
 #include "Interfaces.h"
 #include "Records.h"
 #include "Services.h"
+#include "StringObjects.h"
 #include "ToolServices.h"
 #include "XMLInterfaces.h"

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "PNFC/Tools/Clock.h"
-
 namespace runner {
 
 namespace {
+
+// The common convention for a pinned build time, which the modules' clock follows: seconds
+// since 1970, read as universal time.
+constexpr const char* kReproducibleTimeVariable = "SOURCE_DATE_EPOCH";
 
 std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
@@ -57,9 +59,9 @@ void PinClock(int64_t secondsSince1970) {
   // as universal time, wherever they run: the one way to pin it on every system.
   const std::string seconds = std::to_string(secondsSince1970);
 #if defined(_WIN32)
-  _putenv_s(PNFC::Tools::kReproducibleTimeVariable, seconds.c_str());
+  _putenv_s(kReproducibleTimeVariable, seconds.c_str());
 #else
-  setenv(PNFC::Tools::kReproducibleTimeVariable, seconds.c_str(), 1);
+  setenv(kReproducibleTimeVariable, seconds.c_str(), 1);
 #endif
 }
 

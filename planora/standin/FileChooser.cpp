@@ -1,7 +1,9 @@
 #include "planora/standin/FileChooser.h"
 
-#include "PNFC/Strings/TXString.h"
-#include "PNFC/Strings/TXStringArray.h"
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "planora/contract/Interfaces.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/Host.h"
@@ -81,8 +83,9 @@ int32_t PN_STDCALL ChooserAddFilter(IHostFileChooser* self, const TXString& exte
 int32_t PN_STDCALL ChooserAddFilterList(IHostFileChooser* self, const TXStringArray& extensions, const TXString& label) {
   FileChooserArea::Chooser* chooser = Noted(self, kSlotAddFilterList);
   if (chooser == nullptr) return kOperationRefused;
+  const std::vector<std::string> each = TextsOf(extensions);
   std::string joined;
-  for (int32_t i = 0; i < extensions.GetCount(); ++i) joined += (i == 0 ? "" : ";") + TextOf(extensions[i]);
+  for (std::size_t i = 0; i < each.size(); ++i) joined += (i == 0 ? "" : ";") + each[i];
   chooser->settings.filters.push_back({joined, TextOf(label)});
   return 0;
 }

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include "PNFC/Strings/TXString.h"
 #include "planora/contract/Interfaces.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/InterfaceTables.h"

@@ -1,11 +1,11 @@
 #include "planora/standin/ScriptedAlerts.h"
 
-#include "PNFC/Strings/TXString.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/InterfaceTables.h"
+#include "planora/standin/InterfaceTexts.h"
 
 namespace standin {
 
@@ -77,15 +77,15 @@ constexpr int kSlotAlertQuestion = 361;
 
 void PN_STDCALL ServeAlertCriticalTexts(Planora::IHostServices* self, const TXString& text, const TXString& advice) {
   if (tables::Refused(self, kSlotAlertCritical)) return;
-  ServeAlertCritical(text.GetCountedString(), advice.GetCountedString());
+  ServeAlertCritical(CountedOf(text), CountedOf(advice));
 }
 
 void PN_STDCALL ServeAlertInformTexts(Planora::IHostServices* self, const TXString& text, const TXString& advice,
                                       int32_t flag, const TXString& textA, const TXString& textB,
                                       const TXString& thirdText) {
   if (tables::Refused(self, kSlotAlertInform)) return;
-  ServeAlertInform(text.GetCountedString(), advice.GetCountedString(), flag, textA.GetCountedString(),
-                   textB.GetCountedString(), thirdText.GetCountedString());
+  ServeAlertInform(CountedOf(text), CountedOf(advice), flag, CountedOf(textA),
+                   CountedOf(textB), CountedOf(thirdText));
 }
 
 int32_t PN_STDCALL ServeAlertQuestionTexts(Planora::IHostServices* self, const TXString& text,
@@ -94,10 +94,10 @@ int32_t PN_STDCALL ServeAlertQuestionTexts(Planora::IHostServices* self, const T
                                            const TXString& customTextB, const TXString& textA,
                                            const TXString& textB, const TXString& thirdText) {
   if (tables::Refused(self, kSlotAlertQuestion)) return 0;
-  return ServeAlertQuestion(text.GetCountedString(), advice.GetCountedString(), defaultButton,
-                            okText.GetCountedString(), cancelText.GetCountedString(),
-                            customTextA.GetCountedString(), customTextB.GetCountedString(),
-                            textA.GetCountedString(), textB.GetCountedString(), thirdText.GetCountedString());
+  return ServeAlertQuestion(CountedOf(text), CountedOf(advice), defaultButton,
+                            CountedOf(okText), CountedOf(cancelText),
+                            CountedOf(customTextA), CountedOf(customTextB),
+                            CountedOf(textA), CountedOf(textB), CountedOf(thirdText));
 }
 
 }  // namespace

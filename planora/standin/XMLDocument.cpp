@@ -8,7 +8,6 @@
 
 #include <pugixml.hpp>
 
-#include "PNFC/Strings/TXString.h"
 #include "planora/contract/XMLInterfaces.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/Host.h"

@@ -29,20 +29,6 @@ class ExportFlowTest : public PLSExportTest {
     layout.Name = "Flow";
     SaveLayout(layout);
   }
-
-  void Touch(const std::filesystem::path& path) { std::ofstream(path) << "kept"; }
-
-  // The kinds of file events, with the option's value, as "option 1", "open Flow.pls", ...
-  std::vector<std::string> OpensAndOptions() {
-    std::vector<std::string> events;
-    for (const standin::FileEvent& event : host_.Files().Log()) {
-      if (event.kind == standin::FileEvent::Kind::kSetOption)
-        events.push_back("option " + std::to_string(event.flags.at(0)));
-      if (event.kind == standin::FileEvent::Kind::kOpenText) events.push_back("open " + event.path);
-      if (event.kind == standin::FileEvent::Kind::kClose) events.push_back("close " + event.path);
-    }
-    return events;
-  }
 };
 
 TEST_F(ExportFlowTest, ChooserIsSetUpAndBothFilesAreWrittenFromTheOneChosen) {

@@ -28,13 +28,6 @@ std::string Control(const char* name, const char* type, int id, const char* widt
 
 class ExportRoutineTest : public FormwrightLibraryTest {
  protected:
-  void OpenDrawing(const std::string& controls) {
-    standin::OpenedDrawing opened =
-        standin::OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n" + controls + "end\n", host_.Handles(),
-                             host_.Settings().MajorVersion());
-    ASSERT_EQ(opened.error, "");
-    host_.Drawing().ReplaceContent(std::move(opened.content));
-  }
 
   void RunExport() {
     host_.FileChooser().QueueFile(RunFolder() / "Out.pls");
@@ -42,18 +35,11 @@ class ExportRoutineTest : public FormwrightLibraryTest {
     EXPECT_EQ(Call(kExportPLSScript, 1, 1), kDispatched);
     EXPECT_EQ(Call(kTerminate, 0, 0), kDispatched);
   }
-
-  std::vector<std::string> CriticalAlerts() {
-    std::vector<std::string> texts;
-    for (const standin::ShownAlert& alert : host_.Alerts().Shown())
-      if (alert.kind == standin::AlertKind::kCritical) texts.push_back(alert.text);
-    return texts;
-  }
 };
 
 TEST_F(ExportRoutineTest, WritesTheScriptAndTheRezSourceOfTheActiveLayer) {
   // Both at one corner: the lower ID is the first item, the other below it.
-  OpenDrawing(Control("Ok2", "kPushButton", 7, "16", "{Sep}") + Control("Sep", "kSeparator", 9, "120", ""));
+  OpenActiveLayer(Control("Ok2", "kPushButton", 7, "16", "{Sep}") + Control("Sep", "kSeparator", 9, "120", ""));
   RunExport();
 
   const std::string script = ReadFile(RunFolder() / "Out.pls").value_or("");
@@ -71,7 +57,7 @@ TEST_F(ExportRoutineTest, WritesTheScriptAndTheRezSourceOfTheActiveLayer) {
 }
 
 TEST_F(ExportRoutineTest, TextThatWouldBreakTheScriptRefusesTheExport) {
-  OpenDrawing(Control("Sep", "kSeparator", 5, "1); Evil(", ""));
+  OpenActiveLayer(Control("Sep", "kSeparator", 5, "1); Evil(", ""));
   RunExport();
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.pls").has_value());
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.r").has_value());

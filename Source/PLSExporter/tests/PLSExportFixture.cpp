@@ -11,6 +11,7 @@
 #include "PNFC/Tools/Clock.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/Files.h"
 
 namespace pls_test {
 
@@ -122,11 +123,37 @@ std::optional<std::string> PLSExportTest::ReadFile(const std::filesystem::path& 
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::vector<std::string> PLSExportTest::OpensAndOptions() {
+  std::vector<std::string> events;
+  for (const standin::FileEvent& event : host_.Files().Log()) {
+    if (event.kind == standin::FileEvent::Kind::kSetOption)
+      events.push_back("option " + std::to_string(event.flags.at(0)));
+    if (event.kind == standin::FileEvent::Kind::kOpenText) events.push_back("open " + event.path);
+    if (event.kind == standin::FileEvent::Kind::kClose) events.push_back("close " + event.path);
+  }
+  return events;
+}
+
+void PLSExportTest::Touch(const std::filesystem::path& path) { std::ofstream(path) << "kept"; }
+
 std::vector<std::string> PLSExportTest::CriticalAlerts() {
   std::vector<std::string> texts;
   for (const model_test::ShownAlert& alert : model_test::ShownAlerts())
     if (alert.kind == "critical") texts.push_back(alert.text);
   return texts;
+}
+
+std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {
+  std::vector<std::string> found;
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    std::string::size_type end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find(part) != std::string::npos) found.push_back(line);
+    start = end + 1;
+  }
+  return found;
 }
 
 }  // namespace pls_test

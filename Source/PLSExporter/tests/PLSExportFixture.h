@@ -59,11 +59,18 @@ class PLSExportTest : public objects_test::LayerOfControlsTest {
   static std::optional<std::string> ReadFile(const std::filesystem::path& path);
   // The files the export opened for writing, relative to the run folder.
   std::vector<std::string> FilesWritten() { return host_.Files().OpenedForWriting(); }
+  // The kinds of file events, with the option's value, as "option 1", "open Flow.pls", ...
+  std::vector<std::string> OpensAndOptions();
+  // A file that was there before the export.
+  static void Touch(const std::filesystem::path& path);
   // The texts of the critical alerts shown.
   static std::vector<std::string> CriticalAlerts();
 
  private:
   std::filesystem::path folder_;
 };
+
+// The lines of a text that hold the part.
+std::vector<std::string> LinesHolding(const std::string& text, const std::string& part);
 
 }  // namespace pls_test

@@ -29,7 +29,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+using model_test::Str;
 
 class SoundUserTextTest : public PLSExportTest {
  protected:

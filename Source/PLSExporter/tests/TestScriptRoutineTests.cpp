@@ -71,13 +71,6 @@ class TestScriptRoutineTest : public FormwrightLibraryTest {
       if (text.size() < 3 || text.find_first_not_of('a') != std::string::npos) return false;
     return texts.size() == 8;
   }
-
-  std::vector<std::string> CriticalAlerts() {
-    std::vector<std::string> texts;
-    for (const standin::ShownAlert& alert : host_.Alerts().Shown())
-      if (alert.kind == standin::AlertKind::kCritical) texts.push_back(alert.text);
-    return texts;
-  }
 };
 
 const std::vector<std::string> kOwnTexts = {"I agree", "", "Read me", "", "Tick to go on", "", "", ""};

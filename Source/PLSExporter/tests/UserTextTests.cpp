@@ -38,22 +38,7 @@ const std::string kChosenName = "weird";
 const std::string kChosenName = "we\"ird";
 #endif
 
-std::string Str(const TXString& text) {
-  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
-
-std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {
-  std::vector<std::string> found;
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    std::string::size_type end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.find(part) != std::string::npos) found.push_back(line);
-    start = end + 1;
-  }
-  return found;
-}
+using model_test::Str;
 
 class UserTextTest : public PLSExportTest {
  protected:

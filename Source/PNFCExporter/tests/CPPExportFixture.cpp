@@ -30,7 +30,6 @@ void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* count
   std::memcpy(countedOut + 1, text, countedOut[0]);
 }
 
-std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
 
 }  // namespace
 
@@ -60,20 +59,7 @@ SConstantTexts CPPExportTest::ConstantTexts() {
   TXString define;
   TXString enumeration;
   exporter.ComposeConstantTexts(tree, define, enumeration);
-  return {Str(define), Str(enumeration)};
-}
-
-std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {
-  std::vector<std::string> found;
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    std::string::size_type end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.find(part) != std::string::npos) found.push_back(line);
-    start = end + 1;
-  }
-  return found;
+  return {model_test::Str(define), model_test::Str(enumeration)};
 }
 
 ::testing::AssertionResult MatchesCPPGolden(const std::string& actual, const std::string& goldenName) {

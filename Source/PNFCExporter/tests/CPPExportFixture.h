@@ -39,8 +39,7 @@ class CPPExportTest : public pls_test::FixtureLayoutTest {
   static SConstantTexts ConstantTexts();
 };
 
-// The lines of a text that hold the part.
-std::vector<std::string> LinesHolding(const std::string& text, const std::string& part);
+using pls_test::LinesHolding;
 
 // Success when the text is exactly the golden file goldens/<name>; a unified diff otherwise.
 ::testing::AssertionResult MatchesCPPGolden(const std::string& actual, const std::string& goldenName);

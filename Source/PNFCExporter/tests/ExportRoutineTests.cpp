@@ -29,13 +29,6 @@ std::string Control(const char* name, const char* type, int id, const char* belo
 
 class CPPExportRoutineTest : public FormwrightLibraryTest {
  protected:
-  void OpenDrawing(const std::string& controls) {
-    standin::OpenedDrawing opened =
-        standin::OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n" + controls + "end\n", host_.Handles(),
-                             host_.Settings().MajorVersion());
-    ASSERT_EQ(opened.error, "");
-    host_.Drawing().ReplaceContent(std::move(opened.content));
-  }
 
   void RunExport() {
     host_.FileChooser().QueueFile(RunFolder() / "Out.cpp");
@@ -43,17 +36,10 @@ class CPPExportRoutineTest : public FormwrightLibraryTest {
     EXPECT_EQ(Call(kExportCPPDialog, 1, 1), kDispatched);
     EXPECT_EQ(Call(kTerminate, 0, 0), kDispatched);
   }
-
-  std::vector<std::string> CriticalAlerts() {
-    std::vector<std::string> texts;
-    for (const standin::ShownAlert& alert : host_.Alerts().Shown())
-      if (alert.kind == standin::AlertKind::kCritical) texts.push_back(alert.text);
-    return texts;
-  }
 };
 
 TEST_F(CPPExportRoutineTest, WritesTheHeaderAndSourceOfTheActiveLayer) {
-  OpenDrawing(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
+  OpenActiveLayer(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
   RunExport();
 
   const std::string header = ReadFile(RunFolder() / "Out.h").value_or("");
@@ -69,7 +55,7 @@ TEST_F(CPPExportRoutineTest, WritesTheHeaderAndSourceOfTheActiveLayer) {
 }
 
 TEST_F(CPPExportRoutineTest, NameThatCannotBeWrittenRefusesTheExport) {
-  OpenDrawing(Control("{-}", "kCheckBox", 5, ""));
+  OpenActiveLayer(Control("{-}", "kCheckBox", 5, ""));
   RunExport();
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.h").has_value());
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.cpp").has_value());
@@ -90,7 +76,7 @@ standin::DialogStep Step(standin::DialogStep::Kind kind, int32_t item, const std
 // the drawing is as it was, and no file is written.
 TEST_F(CPPExportRoutineTest, ConstantsAreShownInTheChosenFormAndNothingChanges) {
   using Kind = standin::DialogStep::Kind;
-  OpenDrawing(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
+  OpenActiveLayer(Control("Agree", "kCheckBox", 7, "{Go}") + Control("Go", "kPushButton", 9, ""));
   const standin::SavedDrawing before = standin::SaveDrawing(host_.Drawing().Content());
   const std::string define =
       "// dialog control IDs\r\n"

@@ -31,7 +31,7 @@ using ::testing::IsEmpty;
 // its last backslash is unpaired.
 const std::string kHostile = "say \"hi\" 'x' {y} (z), a;b */ /* // %s%n%d #define\r\nend\\";
 
-std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+using model_test::Str;
 
 class CPPUserTextTest : public CPPExportTest {
  protected:
