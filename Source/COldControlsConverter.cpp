@@ -10,6 +10,7 @@
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "Source/AlertText.h"
+#include "Source/LibraryTexts.h"
 #include "Source/OldControlKinds.h"
 #include "Source/UnstoredValues.h"
 
@@ -110,9 +111,7 @@ void COldControlsConverter::Convert() {
   for (const HostObjectHandle object : made) PNFC::PNObjects::ResetObjectHandle(object);
 
   if (!unstored.IsEmpty())
-    unstored.Tell("Some controls were not converted, since a new control could not store these values: ",
-                  "A control's texts together hold at most 32767 characters. Those old controls were left as "
-                  "they were; shorten their texts and convert again.");
+    unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
 }
 
 }  // namespace Formwright

@@ -5,13 +5,13 @@
 #include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Strings/TXStringArray.h"
-#include "Source/XMLSerializator/CXMLSerializator.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
-#include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/Timestamp.h"
 #include "Source/PLSExporter/WriteTextFile.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 
 namespace PLSExporter {
 
@@ -21,9 +21,6 @@ using PNFC::PNFiles::PNFolderPath;
 
 namespace {
 
-// Planora's string list of the library's texts, and the entries the export shows.
-constexpr int32_t kLibraryStrings = 12000;
-constexpr int32_t kChooserTitle = 43;
 constexpr int32_t kResourceStringFlag = 2;
 
 constexpr const char* kScriptExtension = "pls";
@@ -67,7 +64,7 @@ void CExportPLSScript::Export() {
   PNFileChooser chooser;
   if (!chooser) return;
   TXString title;
-  title.LoadResourceString(kLibraryStrings, kChooserTitle, kResourceStringFlag);
+  title.LoadResourceString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kScriptChooserTitle, kResourceStringFlag);
   chooser.SetTitle(title);
   TXStringArray extensions(2, 1);
   extensions.Append(kScriptExtension);
@@ -88,7 +85,7 @@ void CExportPLSScript::Export() {
   const bool scriptRefused = script.IsRefusedForWriting();
   const bool rezRefused = rez.IsRefusedForWriting();
   if (scriptRefused || rezRefused) {
-    TellFileRefused(scriptRefused ? script : rez);
+    Formwright::TellFileRefused(scriptRefused ? script : rez);
     return;
   }
 

@@ -3,6 +3,7 @@
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CTestScriptComposer.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
@@ -12,11 +13,6 @@ namespace PLSExporter {
 
 namespace {
 
-// Planora's string list of the library's texts: why the test script holds an empty
-// procedure, and what the user can do.
-constexpr int32_t kLibraryStrings = 12000;
-constexpr int32_t kScriptFailedText = 47;
-constexpr int32_t kScriptFailedAdvice = 48;
 
 }  // namespace
 
@@ -52,8 +48,8 @@ void CExportTestScript::Export(bool randomTexts) {
   path.GetFolder().Create();
 
   if (!composed) {
-    PNFC::PNUI::ShowCriticalAlert(TXString(kLibraryStrings, kScriptFailedText),
-                                  TXString(kLibraryStrings, kScriptFailedAdvice));
+    PNFC::PNUI::ShowCriticalAlert(TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailed),
+                                  TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailedAdvice));
     lines = CGeneratedLines();
     CTestScriptComposer::ComposeEmptyProcedure(lines);
   }

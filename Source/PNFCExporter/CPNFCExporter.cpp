@@ -3,10 +3,10 @@
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/StringListPlaces.h"
-#include "Source/PLSExporter/TargetFiles.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 #include "Source/PLSExporter/WriteTextFile.h"
 #include "Source/PNFCExporter/CCPPCtrlConstantsDlg.h"
@@ -23,10 +23,6 @@ using PNFC::PNFiles::PNFileChooser;
 using PNFC::PNFiles::PNFilePath;
 
 namespace {
-
-// Planora's string list of the library's texts, and the save dialog's title in it.
-constexpr int32_t kLibraryStrings = 12000;
-constexpr int32_t kChooserTitle = 44;
 
 constexpr const char* kSourceExtension = "cpp";
 constexpr const char* kHeaderExtension = "h";
@@ -265,7 +261,7 @@ void CPNFCExporter::Export() {
 
   PNFileChooser chooser;
   if (!chooser) return;
-  chooser.SetTitle(TXString(kLibraryStrings, kChooserTitle));
+  chooser.SetTitle(TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kCPPChooserTitle));
   chooser.AddFilter(kSourceExtension, kFilterLabel);
   chooser.SetDefaultName(fContext.fLayout.Name);
   chooser.SetDefaultExtension(kSourceExtension);
@@ -280,11 +276,11 @@ void CPNFCExporter::Export() {
   header.SetExtension(kHeaderExtension);
 
   if (source.IsRefusedForWriting()) {
-    PLSExporter::TellFileRefused(source);
+    Formwright::TellFileRefused(source);
     return;
   }
   if (header.IsRefusedForWriting()) {
-    PLSExporter::TellFileRefused(header);
+    Formwright::TellFileRefused(header);
     return;
   }
 

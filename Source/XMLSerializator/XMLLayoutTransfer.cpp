@@ -11,6 +11,7 @@
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CStringXMLData.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/XMLSerializator/ScriptLayoutText.h"
@@ -35,8 +36,6 @@ constexpr int32_t kImportFilterLabel = 12;
 constexpr int32_t kImportFailed = 13;
 constexpr int32_t kImportFailedAdvice = 14;
 constexpr int32_t kImportDone = 15;
-constexpr int32_t kSharedMessages = 12000;
-constexpr int32_t kFileRefused = 4;
 
 constexpr const char* kXMLExtension = "xml";
 constexpr const char* kScriptExtension = "pls";
@@ -48,11 +47,8 @@ void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXSt
 
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }
 
-// An import that could not store everything never says it imported the layout as it was.
 void TellUnstoredValues(const Formwright::CUnstoredValues& unstored) {
-  unstored.Tell("The layout was imported, but these values could not be stored: ",
-                "A control's texts together hold at most 32767 characters. Those parameters kept the values "
-                "they had; everything else was imported.");
+  unstored.Tell(Formwright::LibraryTexts::kImportUnstored, Formwright::LibraryTexts::kImportUnstoredAdvice);
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ void CXMLSerializator::ExportLayout() {
   const PNFilePath file = chooser.GetChosenFile();
   if (!file) return;
   if (file.IsRefusedForWriting()) {
-    TellFailure(kSharedMessages, kFileRefused, file.GetFullPath(), TXString());
+    Formwright::TellFileRefused(file);
     return;
   }
 

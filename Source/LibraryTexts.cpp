@@ -1,0 +1,13 @@
+#include "Source/LibraryTexts.h"
+
+#include "PNFC/Strings/TXString.h"
+#include "PNFC/UI/Alerts.h"
+
+namespace Formwright {
+
+void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
+  PNFC::PNUI::ShowCriticalAlert(TXString(LibraryTexts::kList, LibraryTexts::kFileRefused) + file.GetFullPath(),
+                                TXString());
+}
+
+}  // namespace Formwright
