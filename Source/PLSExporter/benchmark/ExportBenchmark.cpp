@@ -364,8 +364,12 @@ int main(int argc, char** argv) {
     PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
     PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
     PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
+    PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
+               static_cast<double>(large->alone.peakKilobytes));
     PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
                static_cast<double>(large->regenerated.peakKilobytes));
+    PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
+               static_cast<double>(large->exported.peakKilobytes));
   }
   return clean ? 0 : 1;
 }
