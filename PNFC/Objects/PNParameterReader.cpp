@@ -1,6 +1,7 @@
 #include "PNFC/Objects/PNParameterReader.h"
 
 #include "PNFC/Objects/FieldText.h"
+#include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Records/TFieldValue.h"
 
 namespace PNFC::PNObjects {
@@ -23,11 +24,14 @@ double PNParameterReader::GetReal(int32_t index) const {
 
 TXString PNParameterReader::GetString(int32_t index) const {
   const int16_t field = FieldIndexFromZeroBased(index);
-  TFieldValue value(fields_.GetFieldType(field), 0, 0);
-  const char* text = nullptr;
-  int32_t length = 0;
-  if (!fields_.GetFieldValue(record_, field, value) || !value.GetText(text, length)) return TXString();
-  return TXString(text);
+  const int32_t type = fields_.GetFieldType(field);
+  TFieldValue value(type, 0, 0);
+  if (FieldGroupOf(type) != FieldGroup::kText || !fields_.GetFieldValue(record_, field, value) ||
+      value.TextBytes() == nullptr)
+    return TXString();
+  // Read from the holder itself (the string stops at the first zero byte): a terminated
+  // copy of every text would only be thrown away.
+  return TXString(value.TextBytes(), value.TextLength());
 }
 
 }  // namespace PNFC::PNObjects

@@ -73,10 +73,17 @@ bool ReadRecordFieldValue(const BlockView& record, int64_t area, int16_t fieldTy
       // A slot with offset 0 has no text.
       if (offset == 0) return value.SetText(nullptr, 0);
       if (!record.Contains(area + offset, length)) return false;
-      std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]);
-      if (text == nullptr) return false;
-      record.ReadBytes(area + offset, text.get(), length);
-      return value.SetText(text.get(), length);
+      // Walks over a layer read a few short texts of every object: those need no block of their own.
+      char shortText[256];
+      std::unique_ptr<char[]> longText;
+      char* text = shortText;
+      if (static_cast<std::size_t>(length) >= sizeof shortText) {
+        longText.reset(new (std::nothrow) char[static_cast<std::size_t>(length) + 1]);
+        if (longText == nullptr) return false;
+        text = longText.get();
+      }
+      record.ReadBytes(area + offset, text, length);
+      return value.SetText(text, length);
     }
     case FieldGroup::kNone:
       break;

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -119,6 +121,55 @@ TEST_F(LayerTraversalTest, EqualIDsKeepTheExchangeSortsOrder) {
   CLayerTraverser traverser(Layer());
   // Not a stable sort: c6 comes before a6.
   EXPECT_THAT(IDOrder(traverser), ElementsAre("begin", "b5", "d5", "c6", "a6", "end"));
+}
+
+// Forty controls in a scrambled layer order, and the order by ID that the exchange sort
+// itself gives them, worked out here over their IDs alone.
+class OrderByIDTest : public LayerTraversalTest {
+ protected:
+  std::vector<std::string> PlaceScrambled(std::vector<int32_t> ids) {
+    std::vector<std::string> names;
+    std::vector<std::string> uuids;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      names.push_back("c" + std::to_string(i));
+      uuids.push_back("{U" + std::to_string(i) + "}");
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      PlaceControl({names[i].c_str(), ids[i], uuids[i].c_str(), static_cast<double>(i) * 50.0, 0});
+    std::vector<std::size_t> order(ids.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+      for (std::size_t j = i + 1; j < order.size(); ++j)
+        if (static_cast<uint32_t>(ids[order[j]]) < static_cast<uint32_t>(ids[order[i]])) std::swap(order[i], order[j]);
+    std::vector<std::string> expected{"begin"};
+    for (const std::size_t at : order) expected.push_back(names[at]);
+    expected.push_back("end");
+    return expected;
+  }
+
+  static std::vector<int32_t> ScrambledIDs() {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < 40; ++i) ids.push_back(4 + (i * 17) % 40);
+    return ids;
+  }
+};
+
+TEST_F(OrderByIDTest, AllIDsDifferent) {
+  std::vector<int32_t> ids = ScrambledIDs();
+  ids[7] = -3;  // unsigned: the largest of all
+  const std::vector<std::string> expected = PlaceScrambled(ids);
+  CLayerTraverser traverser(Layer());
+  EXPECT_THAT(IDOrder(traverser), ElementsAreArray(expected));
+}
+
+TEST_F(OrderByIDTest, SomeIDsAlike) {
+  std::vector<int32_t> ids = ScrambledIDs();
+  ids[3] = ids[30];
+  ids[12] = ids[30];
+  ids[20] = ids[25];
+  const std::vector<std::string> expected = PlaceScrambled(ids);
+  CLayerTraverser traverser(Layer());
+  EXPECT_THAT(IDOrder(traverser), ElementsAreArray(expected));
 }
 
 TEST_F(LayerTraversalTest, NegativeIDsComeLastAndCountAsLargest) {

@@ -55,6 +55,7 @@ DrawingContent::~DrawingContent() {
 DrawingObject& DrawingContent::NewObject(int16_t type, uint32_t blockSize) {
   const Planora::HostHandle handle = handles_->New(blockSize);
   DrawingObject& made = objects_[handle];
+  index_[handle] = &made;
   made.handle = handle;
   made.type = type;
   return made;
@@ -67,13 +68,13 @@ DrawingObject& DrawingContent::NewObjectWithBytes(int16_t type, const std::vecto
 }
 
 DrawingObject* DrawingContent::Find(Planora::HostHandle handle) {
-  const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : &found->second;
+  const auto found = index_.find(handle);
+  return found == index_.end() ? nullptr : found->second;
 }
 
 const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
-  const auto found = objects_.find(handle);
-  return found == objects_.end() ? nullptr : &found->second;
+  const auto found = index_.find(handle);
+  return found == index_.end() ? nullptr : found->second;
 }
 
 std::vector<uint8_t> DrawingContent::BlockOf(Planora::HostHandle handle) const {
@@ -222,6 +223,7 @@ void DrawingContent::DeleteTree(Planora::HostHandle object) {
   for (Planora::HostHandle member : members) DeleteTree(member);
   for (Planora::HostHandle item : aux) DeleteTree(item);
   Detach(object);
+  index_.erase(object);
   objects_.erase(object);
   handles_->Dispose(AsMemory(object));
 }
@@ -251,6 +253,7 @@ Planora::HostHandle DrawingContent::FindFormat(std::string_view name) const {
 void DrawingContent::Swap(DrawingContent& other) {
   std::swap(handles_, other.handles_);
   objects_.swap(other.objects_);
+  index_.swap(other.index_);
   layers_.swap(other.layers_);
   formats_.swap(other.formats_);
   loose_.swap(other.loose_);

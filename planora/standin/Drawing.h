@@ -192,7 +192,7 @@ class DrawingContent {
   Planora::HostHandle FindFormat(std::string_view name) const;
 
   // Every object of the content with its handle, for walks that need no order.
-  // Held in the table's own nodes, which never move: one step less on every look-up.
+  // Held in the table's own nodes, which never move: the look-up index points at them.
   using ObjectTable = std::unordered_map<Planora::HostHandle, DrawingObject>;
   const ObjectTable& Objects() const { return objects_; }
 
@@ -209,8 +209,11 @@ class DrawingContent {
   Planora::HostHandle FindInside(const std::vector<Planora::HostHandle>& list, std::string_view name) const;
 
   HandleTable* handles_;
-  // Every service finds its object by handle: hashed.
   ObjectTable objects_;
+  // Every service finds its object by handle. The objects' own nodes are large, and a
+  // look-up steps through the node before the one it finds: a table of small nodes
+  // stays in the processor's cache where the objects do not, on layers of thousands.
+  std::unordered_map<Planora::HostHandle, DrawingObject*> index_;
   std::vector<Planora::HostHandle> layers_;
   std::vector<Planora::HostHandle> formats_;
   std::vector<Planora::HostHandle> loose_;

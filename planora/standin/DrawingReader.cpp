@@ -1,6 +1,8 @@
 // Reads a drawing file (DRAWING-FORMAT.md) into a new content. The whole file is
 // checked as it is read; the first fault ends the reading with its line number, and
 // the content read so far is dropped, so the drawing in memory never sees half a file.
+// A line's words are made when the line is taken, so a large drawing never holds all
+// its words at once: a file's words take several times the memory of its text.
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +28,12 @@ constexpr int64_t kMostRecordTextArea = 32767;
 struct FileLine {
   int number = 0;
   std::vector<DrawingWord> words;
+};
+
+// A line of the file that holds a statement, as it stands in the text.
+struct StatementLine {
+  int number = 0;
+  std::string_view text;
 };
 
 struct Failure {
@@ -84,6 +92,9 @@ class Reader {
   }
   [[noreturn]] void Fail(const FileLine& line, const std::string& message) { Fail(line.number, message); }
 
+  // Every line's words are checked here, before any statement is read, so that a
+  // fault in the words of a line is found wherever it lies; the words themselves are
+  // made again when the line is taken.
   void Split(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
@@ -94,16 +105,20 @@ class Reader {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const std::size_t first = line.find_first_not_of(" \t");
       if (first == std::string_view::npos || line[first] == '#') continue;
-      DrawingLineWords words = SplitDrawingLine(line);
+      const DrawingLineWords words = SplitDrawingLine(line);
       if (!words.error.empty()) Fail(number, words.error);
-      lines_.push_back({number, std::move(words.words)});
+      lines_.push_back({number, line});
     }
     lastLine_ = number;
   }
 
   bool AtEnd() const { return next_ == lines_.size(); }
-  const FileLine& Take() { return lines_[next_++]; }
-  const FileLine& Peek() const { return lines_[next_]; }
+  // The line's words, owned by the caller: a reference bound to the answer keeps them
+  // for as long as the reference lives.
+  FileLine Take() {
+    const StatementLine& line = lines_[next_++];
+    return {line.number, SplitDrawingLine(line.text).words};
+  }
 
   // ---- words --------------------------------------------------------------------
 
@@ -443,7 +458,7 @@ class Reader {
 
   std::unique_ptr<DrawingContent> content_;
   int major_;
-  std::vector<FileLine> lines_;
+  std::vector<StatementLine> lines_;
   std::size_t next_ = 0;
   int lastLine_ = 0;
 };
@@ -457,7 +472,13 @@ OpenedDrawing OpenDrawing(std::string_view text, HandleTable& handles, int major
 std::string OpenDrawingFile(Host& host, const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return "cannot read " + file.string();
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  // Room for the whole file at once: a growing text would at times hold it twice.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) text.reserve(static_cast<std::size_t>(size));
+  text.assign(std::istreambuf_iterator<char>(in), {});
   OpenedDrawing opened = OpenDrawing(text, host.Handles(), host.Settings().MajorVersion());
   if (!opened.content) return file.string() + ": " + opened.error;
   host.Drawing().ReplaceContent(std::move(opened.content));

@@ -66,13 +66,22 @@ Planora::HostCallback Host::NewCallback() {
 }
 
 void* Host::LookupService(int32_t number) const {
-  const auto found = services_.find(number);
-  return found == services_.end() ? nullptr : found->second;
+  if (number < 0 || static_cast<std::size_t>(number) >= services_.size()) return nullptr;
+  return services_[static_cast<std::size_t>(number)];
 }
 
-void Host::SetService(int32_t number, void* function) { services_[number] = function; }
+void Host::SetService(int32_t number, void* function) {
+  // No service of Planora's has a negative number: a lookup of one finds nothing.
+  if (number < 0) return;
+  const auto at = static_cast<std::size_t>(number);
+  if (at >= services_.size()) services_.resize(at + 1, nullptr);
+  services_[at] = function;
+}
 
-void Host::RemoveService(int32_t number) { services_.erase(number); }
+void Host::RemoveService(int32_t number) {
+  if (number >= 0 && static_cast<std::size_t>(number) < services_.size())
+    services_[static_cast<std::size_t>(number)] = nullptr;
+}
 
 std::vector<std::string> Host::LedgerProblems() const {
   std::vector<std::string> problems = interfaces_.Problems();

@@ -102,8 +102,9 @@ class Host {
   std::vector<std::string> LedgerProblems() const;
 
  private:
-  // Looked up on every call a module makes: hashed. A removed service is no entry.
-  std::unordered_map<int32_t, void*> services_;
+  // Looked up on every call a module makes: indexed by the service's number (Planora's
+  // numbers are small and dense). A removed or unknown service is a null entry.
+  std::vector<void*> services_;
   std::vector<std::unique_ptr<Planora::HostCallbackRecord>> callbacks_;
   ServiceRecorder recorder_;
   AllocationLedger memory_;

@@ -9,7 +9,10 @@
 // an edit box, a check box, a push button and a pop-up), every control linked to its
 // right neighbour, the last of a row to the one below it, and each box to the next.
 //
-// Usage: pls_export_benchmark [<control count> ...]   (default 500 2000 8000 20000)
+// Usage: pls_export_benchmark [--no-regeneration] [<control count> ...]   (default 500 2000 8000 20000)
+// With --no-regeneration the drawing is saved from an import without FormwrightControl
+// (no previews, no link objects), for the exports of layouts whose regeneration would
+// take too long; its "import + regen" column is then that import.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -202,9 +205,10 @@ void ImportAlone(const fs::path& folder, const Modules& modules, Figures& figure
   run.Routine("import", kImportLayout, folder / "Bench.xml");
 }
 
-// Import with the Control module, which regenerates every control; the drawing is saved.
-void ImportAndSave(const fs::path& folder, const Modules& modules, Figures& figures) {
-  Run run(folder, modules, true, figures);
+// Import with the Control module, which regenerates every control (or without it, when
+// asked); the drawing is saved.
+void ImportAndSave(const fs::path& folder, const Modules& modules, bool regenerate, Figures& figures) {
+  Run run(folder, modules, regenerate, figures);
   run.Routine("import", kImportLayout, folder / "Bench.xml");
   run.Timed("save", [&] {
     const std::string error = standin::SaveDrawingFile(run.Host(), folder / "Bench.drawing");
@@ -311,14 +315,22 @@ void PrintRatio(const char* what, double small, double large) {
 
 int main(int argc, char** argv) {
   std::vector<int> counts;
-  for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  bool regenerate = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-regeneration") == 0)
+      regenerate = false;
+    else
+      counts.push_back(std::atoi(argv[i]));
+  }
   if (counts.empty()) counts = {500, 2000, 8000, 20000};
 
   const Modules modules{FORMWRIGHT_LIBRARY_FILE, FORMWRIGHT_CONTROL_FILE, FORMWRIGHT_RESOURCES_DIR};
   const fs::path folder = fs::temp_directory_path() / ("formwright-layout-benchmark-" + std::to_string(getpid()));
   bool clean = true;
   std::vector<Row> rows;
-  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n\n");
+  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
+  if (!regenerate) std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
+  std::printf("\n");
   std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s |\n", "controls",
               "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
               "PLS export", "peak MB");
@@ -331,7 +343,7 @@ int main(int argc, char** argv) {
     Row row;
     row.controls = count;
     row.alone = InChild([&](Figures& figures) { ImportAlone(folder, modules, figures); });
-    row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, figures); });
+    row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, regenerate, figures); });
     row.exported = InChild([&](Figures& figures) { OpenAndExport(folder, modules, figures); });
     for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported})
       for (const std::string& problem : measured->figures.problems) {
@@ -364,8 +376,12 @@ int main(int argc, char** argv) {
     PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
     PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
     PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
+    PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
+               static_cast<double>(large->alone.peakKilobytes));
     PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
                static_cast<double>(large->regenerated.peakKilobytes));
+    PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
+               static_cast<double>(large->exported.peakKilobytes));
   }
   return clean ? 0 : 1;
 }

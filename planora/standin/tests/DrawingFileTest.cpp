@@ -257,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2: layer is not closed by end"},
         MalformedCase{"OpenQuote", kHeader + "layer \"L\n", "line 2: a text is not closed"},
         MalformedCase{"BadEscape", kHeader + "layer \"L\\q\"\nend\n", "line 2: a text has a backslash"},
+        // The words of every line are checked before any statement is read.
+        MalformedCase{"BadEscapeBelowABadStatement", kHeader + "shape \"x\"\nlayer \"L\\q\"\nend\n",
+                      "line 3: a text has a backslash"},
         MalformedCase{"LongName", kHeader + "layer \"" + std::string(64, 'n') + "\"\nend\n",
                       "line 2: a name has more than 63"},
         MalformedCase{"RectangleWithoutBox", kHeader + "layer \"L\"\nrectangle \"r\"\nend\nend\n",
