@@ -13,4 +13,14 @@ void CGeneratedLines::AddFormat(const char* format, ...) {
   lines_.push_back(line);
 }
 
+void CGeneratedLines::AddBanner(const SBannerLines& banner, const TXString& stamp) {
+  Add(banner.open);
+  AddFormat(banner.generated, stamp.GetText());
+  Add(banner.blank);
+  Add(banner.doNotEdit);
+  Add(banner.close);
+  AddEmpty();
+  AddEmpty();
+}
+
 }  // namespace PLSExporter

@@ -13,12 +13,23 @@
 
 namespace PLSExporter {
 
+// The lines of the banner that opens a generated file, in its language's comment.
+struct SBannerLines {
+  const char* open;
+  const char* generated;  // a template taking the time of the export
+  const char* blank;
+  const char* doNotEdit;
+  const char* close;
+};
+
 class CGeneratedLines {
  public:
   void Add(const TXString& line) { lines_.push_back(line); }
   void AddEmpty() { lines_.emplace_back(); }
   // One line made from a template and its values.
   void AddFormat(const char* format, ...) PNFC_PRINTF_FORMAT(2, 3);
+  // The banner stamped with the time of the export, and two empty lines below it.
+  void AddBanner(const SBannerLines& banner, const TXString& stamp);
 
   const std::vector<TXString>& Lines() const { return lines_; }
 

@@ -66,7 +66,7 @@ CPLSScriptComposer::CPLSScriptComposer(Formwright::CLayerTraverser& tree, const 
     : tree_(tree), context_(context), naming_(context) {}
 
 void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines) {
-  WriteBanner(stamp, lines);
+  lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
   const TXString procedure = naming_.LayoutName();
   lines.AddFormat(T::kProcedure, procedure.GetText());
   if (tree_.GetRootControl() == nullptr) {
@@ -93,16 +93,6 @@ void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXM
   lines.Add(T::kEnd);
   lines.AddFormat(T::kRun, procedure.GetText());
   WriteLayoutXML(layoutXML, lines);
-}
-
-void CPLSScriptComposer::WriteBanner(const TXString& stamp, CGeneratedLines& lines) const {
-  lines.Add(T::kBannerOpen);
-  lines.AddFormat(T::kBannerGenerated, stamp.GetText());
-  lines.Add(T::kBannerBlank);
-  lines.Add(T::kBannerDoNotEdit);
-  lines.Add(T::kBannerClose);
-  lines.AddEmpty();
-  lines.AddEmpty();
 }
 
 TXString CPLSScriptComposer::Pad(const char* name) const { return Formwright::PadWithBlanks(name, nameWidth_); }

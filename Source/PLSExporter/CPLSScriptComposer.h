@@ -32,7 +32,6 @@ class CPLSScriptComposer {
   static void WriteCode(const TXString& code, CGeneratedLines& lines);
 
  private:
-  void WriteBanner(const TXString& stamp, CGeneratedLines& lines) const;
   void WriteConstants(CGeneratedLines& lines);
   void WriteVariables(CGeneratedLines& lines) const;
   void WriteTextFunctions(CGeneratedLines& lines) const;

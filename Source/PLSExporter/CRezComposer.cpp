@@ -11,13 +11,7 @@ namespace T = Rez;
 
 void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CGeneratedLines& lines) {
   const Formwright::CLayoutData& layout = context_.fLayout;
-  lines.Add(T::kBannerOpen);
-  lines.AddFormat(T::kBannerGenerated, stamp.GetText());
-  lines.Add(T::kBannerBlank);
-  lines.Add(T::kBannerDoNotEdit);
-  lines.Add(T::kBannerClose);
-  lines.AddEmpty();
-  lines.AddEmpty();
+  lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
 
   if (layout.GetExportResourcesInR()) {
     lines.Add(T::kIfndefMachO);
