@@ -43,14 +43,16 @@ function(formwright_add_test target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   # A cross build lists its tests when they run, through the emulator, so that building
   # needs none.
+  # Temporary folders inside the build folder: two builds testing at once never share one,
+  # and nothing of a test run is left in the system's temporary folder.
+  set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
+  file(MAKE_DIRECTORY "${temporary}")
   if(CMAKE_CROSSCOMPILING)
     set(discovery PRE_TEST)
-    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # Windows programs under Wine see this machine's root as drive Z:.
+    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
   else()
     set(discovery POST_BUILD)
-    # Temporary folders inside the build folder: two builds testing at once never share one.
-    set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
-    file(MAKE_DIRECTORY "${temporary}")
     set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery} PROPERTIES ENVIRONMENT "${environment}")
