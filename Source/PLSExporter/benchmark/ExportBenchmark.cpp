@@ -1,8 +1,8 @@
 // How much processor time FormwrightLibrary takes, through the stand-in host, to import a generated
 // layout with and without FormwrightControl (with it, Planora regenerates every
 // imported control, as in the main job), and to export the saved drawing again as XML
-// and as a PlanoScript script with its Rez source; and how much memory each run takes
-// at its peak. Not a test: it prints a table, and checks only that every run wrote its
+// and as a PlanoScript script with its Rez source, then to import that export into a new
+// drawing; and how much memory each run takes at its peak. Not a test: it prints a table, and checks only that every run wrote its
 // files, showed no critical alert and left nothing taken from Planora behind.
 //
 // The layouts are framed group boxes of 50 controls each (ten rows of a static text,
@@ -232,6 +232,14 @@ void OpenAndExport(const fs::path& folder, const Modules& modules, Figures& figu
   run.Expect(folder / "Bench.r");
 }
 
+// The exported layout imported again into a new drawing, with the Control module: a
+// layout whose sizes and links agree with its controls, as every exported one does,
+// settles in one regeneration of each control.
+void ImportExported(const fs::path& folder, const Modules& modules, Figures& figures) {
+  Run run(folder, modules, true, figures);
+  run.Routine("import", kImportLayout, folder / "Bench-exported.xml");
+}
+
 // ---- Runs in their own process, for their own peak memory ---------------------------
 
 struct Measured {
@@ -298,6 +306,7 @@ struct Row {
   Measured alone;
   Measured regenerated;
   Measured exported;
+  Measured reimported;  // the exported layout imported again, with regeneration
 };
 
 double Phase(const Measured& measured, const std::string& phase) {
@@ -331,10 +340,10 @@ int main(int argc, char** argv) {
   std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
   if (!regenerate) std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
   std::printf("\n");
-  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s |\n", "controls",
+  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
               "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
-              "PLS export", "peak MB");
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+              "PLS export", "peak MB", "export imported", "peak MB");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   std::fflush(stdout);
   for (const int count : counts) {
     fs::remove_all(folder);
@@ -345,17 +354,19 @@ int main(int argc, char** argv) {
     row.alone = InChild([&](Figures& figures) { ImportAlone(folder, modules, figures); });
     row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, regenerate, figures); });
     row.exported = InChild([&](Figures& figures) { OpenAndExport(folder, modules, figures); });
-    for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported})
+    if (regenerate) row.reimported = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
+    for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported, &row.reimported})
       for (const std::string& problem : measured->figures.problems) {
         std::printf("  %d controls: problem: %s\n", count, problem.c_str());
         clean = false;
       }
     // Each row as soon as it is measured: the large layouts take a while.
-    std::printf("| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f |\n",
+    std::printf("| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f |\n",
                 row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes),
                 Phase(row.regenerated, "import"), MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
                 row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
-                Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes));
+                Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes),
+                Phase(row.reimported, "import"), MB(row.reimported.peakKilobytes));
     std::fflush(stdout);
     rows.push_back(row);
   }
@@ -372,6 +383,8 @@ int main(int argc, char** argv) {
     std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
     PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
     PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
+    PrintRatio("import of the export, with regeneration", Phase(small->reimported, "import"),
+               Phase(large->reimported, "import"));
     PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
     PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
     PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
