@@ -317,7 +317,7 @@ double Phase(const Measured& measured, const std::string& phase) {
 double MB(long kilobytes) { return kilobytes / 1024.0; }
 
 void PrintRatio(const char* what, double small, double large) {
-  if (small > 0) std::printf("  %-34s %8.1f\n", what, large / small);
+  if (small > 0) std::printf("  %-42s %8.1f\n", what, large / small);
 }
 
 }  // namespace
