@@ -20,6 +20,7 @@
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/ScriptedAlerts.h"
+#include "planora/standin/tests/TestFolder.h"
 
 class FormwrightLibraryTest : public ::testing::Test {
  protected:
@@ -33,11 +34,7 @@ class FormwrightLibraryTest : public ::testing::Test {
     host_.Recorder().Start();
     // The process and the test in the name: the temporary folder is shared with every
     // other run on the machine, and tests of one name run at the same time.
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-library-" + name);
+    folder_ = TestFolder("formwright-library-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(RunFolder());
     host_.SetRunFolder(RunFolder());

@@ -24,6 +24,7 @@
 #include "planora/standin/Files.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ class FileWrappersTest : public ::testing::Test {
   void SetUp() override {
     SetHostCallback(host_.Callback());
     HostFetchInterfaceEntry(gHostCallback);
-    folder_ = fs::path(::testing::TempDir()) /
-              ("pnfc-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("pnfc-files");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "Plug-ins");
     host_.SetRunFolder(folder_);

@@ -14,6 +14,7 @@
 #include "PNFC/PluginSupport/tests/plugins/TestLibraryProtocol.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ class LibraryEntryEndToEnd : public ::testing::Test {
   void SetUp() override {
     // These tests look at the services the code called.
     host_.Recorder().Start();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("library-entry-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("library-entry");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / testlib::kLibraryName);
     fs::create_directories(folder_ / testlib::kCallerName);

@@ -12,6 +12,7 @@
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Files.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace pls_test {
 
@@ -60,11 +61,7 @@ void PLSExportTest::SetUp() {
   gSavedClock = PNFC::Tools::SetClock(&PinnedClock);
   // The process and the test in the name: the temporary folder is shared with every
   // other run on the machine, and tests of one name run at the same time.
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
-  for (char& c : name)
-    if (c == '/') c = '-';
-  folder_ = std::filesystem::path(::testing::TempDir()) / ("formwright-pls-" + name);
+  folder_ = TestFolder("formwright-pls-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   host_.SetRunFolder(folder_);

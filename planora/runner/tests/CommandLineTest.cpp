@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "planora/runner/CommandLine.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ using ::testing::HasSubstr;
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) /
-              ("planora-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("planora-run");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "planora/runner/CommandLine.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ const char* const kDrawing =
 class DrawingCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) /
-              ("planora-run-drawing-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("planora-run-drawing");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "fixtures");
   }

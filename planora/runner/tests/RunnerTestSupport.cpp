@@ -1,6 +1,7 @@
 #include "planora/runner/tests/RunnerTestSupport.h"
 
 #include "planora/runner/Scenario.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace runner_tests {
 
@@ -14,9 +15,7 @@ TEST_P(RefusedLineTest, IsAnErrorThatSaysWhy) {
 }
 
 void ScenarioRunTest::SetUp() {
-  run_ = fs::path(::testing::TempDir()) /
-         ("planora-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  run_ = TestFolder("planora-run");
   fs::remove_all(run_);
   fs::create_directories(run_);
 }

@@ -17,6 +17,7 @@
 #include "PNFC/Strings/TXString.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/tests/FrameworkFixture.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ class FilesTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("standin-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("standin-files");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     host_.SetRunFolder(folder_);

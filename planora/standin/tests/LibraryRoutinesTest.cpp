@@ -16,6 +16,7 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/LibraryRoutines.h"
 #include "planora/standin/tests/ProbeFixture.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class LibraryRoutinesTest : public ProbeTest {
  protected:
   void SetUp() override {
     ProbeTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("standin-routines-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("standin-routines");
     fs::remove_all(folder_);
     // Index 0 is the probe's frame report; index 1, its nested call, is left unbound.
     WriteRoutines(probe::kModuleName, "ReportFrame\r\n\nMemory\n");

@@ -14,6 +14,7 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/tests/ProbeFixture.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ class RawResourcesTest : public ProbeTest {
  protected:
   void SetUp() override {
     ProbeTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("standin-raw-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = TestFolder("standin-raw");
     fs::remove_all(folder_);
     Put(probe::kModuleName, "11000.pst", std::string("a\0b\r\n\xFF", 6));
     Put(probe::kModuleName, "11001 Check Box.pst", "named with a title");

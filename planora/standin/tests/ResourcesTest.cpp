@@ -11,6 +11,7 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/tests/ProbeFixture.h"
+#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ class ResourceStringTest : public ProbeTest {
  protected:
   void SetUp() override {
     ProbeTest::SetUp();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(::testing::TempDir()) / (std::string("standin-") + test->test_suite_name() + "-" + test->name());
+    folder_ = TestFolder("standin");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / probe::kModuleName);
     fs::create_directories(folder_ / "OtherModule");

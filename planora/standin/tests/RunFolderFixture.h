@@ -13,16 +13,13 @@
 
 #include "PNFC/Host/HostInterfaces.h"
 #include "planora/standin/tests/FrameworkFixture.h"
+#include "planora/standin/tests/TestFolder.h"
 
 class RunFolderTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("standin-run-") + test->test_suite_name() + "-" + test->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    folder_ = std::filesystem::path(::testing::TempDir()) / name;
+    folder_ = TestFolder("standin-run");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     host_.SetRunFolder(folder_);
