@@ -3,7 +3,6 @@
 
 #include "Formwright/Objects/CFWControlObj.h"
 
-#include <set>
 #include <utility>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -11,8 +10,6 @@
 #include "PNFC/Tools/CUUID.h"
 
 namespace Formwright {
-
-using PNFC::PNObjects::PNParametricObj;
 
 namespace {
 
@@ -28,23 +25,20 @@ TXString NumberedName(const TXString& name, uint32_t counter) {
 
 // The first of name, name1, name2, ... that no sibling uses, ignoring case: what
 // trying each in turn against every sibling, and starting again after each clash, gives.
-TXString FreeName(const TXString& name, const std::vector<SSiblingControl>& siblings) {
-  bool taken = false;
-  for (const SSiblingControl& sibling : siblings) taken = taken || sibling.name.CompareNoCase(name.GetText()) == 0;
-  if (!taken) return name;
-  std::set<TXString, TXStringNoCaseLess> names;
-  for (const SSiblingControl& sibling : siblings) names.insert(sibling.name);
+TXString FreeName(const TXString& name, const CLayerIndex& layer, HostObjectHandle self) {
+  if (!layer.IsNameTaken(self, name)) return name;
   TXString candidate;
   uint32_t counter = 1;
   do {
     candidate = NumberedName(name, counter++);
-  } while (names.count(candidate) != 0);
+  } while (layer.IsNameTaken(self, candidate));
   return candidate;
 }
 
 }  // namespace
 
-CFWControlObj::CFWControlObj(HostObjectHandle object) : CFWControl(object) {}
+CFWControlObj::CFWControlObj(HostObjectHandle object, std::shared_ptr<CLayerIndex> runIndex)
+    : CFWControl(object), runIndex_(std::move(runIndex)) {}
 
 CFWControlObj::~CFWControlObj() = default;
 
@@ -55,25 +49,26 @@ bool CFWControlObj::Load() {
 
 bool CFWControlObj::Save() { return CFWControl::Save(); }
 
+HandleList CFWControlObj::GetSiblings() const { return layer_ == nullptr ? HandleList() : layer_->GetControls(handle_); }
+
 void CFWControlObj::CollectSiblingsAndLinks() {
-  siblings_.clear();
-  siblingDetails_.clear();
+  layer_ = nullptr;
   rightLinks_.clear();
   bottomLinks_.clear();
   incomingLinks_.clear();
-  // As stored: the normalising may still change it.
-  const TXString ownUUID = GetParameterString(kParamUUID);
 
   // An object on no layer has no siblings and no links.
   const HostObjectHandle layer = GetParentLayer();
   if (layer == nullptr) return;
-  SLayerMembers members = ReadLayerMembers(layer, handle_, ownUUID);
-  siblingDetails_ = std::move(members.siblings);
-  siblings_.reserve(siblingDetails_.size());
-  for (const SSiblingControl& sibling : siblingDetails_) siblings_.push_back(sibling.object);
-  rightLinks_ = std::move(members.rightLinks);
-  bottomLinks_ = std::move(members.bottomLinks);
-  incomingLinks_ = std::move(members.incomingLinks);
+  if (runIndex_ != nullptr && runIndex_->GetLayer() == layer && runIndex_->HoldsControl(handle_))
+    layer_ = runIndex_;
+  else
+    layer_ = std::make_shared<CLayerIndex>(layer);
+  // By the UUID as stored: the normalising may still change it.
+  SControlLinks links = layer_->GetLinks(GetParameterString(kParamUUID));
+  rightLinks_ = std::move(links.right);
+  bottomLinks_ = std::move(links.bottom);
+  incomingLinks_ = std::move(links.incoming);
 }
 
 void CFWControlObj::Normalize() {
@@ -83,17 +78,14 @@ void CFWControlObj::Normalize() {
   const bool isNew = data->ID == 0;
   CFWControl::Normalize();
 
-  uint32_t largestSiblingID = 0;
-  bool idIsFree = true;
-  bool uuidIsTaken = false;
-  for (SSiblingControl& sibling : siblingDetails_) {
-    // Loading a sibling's settings snaps its placement, as every load does.
-    SnapSibling(sibling);
-    if (sibling.ID > largestSiblingID) largestSiblingID = sibling.ID;
-    if (sibling.ID == data->ID) idIsFree = false;
-    if (sibling.UUID.CompareNoCase(data->UUID.GetText()) == 0) uuidIsTaken = true;
-  }
-  data->name = FreeName(data->name, siblingDetails_);
+  // Without a layer there are no siblings to be unique among.
+  CLayerIndex* layer = layer_.get();
+  // Loading a sibling's settings snaps its placement, as every load does.
+  if (layer != nullptr) layer->SnapControls(handle_);
+  const uint32_t largestSiblingID = layer != nullptr ? layer->GetLargestID(handle_) : 0;
+  const bool idIsFree = layer == nullptr || !layer->IsIDTaken(handle_, data->ID);
+  const bool uuidIsTaken = layer != nullptr && layer->IsUUIDTaken(handle_, data->UUID);
+  if (layer != nullptr) data->name = FreeName(data->name, *layer, handle_);
   if (uuidIsTaken || data->UUID.GetLength() == 0) data->UUID = PNFC::Tools::CUUID().ToString();
 
   if (isNew) {
@@ -102,11 +94,7 @@ void CFWControlObj::Normalize() {
   } else if (!idIsFree) {
     // The control keeps its ID; the siblings from that ID on move up by one. They are
     // written directly and not regenerated.
-    for (SSiblingControl& sibling : siblingDetails_) {
-      if (sibling.ID < data->ID) continue;
-      ++sibling.ID;
-      PNParametricObj(sibling.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(sibling.ID));
-    }
+    layer->MoveUpIDs(handle_, data->ID);
   }
 }
 

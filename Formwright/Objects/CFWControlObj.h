@@ -7,31 +7,25 @@
 // Used by the control object module and the layout import; the layer traversal and
 // the exporters need no more than CFWControl.
 
-#include <vector>
+#include <memory>
 
 #include "Formwright/Controls/CFWControl.h"
-#include "Formwright/Objects/LayerMembers.h"
+#include "Formwright/Objects/LayerIndex.h"
 #include "Formwright/Objects/LinkObject.h"
 
 namespace Formwright {
 
-// The neighbours of a control: by position (what the end points of its links touch)
-// and by the UUIDs it stores. Each is 0 when there is none.
-struct SNeighbours {
-  HostObjectHandle rightHit = nullptr;
-  HostObjectHandle bottomHit = nullptr;
-  HostObjectHandle rightByUUID = nullptr;
-  HostObjectHandle bottomByUUID = nullptr;
-};
-
 class CFWControlObj : public CFWControl {
  public:
-  explicit CFWControlObj(HostObjectHandle object);
+  // With the index of a run of regenerations (see RegenerationRun.h), which the object
+  // uses when it holds the object, and keeps in step with what the object writes.
+  explicit CFWControlObj(HostObjectHandle object, std::shared_ptr<CLayerIndex> runIndex = nullptr);
   ~CFWControlObj() override;
 
   // Collects the siblings and links on the object's layer (none when it lies on no
-  // layer), then loads the control; the normalising makes the control unique. What
-  // the siblings hold is read once here, for the normalising and the neighbours.
+  // layer), then loads the control; the normalising makes the control unique. The
+  // layer is read once here (or not at all with a run's index), for the normalising
+  // and the neighbours.
   bool Load() override;
   bool Save() override;
   // Follows a dragged end point to the control it now touches, or a moved neighbour
@@ -51,7 +45,7 @@ class CFWControlObj : public CFWControl {
   SNeighbours FindNeighbours() const;
 
   // In the layer's object order.
-  const HandleList& GetSiblings() const { return siblings_; }
+  HandleList GetSiblings() const;
   // Link objects that start here, of kind 0 and of any other kind.
   const HandleList& GetRightLinks() const { return rightLinks_; }
   const HandleList& GetBottomLinks() const { return bottomLinks_; }
@@ -64,9 +58,11 @@ class CFWControlObj : public CFWControl {
   void UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectHandle byUUID, HostObjectHandle layer);
   void CreateLink(ELinkKind kind, HostObjectHandle layer);
 
-  HandleList siblings_;
-  // The siblings' identities, sizes and placements, in the same order.
-  std::vector<SSiblingControl> siblingDetails_;
+  void DeleteLinks(HandleList& links);
+
+  std::shared_ptr<CLayerIndex> runIndex_;
+  // The layer's index this load uses: the run's or one of its own; null on no layer.
+  std::shared_ptr<CLayerIndex> layer_;
   HandleList rightLinks_;
   HandleList bottomLinks_;
   HandleList incomingLinks_;

@@ -32,33 +32,26 @@ PNPoint2D DefaultEnd(ELinkKind kind, const CControlData& data) {
   return PNPoint2D(data.drawWidth / 2, -static_cast<double>(data.drawHeight));
 }
 
-void DeleteLinks(HandleList& links) {
-  for (const HostObjectHandle link : links) DeleteLinkObject(link);
-  links.clear();
-}
-
 }  // namespace
 
 SNeighbours CFWControlObj::FindNeighbours() const {
-  SNeighbours found;
   const CControlData* data = GetControlData();
-  if (data == nullptr) return found;
+  if (data == nullptr || layer_ == nullptr) return SNeighbours();
+  SNeighbourSearch search;
+  search.rightPoint = data->location + data->rightLinkEnd;
+  search.bottomPoint = data->location + data->bottomLinkEnd;
+  search.ownArea = PNRectangle2D(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
+  search.rightUUID = data->rightUUID;
+  search.bottomUUID = data->bottomUUID;
+  return layer_->FindNeighbours(handle_, search);
+}
 
-  const PNPoint2D rightPoint = data->location + data->rightLinkEnd;
-  const PNPoint2D bottomPoint = data->location + data->bottomLinkEnd;
-  const PNRectangle2D own(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
-  for (const SSiblingControl& sibling : siblingDetails_) {
-    if (found.rightHit && found.bottomHit && found.rightByUUID && found.bottomByUUID) break;
-    const PNRectangle2D area(sibling.location, sibling.drawWidth, -sibling.drawHeight);
-    // A control that overlaps this one is never its neighbour by position.
-    const bool apart = !area.Intersects(own);
-    if (found.rightHit == nullptr && apart && area.Contains(rightPoint)) found.rightHit = sibling.object;
-    if (found.bottomHit == nullptr && apart && area.Contains(bottomPoint)) found.bottomHit = sibling.object;
-    if (found.rightByUUID == nullptr && IsSameUUID(data->rightUUID, sibling.UUID)) found.rightByUUID = sibling.object;
-    if (found.bottomByUUID == nullptr && IsSameUUID(data->bottomUUID, sibling.UUID))
-      found.bottomByUUID = sibling.object;
+void CFWControlObj::DeleteLinks(HandleList& links) {
+  for (const HostObjectHandle link : links) {
+    DeleteLinkObject(link);
+    if (layer_ != nullptr) layer_->RemoveLink(link);
   }
-  return found;
+  links.clear();
 }
 
 void CFWControlObj::UpdateLinks() {
@@ -124,7 +117,8 @@ void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
   description.targetUUID = right ? data.rightUUID : data.bottomUUID;
   description.kind = kind;
   // Not added to this object's lists: they hold what the load found.
-  CreateLinkObject(description);
+  const HostObjectHandle link = CreateLinkObject(description);
+  if (layer_ != nullptr) layer_->AddLink(link);
 }
 
 }  // namespace Formwright

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Strings/TXString.h"
@@ -34,16 +35,23 @@ std::vector<std::string> ParameterTexts(const std::vector<HostObjectHandle>& con
 }  // namespace
 
 void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const std::vector<HostObjectHandle>& controls) {
+  // Nothing else touches the drawing until the last regeneration: the control module
+  // may read each layer once for all of them.
+  Formwright::CRegenerationRun run;
+  const auto regenerate = [&run](HostObjectHandle object) {
+    run.Announce();
+    PNFC::PNObjects::ResetObjectHandle(object);
+  };
   std::vector<std::string> before = ParameterTexts(controls);
   for (const HostObjectHandle object : made)
-    if (object != nullptr) PNFC::PNObjects::ResetObjectHandle(object);
+    if (object != nullptr) regenerate(object);
   // Only the controls again: a link object the first round deleted is not asked for,
   // and the link objects' own regeneration has nothing to settle.
   for (int round = 0; round < kMostFurtherRounds; ++round) {
     std::vector<std::string> after = ParameterTexts(controls);
     if (after == before) return;
     before = std::move(after);
-    for (const HostObjectHandle control : controls) PNFC::PNObjects::ResetObjectHandle(control);
+    for (const HostObjectHandle control : controls) regenerate(control);
   }
 }
 

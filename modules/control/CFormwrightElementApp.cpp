@@ -6,6 +6,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/CFWControlObj.h"
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNException.h"
@@ -49,6 +50,12 @@ void WriteLinkEnds(Formwright::CFWControlObj& control) {
   control.SetParameterReal(kParamPrevBottomLinkY, data->bottomLinkEnd.y);
 }
 
+// Kept between the module's calls: the layer index of an import's run of regenerations.
+Formwright::CRegenerationRunIndex& RegenerationRun() {
+  static Formwright::CRegenerationRunIndex run;
+  return run;
+}
+
 void SetButtonName(int32_t objectId, int32_t button, int32_t entry) {
   const TXString name(kButtonNamesList, entry);
   HostSetObjectPropertyString(gHostCallback, objectId, kButtonsProperty, button, name.GetCountedString(), 0);
@@ -63,9 +70,10 @@ CFormwrightElementApp::~CFormwrightElementApp() = default;
 int32_t CFormwrightElementApp::OnRecalculate() {
   const HostObjectHandle object = GetObject().GetHandle();
   SetBooleanVariable(object, kRegenerationVariable, true);
+  Formwright::CRegenerationRunIndex::Regeneration regeneration(RegenerationRun(), object);
   // A regeneration that raises must not leave Planora's updates off.
   PNFC::Host::ScopedUpdatesOff updatesOff;
-  Formwright::CFWControlObj control(object);
+  Formwright::CFWControlObj control(object, regeneration.GetIndex());
   control.Load();
   bool drawn = false;
   try {
@@ -82,6 +90,7 @@ int32_t CFormwrightElementApp::OnRecalculate() {
   control.Save();
   updatesOff.TurnBackOn();
   WriteLinkEnds(control);
+  regeneration.Finish();
   return 0;
 }
 

@@ -1,0 +1,355 @@
+#include "Formwright/Objects/LayerIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/LinkObject.h"
+#include "PNFC/Host/HostServices.h"
+#include "PNFC/Math/PNPoint3D.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/HostObjectOperations.h"
+#include "PNFC/Objects/ObjectTypes.h"
+#include "PNFC/Objects/PNLayerObj.h"
+#include "PNFC/Objects/PNParameterReader.h"
+#include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Objects/ParametricFormats.h"
+
+namespace Formwright {
+
+using PNFC::Math::PNPoint2D;
+using PNFC::Math::PNPoint3D;
+using PNFC::Math::PNRectangle2D;
+using PNFC::Math::PNTransformMatrix;
+using PNFC::PNObjects::ParametricFormats;
+using PNFC::PNObjects::PNLayerObj;
+using PNFC::PNObjects::PNObject;
+using PNFC::PNObjects::PNObjectIterator;
+using PNFC::PNObjects::PNParameterReader;
+using PNFC::PNObjects::PNParametricObj;
+using PNFC::PNObjects::SParametricRecord;
+
+namespace {
+
+// Where a control lies once snapped: its x and y truncated toward zero, z 0, unturned.
+PNTransformMatrix SnappedPlacement(const PNPoint2D& location) {
+  return PNTransformMatrix(PNPoint3D(std::trunc(location.x), std::trunc(location.y), 0.0));
+}
+
+// Compared bit for bit, so that a write skipped is exactly a write of the same bytes.
+bool SamePlacement(const PNTransformMatrix& a, const PNTransformMatrix& b) {
+  return std::memcmp(a.ToHostMatrix(), b.ToHostMatrix(), sizeof(Planora::HostMatrix)) == 0;
+}
+
+enum class EMemberKind { kOther, kControl, kLink };
+
+std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+
+unsigned char FoldToLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Equal ignoring case, and not empty: a control without a UUID names nobody.
+bool IsSameUUIDText(const std::string& a, const std::string& b) {
+  return !a.empty() && a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldToLower(static_cast<unsigned char>(x)) == FoldToLower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+bool CLayerIndex::NoCaseLess::operator()(const std::string& left, const std::string& right) const {
+  return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char x, char y) {
+    return FoldToLower(static_cast<unsigned char>(x)) < FoldToLower(static_cast<unsigned char>(y));
+  });
+}
+
+struct CLayerIndex::SControl {
+  HostObjectHandle object = nullptr;
+  uint32_t ID = 0;
+  std::string name;
+  std::string UUID;
+  // The offset of its entity matrix, not truncated; whole units once it is snapped.
+  PNPoint2D location;
+  double drawWidth = 0.0;
+  double drawHeight = 0.0;
+  // Already unrotated, at whole-unit x and y and at z 0: snapping it writes nothing.
+  bool onWholeUnits = true;
+};
+
+struct CLayerIndex::SLink {
+  HostObjectHandle object = nullptr;
+  std::string sourceUUID;
+  std::string targetUUID;
+  int32_t kind = 0;
+};
+
+// What one call of the index knows of each parametric format it met (a layer has one
+// or two): the kind it is the format of, and a reader of its records. Read again in
+// each call: the names and readers live in Planora's memory.
+class CLayerIndex::Formats {
+ public:
+  struct SKnown {
+    EMemberKind kind = EMemberKind::kOther;
+    std::unique_ptr<PNParameterReader> reader;
+  };
+  struct SFound {
+    HostObjectHandle record = nullptr;
+    SKnown* format = nullptr;
+  };
+
+  // The object's parametric record and what its format is; no record for any other object.
+  SFound Of(HostObjectHandle object) {
+    if (PNFC::PNObjects::GetObjectType(object) != PNFC::PNObjects::ObjectType::kParametric) return {};
+    const SParametricRecord found = PNParametricObj::FindParametricRecordOf(object, &formats_);
+    if (found.record == nullptr) return {};
+    return SFound{found.record, &For(found.format)};
+  }
+
+ private:
+  SKnown& For(HostObjectHandle format) {
+    for (auto& [handle, known] : known_)
+      if (handle == format) return known;
+    const TXString& name = formats_.Of(format).name;
+    const EMemberKind kind = name.CompareNoCase(kControlObjectKind) == 0 ? EMemberKind::kControl
+                             : name.CompareNoCase(kLinkObjectKind) == 0  ? EMemberKind::kLink
+                                                                         : EMemberKind::kOther;
+    known_.emplace_back(format, SKnown{kind, std::make_unique<PNParameterReader>(format)});
+    return known_.back().second;
+  }
+
+  ParametricFormats formats_;
+  std::vector<std::pair<HostObjectHandle, SKnown>> known_;
+};
+
+CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
+  Formats formats;
+  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
+    const Formats::SFound found = formats.Of(object);
+    if (found.format == nullptr) continue;
+    found.format->reader->Bind(found.record);
+    if (found.format->kind == EMemberKind::kControl) {
+      const std::size_t position = controls_.size();
+      controls_.emplace_back();
+      TakeInControl(object, *found.format->reader, position);
+    } else if (found.format->kind == EMemberKind::kLink) {
+      TakeInLink(object, *found.format->reader, nextLinkOrder_++);
+    }
+  }
+}
+
+CLayerIndex::~CLayerIndex() = default;
+
+void CLayerIndex::TakeInControl(HostObjectHandle object, const PNParameterReader& reader, std::size_t position) {
+  SControl& control = controls_[position];
+  control.object = object;
+  control.ID = static_cast<uint32_t>(reader.GetLong(kParamCtrlID));
+  control.name = Text(reader.GetString(kParamCtrlName));
+  control.UUID = Text(reader.GetString(kParamUUID));
+  control.drawWidth = reader.GetReal(kParamDrawWidth);
+  control.drawHeight = reader.GetReal(kParamDrawHeight);
+  PNTransformMatrix placement;
+  PNObject(object).GetEntityMatrix(placement);
+  const PNPoint3D offset = placement.GetOffset();
+  control.location = PNPoint2D(offset.x, offset.y);
+  control.onWholeUnits = SamePlacement(placement, SnappedPlacement(control.location));
+  positions_[object] = position;
+  IndexControl(position);
+}
+
+void CLayerIndex::TakeInLink(HostObjectHandle object, const PNParameterReader& reader, uint64_t order) {
+  SLink& link = links_[order];
+  link.object = object;
+  link.sourceUUID = Text(reader.GetString(kLinkParamSourceUUID));
+  link.targetUUID = Text(reader.GetString(kLinkParamTargetUUID));
+  link.kind = reader.GetLong(kLinkParamKind);
+  linkOrders_[object] = order;
+  linksBySource_[link.sourceUUID].insert(order);
+  linksByTarget_[link.targetUUID].insert(order);
+}
+
+void CLayerIndex::IndexControl(std::size_t position) {
+  const SControl& control = controls_[position];
+  names_[control.name].insert(position);
+  UUIDs_[control.UUID].insert(position);
+  IDs_[control.ID].insert(position);
+  if (!control.onWholeUnits) notOnWholeUnits_.insert(position);
+}
+
+void CLayerIndex::UnindexControl(std::size_t position) {
+  const SControl& control = controls_[position];
+  const auto forget = [position](auto& index, const auto& key) {
+    const auto entry = index.find(key);
+    if (entry == index.end()) return;
+    entry->second.erase(position);
+    if (entry->second.empty()) index.erase(entry);
+  };
+  forget(names_, control.name);
+  forget(UUIDs_, control.UUID);
+  forget(IDs_, control.ID);
+  notOnWholeUnits_.erase(position);
+}
+
+std::size_t CLayerIndex::PositionOf(HostObjectHandle self) const {
+  const auto found = positions_.find(self);
+  return found == positions_.end() ? controls_.size() : found->second;
+}
+
+namespace {
+
+// Whether the positions hold one that is not self's.
+bool HoldsOther(const std::set<std::size_t>& positions, std::size_t self) {
+  return positions.size() > 1 || (positions.size() == 1 && *positions.begin() != self);
+}
+
+}  // namespace
+
+std::size_t CLayerIndex::FirstOther(const TextPositions& index, const TXString& text, HostObjectHandle self) const {
+  const auto entry = index.find(Text(text));
+  if (entry == index.end()) return controls_.size();
+  const std::size_t own = PositionOf(self);
+  for (const std::size_t position : entry->second)
+    if (position != own) return position;
+  return controls_.size();
+}
+
+bool CLayerIndex::IsNameTaken(HostObjectHandle self, const TXString& name) const {
+  return FirstOther(names_, name, self) != controls_.size();
+}
+
+bool CLayerIndex::IsUUIDTaken(HostObjectHandle self, const TXString& UUID) const {
+  return FirstOther(UUIDs_, UUID, self) != controls_.size();
+}
+
+bool CLayerIndex::IsIDTaken(HostObjectHandle self, uint32_t ID) const {
+  const auto entry = IDs_.find(ID);
+  if (entry == IDs_.end()) return false;
+  return HoldsOther(entry->second, PositionOf(self));
+}
+
+uint32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
+  const std::size_t ownPosition = PositionOf(self);
+  for (auto entry = IDs_.rbegin(); entry != IDs_.rend(); ++entry)
+    if (HoldsOther(entry->second, ownPosition)) return entry->first;
+  return 0;
+}
+
+SNeighbours CLayerIndex::FindNeighbours(HostObjectHandle self, const SNeighbourSearch& search) const {
+  SNeighbours found;
+  // A neighbour named by UUID: the first control carrying it; an empty UUID names nobody.
+  if (search.rightUUID.GetLength() != 0) {
+    const std::size_t at = FirstOther(UUIDs_, search.rightUUID, self);
+    if (at != controls_.size()) found.rightByUUID = controls_[at].object;
+  }
+  if (search.bottomUUID.GetLength() != 0) {
+    const std::size_t at = FirstOther(UUIDs_, search.bottomUUID, self);
+    if (at != controls_.size()) found.bottomByUUID = controls_[at].object;
+  }
+  for (const SControl& control : controls_) {
+    if (found.rightHit != nullptr && found.bottomHit != nullptr) break;
+    if (control.object == self) continue;
+    const PNRectangle2D area(control.location, control.drawWidth, -control.drawHeight);
+    // A control that overlaps this one is never its neighbour by position.
+    if (area.Intersects(search.ownArea)) continue;
+    if (found.rightHit == nullptr && area.Contains(search.rightPoint)) found.rightHit = control.object;
+    if (found.bottomHit == nullptr && area.Contains(search.bottomPoint)) found.bottomHit = control.object;
+  }
+  return found;
+}
+
+HandleList CLayerIndex::GetControls(HostObjectHandle self) const {
+  HandleList others;
+  for (const SControl& control : controls_)
+    if (control.object != self) others.push_back(control.object);
+  return others;
+}
+
+SControlLinks CLayerIndex::GetLinks(const TXString& ownUUID) const {
+  SControlLinks found;
+  const std::string own = Text(ownUUID);
+  if (own.empty()) return found;
+  if (const auto starting = linksBySource_.find(own); starting != linksBySource_.end()) {
+    for (const uint64_t order : starting->second) {
+      const SLink& link = links_.at(order);
+      (link.kind == static_cast<int32_t>(ELinkKind::kRight) ? found.right : found.bottom).push_back(link.object);
+    }
+  }
+  if (const auto ending = linksByTarget_.find(own); ending != linksByTarget_.end()) {
+    for (const uint64_t order : ending->second) {
+      const SLink& link = links_.at(order);
+      if (!IsSameUUIDText(own, link.sourceUUID)) found.incoming.push_back(link.object);
+    }
+  }
+  return found;
+}
+
+void CLayerIndex::SnapControls(HostObjectHandle self) {
+  const std::size_t ownPosition = PositionOf(self);
+  for (auto at = notOnWholeUnits_.begin(); at != notOnWholeUnits_.end();) {
+    if (*at == ownPosition) {
+      ++at;
+      continue;
+    }
+    SControl& control = controls_[*at];
+    const PNTransformMatrix snapped = SnappedPlacement(control.location);
+    PNObject(control.object).SetEntityMatrix(snapped);
+    const PNPoint3D offset = snapped.GetOffset();
+    control.location = PNPoint2D(offset.x, offset.y);
+    control.onWholeUnits = true;
+    at = notOnWholeUnits_.erase(at);
+  }
+}
+
+void CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
+  for (std::size_t position = 0; position < controls_.size(); ++position) {
+    SControl& control = controls_[position];
+    if (control.object == self || control.ID < from) continue;
+    UnindexControl(position);
+    ++control.ID;
+    PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
+    IndexControl(position);
+  }
+}
+
+void CLayerIndex::Reread(HostObjectHandle control) {
+  const auto found = positions_.find(control);
+  if (found == positions_.end()) return;
+  Formats formats;
+  const Formats::SFound record = formats.Of(control);
+  if (record.format == nullptr || record.format->kind != EMemberKind::kControl) return;
+  UnindexControl(found->second);
+  record.format->reader->Bind(record.record);
+  TakeInControl(control, *record.format->reader, found->second);
+}
+
+void CLayerIndex::AddLink(HostObjectHandle link) {
+  if (link == nullptr || linkOrders_.count(link) != 0) return;
+  if (HostGetParent(gHostCallback, link) != layer_) return;
+  Formats formats;
+  const Formats::SFound record = formats.Of(link);
+  if (record.format == nullptr || record.format->kind != EMemberKind::kLink) return;
+  record.format->reader->Bind(record.record);
+  TakeInLink(link, *record.format->reader, nextLinkOrder_++);
+}
+
+void CLayerIndex::RemoveLink(HostObjectHandle link) {
+  const auto found = linkOrders_.find(link);
+  if (found == linkOrders_.end()) return;
+  const uint64_t order = found->second;
+  const SLink& removed = links_.at(order);
+  const auto forget = [order](TextOrders& index, const std::string& key) {
+    const auto entry = index.find(key);
+    if (entry == index.end()) return;
+    entry->second.erase(order);
+    if (entry->second.empty()) index.erase(entry);
+  };
+  forget(linksBySource_, removed.sourceUUID);
+  forget(linksByTarget_, removed.targetUUID);
+  links_.erase(order);
+  linkOrders_.erase(found);
+}
+
+}  // namespace Formwright

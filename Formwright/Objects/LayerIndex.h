@@ -1,0 +1,143 @@
+#pragma once
+// What a control object needs of the other objects on its layer: the other controls,
+// with what the uniqueness rules and the search for neighbours read of them, and the
+// link objects with the UUIDs of the controls they join.
+//
+// Read in one walk of the layer, each record format looked at once and each member's
+// record once. It holds its texts in the C++ heap, not in Planora's memory, so that it
+// may outlive the call of the module that read it. The index answers the questions a regeneration asks of the layer
+// (is this name, UUID or ID taken by another control; which control lies under a
+// point; which links start or end at a control) without walking the layer again, and
+// it writes the layer only through functions that keep it in step. So a regeneration
+// costs one walk of the layer, and a run of regenerations that nothing else comes
+// between (an import's; see RegenerationRun.h) can share one walk.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Math/PNRectangle2D.h"
+#include "PNFC/Records/RecordTypes.h"
+#include "PNFC/Strings/TXString.h"
+
+namespace PNFC::PNObjects {
+class PNParameterReader;
+}
+
+namespace Formwright {
+
+using HandleList = std::vector<HostObjectHandle>;
+
+// The neighbours of a control: by position (what the end points of its links touch)
+// and by the UUIDs it stores. Each is null when there is none.
+struct SNeighbours {
+  HostObjectHandle rightHit = nullptr;
+  HostObjectHandle bottomHit = nullptr;
+  HostObjectHandle rightByUUID = nullptr;
+  HostObjectHandle bottomByUUID = nullptr;
+};
+
+// What a control looks for among the others: the points its link ends lie on, its own
+// area (a control overlapping it is never its neighbour by position) and the UUIDs of
+// the neighbours it names.
+struct SNeighbourSearch {
+  PNFC::Math::PNPoint2D rightPoint;
+  PNFC::Math::PNPoint2D bottomPoint;
+  PNFC::Math::PNRectangle2D ownArea;
+  TXString rightUUID;
+  TXString bottomUUID;
+};
+
+// The link objects of a control, in the layer's object order.
+struct SControlLinks {
+  // Links whose source is the control: of kind 0, of any other kind.
+  HandleList right;
+  HandleList bottom;
+  // Links whose target is the control and whose source is not.
+  HandleList incoming;
+};
+
+class CLayerIndex {
+ public:
+  // One walk of the layer.
+  explicit CLayerIndex(HostObjectHandle layer);
+  ~CLayerIndex();
+  CLayerIndex(const CLayerIndex&) = delete;
+  CLayerIndex& operator=(const CLayerIndex&) = delete;
+
+  HostObjectHandle GetLayer() const { return layer_; }
+  bool HoldsControl(HostObjectHandle control) const { return positions_.count(control) != 0; }
+
+  // Each question is asked of the controls but self (which need not be on the layer),
+  // as their parameters and placements are now.
+  // Names and UUIDs compare ignoring case; an empty UUID is taken by a control without one.
+  bool IsNameTaken(HostObjectHandle self, const TXString& name) const;
+  bool IsUUIDTaken(HostObjectHandle self, const TXString& UUID) const;
+  bool IsIDTaken(HostObjectHandle self, uint32_t ID) const;
+  // 0 when there is no other control.
+  uint32_t GetLargestID(HostObjectHandle self) const;
+  // The first control in the layer's object order that matches, for each of the four.
+  SNeighbours FindNeighbours(HostObjectHandle self, const SNeighbourSearch& search) const;
+  // The other controls in the layer's object order.
+  HandleList GetControls(HostObjectHandle self) const;
+
+  // The links of the control whose UUID is stored as ownUUID: none for an empty one.
+  SControlLinks GetLinks(const TXString& ownUUID) const;
+
+  // Writes, kept in step.
+  // Puts every other control unrotated at whole-unit x and y (truncated toward zero)
+  // and at z 0, as loading a control's settings does; writes nothing for a control
+  // that already lies so.
+  void SnapControls(HostObjectHandle self);
+  // Raises by one the ID of every other control whose ID is from on.
+  void MoveUpIDs(HostObjectHandle self, uint32_t from);
+
+  // After writes of others: the control read again (its parameters and placement),
+  // a link made on the layer (a link elsewhere is not taken in), a link deleted.
+  void Reread(HostObjectHandle control);
+  void AddLink(HostObjectHandle link);
+  void RemoveLink(HostObjectHandle link);
+
+ private:
+  struct SControl;
+  struct SLink;
+  class Formats;
+  // Orders texts as TXString::CompareNoCase compares them.
+  struct NoCaseLess {
+    bool operator()(const std::string& left, const std::string& right) const;
+  };
+  using PositionSet = std::set<std::size_t>;
+  using TextPositions = std::map<std::string, PositionSet, NoCaseLess>;
+  using TextOrders = std::map<std::string, std::set<uint64_t>, NoCaseLess>;
+
+  void TakeInControl(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, std::size_t position);
+  void TakeInLink(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, uint64_t order);
+  void IndexControl(std::size_t position);
+  void UnindexControl(std::size_t position);
+  // Self's position; the number of controls when self is none of them.
+  std::size_t PositionOf(HostObjectHandle self) const;
+  // The first position under the text that is not self's; the number of controls when none.
+  std::size_t FirstOther(const TextPositions& index, const TXString& text, HostObjectHandle self) const;
+
+  HostObjectHandle layer_ = nullptr;
+  // Controls stay where they are in the layer's order while the index lives: a
+  // regeneration makes and deletes only link objects.
+  std::vector<SControl> controls_;
+  std::unordered_map<HostObjectHandle, std::size_t> positions_;
+  TextPositions names_;
+  TextPositions UUIDs_;
+  std::map<uint32_t, PositionSet> IDs_;
+  PositionSet notOnWholeUnits_;
+  // Links by their place in the layer's order; a link made later goes after all.
+  std::map<uint64_t, SLink> links_;
+  std::unordered_map<HostObjectHandle, uint64_t> linkOrders_;
+  TextOrders linksBySource_;
+  TextOrders linksByTarget_;
+  uint64_t nextLinkOrder_ = 0;
+};
+
+}  // namespace Formwright

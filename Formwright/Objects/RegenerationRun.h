@@ -1,0 +1,81 @@
+#pragma once
+// A run of regenerations: an import has Planora regenerate every object it made, one
+// after the other, and does nothing else to the drawing in between. Each regeneration
+// of a control reads its whole layer (its siblings and links), which would make an
+// import quadratic in the number of controls; within a run the control module keeps
+// the layer's index from one regeneration to the next instead, and each regeneration
+// keeps it in step with what it writes.
+//
+// The modules share nothing but Planora, so the run is told through a saved setting:
+// the importer writes the run's name and a step number, one higher before each
+// regeneration it asks for, and empties the setting when the run ends. The control
+// module keeps an index only while the setting names the run it was read in at a
+// later step than the last it saw, and only after a regeneration that ended normally.
+// Anything else that may have changed the layer (a regeneration outside a run, a run
+// that ended or broke off and left its setting behind, a regeneration inside another,
+// a control on another layer) makes it read the layer again.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Formwright/Objects/LayerIndex.h"
+#include "PNFC/Records/RecordTypes.h"
+
+namespace Formwright {
+
+// The importer's side: one run from construction to destruction.
+class CRegenerationRun {
+ public:
+  CRegenerationRun();
+  ~CRegenerationRun();
+  CRegenerationRun(const CRegenerationRun&) = delete;
+  CRegenerationRun& operator=(const CRegenerationRun&) = delete;
+
+  // Before each regeneration the run asks of Planora.
+  void Announce();
+
+ private:
+  std::string name_;
+  uint64_t step_ = 0;
+};
+
+// The control module's side: the index kept from one regeneration of a run to the next.
+class CRegenerationRunIndex {
+ public:
+  // One regeneration of a control, from its start to its end.
+  class Regeneration {
+   public:
+    Regeneration(CRegenerationRunIndex& run, HostObjectHandle control);
+    // Without Finish (the regeneration raised), the run's index is given up.
+    ~Regeneration();
+    Regeneration(const Regeneration&) = delete;
+    Regeneration& operator=(const Regeneration&) = delete;
+
+    // The run's index for this regeneration: null outside a run, and for a regeneration
+    // inside another (the control then reads its layer itself).
+    const std::shared_ptr<CLayerIndex>& GetIndex() const { return index_; }
+    // The regeneration ended normally: its control is read into the index again.
+    void Finish();
+
+   private:
+    CRegenerationRunIndex& run_;
+    HostObjectHandle control_;
+    std::shared_ptr<CLayerIndex> index_;
+    bool finished_ = false;
+  };
+
+ private:
+  std::shared_ptr<CLayerIndex> Begin(HostObjectHandle control);
+  void End(HostObjectHandle control, bool normally);
+
+  std::string run_;
+  uint64_t step_ = 0;
+  std::shared_ptr<CLayerIndex> index_;
+  // Regenerations begun and not ended: more than one is one inside another.
+  int depth_ = 0;
+  // A regeneration ran inside another: the layer may have changed behind the index.
+  bool disturbed_ = false;
+};
+
+}  // namespace Formwright
