@@ -59,8 +59,8 @@ CRegenerationRun::~CRegenerationRun() { WriteSetting(std::string()); }
 void CRegenerationRun::Announce() { WriteSetting(name_ + " " + std::to_string(++step_)); }
 
 std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle control) {
+  // One inside another may change the layer behind the outer one's index.
   if (depth_++ > 0) {
-    disturbed_ = true;
     index_ = nullptr;
     return nullptr;
   }
@@ -80,8 +80,7 @@ std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle contr
 
 void CRegenerationRunIndex::End(HostObjectHandle control, bool normally) {
   if (--depth_ > 0) return;
-  if (!normally || disturbed_) index_ = nullptr;
-  disturbed_ = false;
+  if (!normally) index_ = nullptr;
   if (index_ != nullptr) index_->Reread(control);
 }
 

@@ -74,8 +74,6 @@ class CRegenerationRunIndex {
   std::shared_ptr<CLayerIndex> index_;
   // Regenerations begun and not ended: more than one is one inside another.
   int depth_ = 0;
-  // A regeneration ran inside another: the layer may have changed behind the index.
-  bool disturbed_ = false;
 };
 
 }  // namespace Formwright

@@ -43,6 +43,8 @@ void LayerOfControlsTest::TearDown() {
   ControlTest::TearDown();
 }
 
+void LayerOfControlsTest::RestartUUIDs() { gUuidCounter = 0; }
+
 Planora::HostHandle LayerOfControlsTest::PlaceControl(const SPlacedControl& control) {
   const Planora::HostHandle made = NewControl(control.x, control.y);
   SetParameter(made, kParamType, model_test::Text(control.type));

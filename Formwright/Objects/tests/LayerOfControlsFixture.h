@@ -36,6 +36,9 @@ class LayerOfControlsTest : public model_test::ControlTest {
   // naming those neighbours.
   Planora::HostHandle PlaceControl(const SPlacedControl& control);
 
+  // The next new UUID is the first again.
+  void RestartUUIDs();
+
   std::string TextOf(Planora::HostHandle control, int32_t index);
   int32_t IntegerOf(Planora::HostHandle control, int32_t index);
   double RealOf(Planora::HostHandle control, int32_t index);
