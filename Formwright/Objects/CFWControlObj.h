@@ -41,8 +41,10 @@ class CFWControlObj : public CFWControl {
   // moving up every sibling from that ID on.
   void Normalize() override;
 
-  // Among the siblings as the load read them.
-  SNeighbours FindNeighbours() const;
+  // Among the siblings as the load read them: the one the link's end point touches,
+  // and the one the control names by UUID. Null for none.
+  HostObjectHandle FindNeighbourAtEnd(ELinkKind kind) const;
+  HostObjectHandle FindNamedNeighbour(ELinkKind kind) const;
 
   // In the layer's object order.
   HandleList GetSiblings() const;
@@ -54,8 +56,8 @@ class CFWControlObj : public CFWControl {
 
  private:
   void CollectSiblingsAndLinks();
-  // One side of UpdateLinks: the neighbour hit by the end point and the one named by UUID.
-  void UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectHandle byUUID, HostObjectHandle layer);
+  // One side of UpdateLinks.
+  void UpdateLink(ELinkKind kind, HostObjectHandle layer);
   void CreateLink(ELinkKind kind, HostObjectHandle layer);
 
   void DeleteLinks(HandleList& links);

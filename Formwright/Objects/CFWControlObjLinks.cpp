@@ -34,16 +34,18 @@ PNPoint2D DefaultEnd(ELinkKind kind, const CControlData& data) {
 
 }  // namespace
 
-SNeighbours CFWControlObj::FindNeighbours() const {
+HostObjectHandle CFWControlObj::FindNeighbourAtEnd(ELinkKind kind) const {
   const CControlData* data = GetControlData();
-  if (data == nullptr || layer_ == nullptr) return SNeighbours();
-  SNeighbourSearch search;
-  search.rightPoint = data->location + data->rightLinkEnd;
-  search.bottomPoint = data->location + data->bottomLinkEnd;
-  search.ownArea = PNRectangle2D(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
-  search.rightUUID = data->rightUUID;
-  search.bottomUUID = data->bottomUUID;
-  return layer_->FindNeighbours(handle_, search);
+  if (data == nullptr || layer_ == nullptr) return nullptr;
+  const PNPoint2D end = data->location + (kind == ELinkKind::kRight ? data->rightLinkEnd : data->bottomLinkEnd);
+  const PNRectangle2D own(data->location, data->drawWidth, -static_cast<double>(data->drawHeight));
+  return layer_->FindControlAt(handle_, end, own);
+}
+
+HostObjectHandle CFWControlObj::FindNamedNeighbour(ELinkKind kind) const {
+  const CControlData* data = GetControlData();
+  if (data == nullptr || layer_ == nullptr) return nullptr;
+  return layer_->FindControlNamed(handle_, kind == ELinkKind::kRight ? data->rightUUID : data->bottomUUID);
 }
 
 void CFWControlObj::DeleteLinks(HandleList& links) {
@@ -60,9 +62,8 @@ void CFWControlObj::UpdateLinks() {
   const HostObjectHandle layer = GetParentLayer();
   if (layer == nullptr) return;
 
-  const SNeighbours neighbours = FindNeighbours();
-  UpdateLink(ELinkKind::kRight, neighbours.rightHit, neighbours.rightByUUID, layer);
-  UpdateLink(ELinkKind::kBottom, neighbours.bottomHit, neighbours.bottomByUUID, layer);
+  UpdateLink(ELinkKind::kRight, layer);
+  UpdateLink(ELinkKind::kBottom, layer);
   // One relation per pair of controls: the right one wins. A bottom link made above
   // goes at the next update, which finds no neighbour below by UUID.
   if (data->rightUUID.GetLength() != 0 && data->rightUUID.CompareNoCase(data->bottomUUID.GetText()) == 0)
@@ -71,7 +72,7 @@ void CFWControlObj::UpdateLinks() {
   data->prevBottomLinkEnd = data->bottomLinkEnd;
 }
 
-void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectHandle byUUID, HostObjectHandle layer) {
+void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
   CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
   HandleList& links = right ? rightLinks_ : bottomLinks_;
@@ -81,6 +82,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectH
 
   if (end == previousEnd) {
     // Not dragged: the end point follows the neighbour the control names, wherever it went.
+    const HostObjectHandle byUUID = FindNamedNeighbour(kind);
     if (byUUID != nullptr) {
       end = EndAtNeighbour(kind, byUUID, data.location);
       if (links.empty()) CreateLink(kind, layer);
@@ -93,6 +95,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle hit, HostObjectH
   }
 
   // Dragged: the neighbour is whatever control the end point was dropped on.
+  const HostObjectHandle hit = FindNeighbourAtEnd(kind);
   DeleteLinks(links);
   if (hit != nullptr) {
     targetUUID = PNParametricObj(hit).GetParameterString(kParamUUID);

@@ -237,27 +237,21 @@ uint32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
   return 0;
 }
 
-SNeighbours CLayerIndex::FindNeighbours(HostObjectHandle self, const SNeighbourSearch& search) const {
-  SNeighbours found;
-  // A neighbour named by UUID: the first control carrying it; an empty UUID names nobody.
-  if (search.rightUUID.GetLength() != 0) {
-    const std::size_t at = FirstOther(UUIDs_, search.rightUUID, self);
-    if (at != controls_.size()) found.rightByUUID = controls_[at].object;
-  }
-  if (search.bottomUUID.GetLength() != 0) {
-    const std::size_t at = FirstOther(UUIDs_, search.bottomUUID, self);
-    if (at != controls_.size()) found.bottomByUUID = controls_[at].object;
-  }
+HostObjectHandle CLayerIndex::FindControlAt(HostObjectHandle self, const PNPoint2D& point,
+                                            const PNRectangle2D& ownArea) const {
   for (const SControl& control : controls_) {
-    if (found.rightHit != nullptr && found.bottomHit != nullptr) break;
     if (control.object == self) continue;
     const PNRectangle2D area(control.location, control.drawWidth, -control.drawHeight);
     // A control that overlaps this one is never its neighbour by position.
-    if (area.Intersects(search.ownArea)) continue;
-    if (found.rightHit == nullptr && area.Contains(search.rightPoint)) found.rightHit = control.object;
-    if (found.bottomHit == nullptr && area.Contains(search.bottomPoint)) found.bottomHit = control.object;
+    if (area.Contains(point) && !area.Intersects(ownArea)) return control.object;
   }
-  return found;
+  return nullptr;
+}
+
+HostObjectHandle CLayerIndex::FindControlNamed(HostObjectHandle self, const TXString& UUID) const {
+  if (UUID.GetLength() == 0) return nullptr;
+  const std::size_t at = FirstOther(UUIDs_, UUID, self);
+  return at == controls_.size() ? nullptr : controls_[at].object;
 }
 
 HandleList CLayerIndex::GetControls(HostObjectHandle self) const {

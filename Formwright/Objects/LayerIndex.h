@@ -32,26 +32,6 @@ namespace Formwright {
 
 using HandleList = std::vector<HostObjectHandle>;
 
-// The neighbours of a control: by position (what the end points of its links touch)
-// and by the UUIDs it stores. Each is null when there is none.
-struct SNeighbours {
-  HostObjectHandle rightHit = nullptr;
-  HostObjectHandle bottomHit = nullptr;
-  HostObjectHandle rightByUUID = nullptr;
-  HostObjectHandle bottomByUUID = nullptr;
-};
-
-// What a control looks for among the others: the points its link ends lie on, its own
-// area (a control overlapping it is never its neighbour by position) and the UUIDs of
-// the neighbours it names.
-struct SNeighbourSearch {
-  PNFC::Math::PNPoint2D rightPoint;
-  PNFC::Math::PNPoint2D bottomPoint;
-  PNFC::Math::PNRectangle2D ownArea;
-  TXString rightUUID;
-  TXString bottomUUID;
-};
-
 // The link objects of a control, in the layer's object order.
 struct SControlLinks {
   // Links whose source is the control: of kind 0, of any other kind.
@@ -80,8 +60,13 @@ class CLayerIndex {
   bool IsIDTaken(HostObjectHandle self, uint32_t ID) const;
   // 0 when there is no other control.
   uint32_t GetLargestID(HostObjectHandle self) const;
-  // The first control in the layer's object order that matches, for each of the four.
-  SNeighbours FindNeighbours(HostObjectHandle self, const SNeighbourSearch& search) const;
+  // The first control in the layer's object order whose area holds the point (borders
+  // count) and does not overlap ownArea; null for none.
+  HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
+                                 const PNFC::Math::PNRectangle2D& ownArea) const;
+  // The first control in the layer's object order that carries the UUID; null for none
+  // and for an empty UUID, which names nobody.
+  HostObjectHandle FindControlNamed(HostObjectHandle self, const TXString& UUID) const;
   // The other controls in the layer's object order.
   HandleList GetControls(HostObjectHandle self) const;
 

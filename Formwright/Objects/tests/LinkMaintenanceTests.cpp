@@ -251,11 +251,10 @@ TEST_F(LinkMaintenanceTest, FindNeighboursByPositionAndByUUID) {
 
   CFWControlObj object(a_);
   object.Load();
-  const SNeighbours found = object.FindNeighbours();
-  EXPECT_EQ(found.rightHit, b_);
-  EXPECT_EQ(found.bottomHit, c);
-  EXPECT_EQ(found.rightByUUID, c);
-  EXPECT_EQ(found.bottomByUUID, b_);
+  EXPECT_EQ(object.FindNeighbourAtEnd(ELinkKind::kRight), b_);
+  EXPECT_EQ(object.FindNeighbourAtEnd(ELinkKind::kBottom), c);
+  EXPECT_EQ(object.FindNamedNeighbour(ELinkKind::kRight), c);
+  EXPECT_EQ(object.FindNamedNeighbour(ELinkKind::kBottom), b_);
 }
 
 }  // namespace
