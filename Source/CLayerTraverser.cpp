@@ -11,6 +11,7 @@
 #include "Formwright/Controls/CFWControl.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/PNLayerObj.h"
+#include "Source/ExchangeOrder.h"
 
 namespace Formwright {
 
@@ -121,24 +122,8 @@ void CLayerTraverser::DestroyNode(SElementNode* node) {
 }
 
 void CLayerTraverser::SortByID() {
-  const auto idOf = [](const SElementNode* node) { return static_cast<uint32_t>(node->id); };
-  // With no two IDs alike there is only one order by ID, whichever sort finds it; the
-  // control module keeps IDs unique, so this is the usual case, and large layouts
-  // cannot afford the exchange sort's quadratic steps.
-  std::vector<uint32_t> ids;
-  ids.reserve(nodes_.size());
-  for (const SElementNode* node : nodes_) ids.push_back(idOf(node));
-  std::sort(ids.begin(), ids.end());
-  if (std::adjacent_find(ids.begin(), ids.end()) == ids.end()) {
-    std::sort(nodes_.begin(), nodes_.end(),
-              [&](const SElementNode* a, const SElementNode* b) { return idOf(a) < idOf(b); });
-    return;
-  }
-  // Otherwise this exact exchange sort: its order of equal IDs decides ties of the root
-  // and of the first inner items, and so the generated files.
-  for (std::size_t i = 0; i < nodes_.size(); ++i)
-    for (std::size_t j = i + 1; j < nodes_.size(); ++j)
-      if (static_cast<uint32_t>(nodes_[j]->id) < static_cast<uint32_t>(nodes_[i]->id)) std::swap(nodes_[i], nodes_[j]);
+  // Its order of equal IDs decides ties of the root and of the first inner items.
+  OrderAsExchangeSortDoes(nodes_, [](const SElementNode* node) { return static_cast<uint32_t>(node->id); });
 }
 
 SElementNode* CLayerTraverser::FindFirstElement(const PNRectangle2D* area) const {

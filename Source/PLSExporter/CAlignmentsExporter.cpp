@@ -5,6 +5,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/CNameTools.h"
+#include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 
@@ -41,12 +42,9 @@ void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
   }
 }
 
-// The exchange sort the layouts were always written with: for equal group numbers it
-// keeps no order of its own, and the script shows the order it yields.
+// The script shows the order of the controls within a group as the sort yields it.
 void CAlignmentsExporter::SortByGroupNumber() {
-  for (std::size_t i = 0; i < records_.size(); ++i)
-    for (std::size_t j = i + 1; j < records_.size(); ++j)
-      if (records_[j].group.ToInteger() < records_[i].group.ToInteger()) std::swap(records_[i], records_[j]);
+  Formwright::OrderAsExchangeSortDoes(records_, [](const SAlignmentRecord& record) { return record.group.ToInteger(); });
 }
 
 void CAlignmentsExporter::WriteAlignments(CGeneratedLines* lines) {

@@ -4,6 +4,7 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/RezTemplates.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 
@@ -39,12 +40,9 @@ void CTextsExporter::OnElement(Formwright::CFWControl* control) {
   records_.push_back({naming_.StringIndex(*data), data->label, data->helpText, data});
 }
 
-// An exchange sort, as the texts were always ordered: a list that arrives in ID order
-// stays as it is.
+// Of two records of one ID only the first gets an item.
 void CTextsExporter::OnEnd() {
-  for (std::size_t i = 0; i < records_.size(); ++i)
-    for (std::size_t j = i + 1; j < records_.size(); ++j)
-      if (records_[j].ID < records_[i].ID) std::swap(records_[i], records_[j]);
+  Formwright::OrderAsExchangeSortDoes(records_, [](const STextRecord& record) { return record.ID; });
 }
 
 // A record below the expected number has an ID under 4 or one seen before: it gets no item.

@@ -108,7 +108,10 @@ std::vector<LayoutControl> Layout(int controls) {
 std::string LayoutXML(int controls) {
   std::ostringstream xml;
   xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Formwright>\n\t<LayoutData>\n\t\t<Name>Bench</Name>\n"
-      << "\t\t<Title>Benchmark</Title>\n\t</LayoutData>\n\t<Controls>\n";
+      << "\t\t<Title>Benchmark</Title>\n"
+      // Help texts in a list of their own, so that a string list holds 32,767 controls'
+      // texts, not half as many.
+      << "\t\t<HelpStrsInTable>TRUE</HelpStrsInTable>\n\t</LayoutData>\n\t<Controls>\n";
   for (const LayoutControl& control : Layout(controls)) {
     xml << "\t\t<Control name=\"FormwrightControl\" x=\"" << control.x << "\" y=\"" << control.y << "\">\n"
         << "\t\t\t<Parameter Name=\"__UUID\">" << UUID(control.id) << "</Parameter>\n"
