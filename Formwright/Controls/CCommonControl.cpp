@@ -5,8 +5,16 @@
 
 namespace Formwright {
 
-CCommonControl::CCommonControl(CFWControl* owner) : owner_(owner) {
-  if (owner_ != nullptr) layoutData_.LoadFromLayer(owner_->GetParentLayer());
+CCommonControl::CCommonControl(CFWControl* owner) : owner_(owner) {}
+
+CLayoutData& CCommonControl::GetLayoutData() {
+  // Read on first use: a control read only for its settings, as every control of an
+  // export is, never needs them, and nothing writes them during a control's event.
+  if (!layoutDataRead_) {
+    layoutDataRead_ = true;
+    if (owner_ != nullptr) layoutData_.LoadFromLayer(owner_->GetParentLayer());
+  }
+  return layoutData_;
 }
 
 CCommonControl::~CCommonControl() = default;
@@ -36,7 +44,7 @@ bool CCommonControl::SaveLayoutData() {
   // The layout settings refuse to overwrite a stored block they could not read, so a
   // layer whose settings are unreadable keeps them; the answer is false then.
   if (owner_ == nullptr) return false;
-  return layoutData_.SaveToLayer(owner_->GetParentLayer());
+  return GetLayoutData().SaveToLayer(owner_->GetParentLayer());
 }
 
 }  // namespace Formwright

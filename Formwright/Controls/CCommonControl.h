@@ -28,8 +28,8 @@ struct SControlEditFlags {
 
 class CCommonControl {
  public:
-  // Keeps the owner (not owned) and reads the layout settings of its layer. A layer
-  // without settings leaves them at their initial values.
+  // Keeps the owner (not owned); its layer's layout settings are read when first asked
+  // for. A layer without settings leaves them at their initial values.
   explicit CCommonControl(CFWControl* owner);
   CCommonControl(const CCommonControl&) = delete;
   CCommonControl& operator=(const CCommonControl&) = delete;
@@ -64,7 +64,7 @@ class CCommonControl {
   bool SaveLayoutData();
 
   CFWControl* GetOwner() const { return owner_; }
-  CLayoutData& GetLayoutData() { return layoutData_; }
+  CLayoutData& GetLayoutData();
   // The text drawn by the last DrawControlID; 0 when it drew none. Valid only during
   // the regeneration that drew it.
   HostObjectHandle GetIDLabel() const { return idLabel_; }
@@ -72,6 +72,7 @@ class CCommonControl {
  private:
   CFWControl* owner_;
   CLayoutData layoutData_;
+  bool layoutDataRead_ = false;
   HostObjectHandle idLabel_ = nullptr;
 };
 

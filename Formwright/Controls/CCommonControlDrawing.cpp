@@ -38,7 +38,7 @@ void CCommonControl::DrawControlID() {
   const CControlData* data = GetControlData();
   if (data == nullptr) return;
   idLabel_ = nullptr;
-  if (!layoutData_.GetShowControlIDs()) return;
+  if (!GetLayoutData().GetShowControlIDs()) return;
 
   TXString text;
   // Shown as Planora shows the stored parameter: a signed 32-bit number.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
@@ -16,7 +15,6 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNParametricObj.h"
-#include "PNFC/Objects/ParametricFormats.h"
 
 namespace Formwright {
 
@@ -24,13 +22,11 @@ using PNFC::Math::PNPoint2D;
 using PNFC::Math::PNPoint3D;
 using PNFC::Math::PNRectangle2D;
 using PNFC::Math::PNTransformMatrix;
-using PNFC::PNObjects::ParametricFormats;
 using PNFC::PNObjects::PNLayerObj;
 using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNObjectIterator;
 using PNFC::PNObjects::PNParameterReader;
 using PNFC::PNObjects::PNParametricObj;
-using PNFC::PNObjects::SParametricRecord;
 
 namespace {
 
@@ -86,42 +82,28 @@ struct CLayerIndex::SLink {
   int32_t kind = 0;
 };
 
-// What one call of the index knows of each parametric format it met (a layer has one
-// or two): the kind it is the format of, and a reader of its records. Read again in
-// each call: the names and readers live in Planora's memory.
+// The records of one call of the index, with the kind each is of. Read again in each
+// call: the readers and the kinds' names live in Planora's memory.
 class CLayerIndex::Formats {
  public:
-  struct SKnown {
-    EMemberKind kind = EMemberKind::kOther;
-    std::unique_ptr<PNParameterReader> reader;
-  };
   struct SFound {
-    HostObjectHandle record = nullptr;
-    SKnown* format = nullptr;
+    // Bound to the object's parametric record; null for any other object.
+    const PNParameterReader* reader = nullptr;
+    EMemberKind kind = EMemberKind::kOther;
   };
 
-  // The object's parametric record and what its format is; no record for any other object.
   SFound Of(HostObjectHandle object) {
     if (PNFC::PNObjects::GetObjectType(object) != PNFC::PNObjects::ObjectType::kParametric) return {};
-    const SParametricRecord found = PNParametricObj::FindParametricRecordOf(object, &formats_);
-    if (found.record == nullptr) return {};
-    return SFound{found.record, &For(found.format)};
+    const PNFC::PNObjects::PNParameterReaders::SBound bound = readers_.Bind(object);
+    if (bound.reader == nullptr) return {};
+    const EMemberKind kind = bound.kind->CompareNoCase(kControlObjectKind) == 0 ? EMemberKind::kControl
+                             : bound.kind->CompareNoCase(kLinkObjectKind) == 0  ? EMemberKind::kLink
+                                                                                : EMemberKind::kOther;
+    return SFound{bound.reader, kind};
   }
 
  private:
-  SKnown& For(HostObjectHandle format) {
-    for (auto& [handle, known] : known_)
-      if (handle == format) return known;
-    const TXString& name = formats_.Of(format).name;
-    const EMemberKind kind = name.CompareNoCase(kControlObjectKind) == 0 ? EMemberKind::kControl
-                             : name.CompareNoCase(kLinkObjectKind) == 0  ? EMemberKind::kLink
-                                                                         : EMemberKind::kOther;
-    known_.emplace_back(format, SKnown{kind, std::make_unique<PNParameterReader>(format)});
-    return known_.back().second;
-  }
-
-  ParametricFormats formats_;
-  std::vector<std::pair<HostObjectHandle, SKnown>> known_;
+  PNFC::PNObjects::PNParameterReaders readers_;
 };
 
 CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
@@ -129,14 +111,12 @@ CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
   PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
     const Formats::SFound found = formats.Of(object);
-    if (found.format == nullptr) continue;
-    found.format->reader->Bind(found.record);
-    if (found.format->kind == EMemberKind::kControl) {
+    if (found.kind == EMemberKind::kControl) {
       const std::size_t position = controls_.size();
       controls_.emplace_back();
-      TakeInControl(object, *found.format->reader, position);
-    } else if (found.format->kind == EMemberKind::kLink) {
-      TakeInLink(object, *found.format->reader, nextLinkOrder_++);
+      TakeInControl(object, *found.reader, position);
+    } else if (found.kind == EMemberKind::kLink) {
+      TakeInLink(object, *found.reader, nextLinkOrder_++);
     }
   }
 }
@@ -313,10 +293,9 @@ void CLayerIndex::Reread(HostObjectHandle control) {
   if (found == positions_.end()) return;
   Formats formats;
   const Formats::SFound record = formats.Of(control);
-  if (record.format == nullptr || record.format->kind != EMemberKind::kControl) return;
+  if (record.kind != EMemberKind::kControl) return;
   UnindexControl(found->second);
-  record.format->reader->Bind(record.record);
-  TakeInControl(control, *record.format->reader, found->second);
+  TakeInControl(control, *record.reader, found->second);
 }
 
 void CLayerIndex::AddLink(HostObjectHandle link) {
@@ -324,9 +303,8 @@ void CLayerIndex::AddLink(HostObjectHandle link) {
   if (HostGetParent(gHostCallback, link) != layer_) return;
   Formats formats;
   const Formats::SFound record = formats.Of(link);
-  if (record.format == nullptr || record.format->kind != EMemberKind::kLink) return;
-  record.format->reader->Bind(record.record);
-  TakeInLink(link, *record.format->reader, nextLinkOrder_++);
+  if (record.kind != EMemberKind::kLink) return;
+  TakeInLink(link, *record.reader, nextLinkOrder_++);
 }
 
 void CLayerIndex::RemoveLink(HostObjectHandle link) {

@@ -1,6 +1,7 @@
 #include "PNFC/Objects/PNParameterReader.h"
 
 #include "PNFC/Objects/FieldText.h"
+#include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Records/TFieldValue.h"
 
@@ -32,6 +33,32 @@ TXString PNParameterReader::GetString(int32_t index) const {
   // Read from the holder itself (the string stops at the first zero byte): a terminated
   // copy of every text would only be thrown away.
   return TXString(value.TextBytes(), value.TextLength());
+}
+
+TXString PNParameterReader::GetName(int32_t index) const {
+  unsigned char name[kFieldNameBytes] = {0};
+  fields_.GetFieldName(FieldIndexFromZeroBased(index), name);
+  return TXString(name);
+}
+
+TXString PNParameterReader::GetAsText(int32_t index) const {
+  const int16_t field = FieldIndexFromZeroBased(index);
+  TFieldValue value(fields_.GetFieldType(field), 0, 0);
+  return fields_.GetFieldValue(record_, field, value) ? FieldValueText(value) : TXString();
+}
+
+PNParameterReaders::SBound PNParameterReaders::Bind(HostObjectHandle object) {
+  const SParametricRecord found = PNParametricObj::FindParametricRecordOf(object, &formats_);
+  if (found.record == nullptr) return {};
+  PNParameterReader* reader = nullptr;
+  for (auto& [format, known] : readers_)
+    if (format == found.format) reader = known.get();
+  if (reader == nullptr) {
+    readers_.emplace_back(found.format, std::make_unique<PNParameterReader>(found.format));
+    reader = readers_.back().second.get();
+  }
+  reader->Bind(found.record);
+  return {reader, &formats_.Of(found.format).name};
 }
 
 }  // namespace PNFC::PNObjects

@@ -5,7 +5,11 @@
 // A bound record is read at once; nothing that may move it may come in between.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "PNFC/Objects/ParametricFormats.h"
 #include "PNFC/Records/BlockAccess.h"
 #include "PNFC/Records/TFormatFieldReader.h"
 #include "PNFC/Strings/TXString.h"
@@ -25,10 +29,35 @@ class PNParameterReader {
   double GetReal(int32_t index) const;
   // A text parameter's text up to its first zero byte.
   TXString GetString(int32_t index) const;
+  // As PNParametricObj's GetParameterCount, GetParameterName and GetParameterAsText.
+  int16_t GetCount() const { return fields_.GetNumFields(); }
+  TXString GetName(int32_t index) const;
+  TXString GetAsText(int32_t index) const;
+
+  HostObjectHandle GetFormat() const { return fields_.GetFormat(); }
 
  private:
   TFormatFieldReader fields_;
   BlockView record_{nullptr};
+};
+
+// Readers for a walk over parametric objects of any kind: one per format met, each
+// format read once.
+class PNParameterReaders {
+ public:
+  struct SBound {
+    // Null for an object without a parametric record.
+    const PNParameterReader* reader = nullptr;
+    // The kind's name (its format's); empty without a reader.
+    const TXString* kind = nullptr;
+  };
+
+  // The reader bound to the object's parametric record.
+  SBound Bind(HostObjectHandle object);
+
+ private:
+  ParametricFormats formats_;
+  std::vector<std::pair<HostObjectHandle, std::unique_ptr<PNParameterReader>>> readers_;
 };
 
 }  // namespace PNFC::PNObjects

@@ -13,6 +13,7 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Files/PNFilePath.h"
+#include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/UnstoredValues.h"
 #include "planora/contract/XMLInterfaces.h"
@@ -72,7 +73,8 @@ class CXMLSerializator {
   // extension, and tells the user how it went.
   void ImportFrom(const PNFC::PNFiles::PNFilePath& file);
   void WriteControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
-  void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement);
+  void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement,
+                    PNFC::PNObjects::PNParameterReaders& readers);
   // Makes one object for every Control element on the active layer and sets its parameters.
   void ReadControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
 

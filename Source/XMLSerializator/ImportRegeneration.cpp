@@ -5,7 +5,7 @@
 
 #include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Objects/ObjectFunctions.h"
-#include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Strings/TXString.h"
 
 namespace Serializator {
@@ -21,11 +21,13 @@ constexpr int kMostFurtherRounds = 3;
 // regeneration may change.
 std::vector<std::string> ParameterTexts(const std::vector<HostObjectHandle>& controls) {
   std::vector<std::string> texts;
+  PNFC::PNObjects::PNParameterReaders readers;
   for (const HostObjectHandle control : controls) {
-    const PNFC::PNObjects::PNParametricObj parametric(control);
-    const int16_t count = parametric.GetParameterCount();
+    const PNFC::PNObjects::PNParameterReader* parameters = readers.Bind(control).reader;
+    if (parameters == nullptr) continue;
+    const int16_t count = parameters->GetCount();
     for (int32_t index = 0; index < count; ++index) {
-      const TXString text = parametric.GetParameterAsText(index);
+      const TXString text = parameters->GetAsText(index);
       texts.emplace_back(text.GetText(), static_cast<std::size_t>(text.GetLength()));
     }
   }

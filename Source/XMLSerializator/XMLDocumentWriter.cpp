@@ -2,12 +2,15 @@
 // every parametric object among the active layer's direct members.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "PNFC/Objects/PNObject.h"
+#include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
@@ -114,27 +117,34 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
 
 void CXMLSerializator::WriteControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
   if (!PNLayerObj::IsLayer(layer)) return;
+  PNFC::PNObjects::PNParameterReaders readers;
   PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member)
-    if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement);
+    if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement, readers);
 }
 
-void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* controlsElement) {
+void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* controlsElement,
+                                    PNFC::PNObjects::PNParameterReaders& readers) {
   const XMLElementRef controlElement = AddChildElement(controlsElement, kControlElement);
   if (!controlElement) return;
 
-  const PNParametricObj parametric(object);
   PNFC::Math::PNTransformMatrix placement;
-  parametric.GetEntityMatrix(placement);
+  PNFC::PNObjects::PNObject(object).GetEntityMatrix(placement);
   const PNFC::Math::PNPoint3D offset = placement.GetOffset();
-  WriteAttribute(controlElement.Get(), kKindAttribute, parametric.GetParametricName());
+  // Every parameter read before anything is written: nothing may come between the
+  // binding of a record and its reading.
+  const PNFC::PNObjects::PNParameterReaders::SBound bound = readers.Bind(object);
+  std::vector<std::pair<TXString, TXString>> parameters;
+  if (bound.reader != nullptr) {
+    const int16_t count = bound.reader->GetCount();
+    for (int32_t index = 0; index < count; ++index)
+      parameters.emplace_back(bound.reader->GetName(index), bound.reader->GetAsText(index));
+  }
+  WriteAttribute(controlElement.Get(), kKindAttribute, bound.kind != nullptr ? *bound.kind : TXString());
   WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.x)));
   WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.y)));
 
-  const int16_t count = parametric.GetParameterCount();
-  for (int32_t index = 0; index < count; ++index) {
-    const TXString name = parametric.GetParameterName(index);
-    const TXString value = parametric.GetParameterAsText(index);
+  for (const auto& [name, value] : parameters) {
     const TXString* defaultText = FindParameterDefault(name);
     if (defaultText != nullptr && value.CompareNoCase(defaultText->GetText()) == 0) continue;
     const XMLElementRef parameterElement = AddChildElement(controlElement.Get(), kParameterElement);

@@ -1,7 +1,10 @@
 #include "planora/standin/Memory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
@@ -66,7 +69,10 @@ void AllocationLedger::Free(void* block, MemoryDoor door) {
 
 std::vector<std::string> AllocationLedger::Problems() const {
   std::vector<std::string> problems;
-  for (const auto& [block, info] : live_) {
+  // In the order of their addresses, as a map would give them.
+  std::vector<std::pair<const void*, LiveBlock>> live(live_.begin(), live_.end());
+  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  for (const auto& [block, info] : live) {
     char line[128];
     std::snprintf(line, sizeof line, "block %p of %u bytes made through %s was not freed", block,
                   static_cast<unsigned>(info.size), DoorName(info.door));

@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace standin {
@@ -57,7 +57,7 @@ class AllocationLedger {
     uint32_t size;
     MemoryDoor door;
   };
-  const std::map<const void*, LiveBlock>& LiveBlocks() const { return live_; }
+  const std::unordered_map<const void*, LiveBlock>& LiveBlocks() const { return live_; }
   int32_t AllocationsThrough(MemoryDoor door) const { return allocations_[Index(door)]; }
   int32_t FreesThrough(MemoryDoor door) const { return frees_[Index(door)]; }
   int32_t RefusedAllocations() const { return refused_; }
@@ -69,9 +69,11 @@ class AllocationLedger {
  private:
   static std::size_t Index(MemoryDoor door) { return static_cast<std::size_t>(door); }
 
-  std::map<const void*, LiveBlock> live_;
+  // Hashed: a module asks for memory at every turn, and the ledger must cost no more
+  // than Planora's allocator does.
+  std::unordered_map<const void*, LiveBlock> live_;
   // Addresses freed and not handed out again since: a second free of one is a double free.
-  std::set<const void*> freed_;
+  std::unordered_set<const void*> freed_;
   std::vector<MemoryError> errors_;
   int32_t failuresDue_ = 0;
   int32_t refused_ = 0;
