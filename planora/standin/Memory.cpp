@@ -62,7 +62,15 @@ void AllocationLedger::Free(void* block, MemoryDoor door) {
   }
   if (found->second.door != door) errors_.push_back({MemoryError::Kind::kWrongDoor, block, door});
   live_.erase(found);
-  freed_.insert(block);
+  freed_[block] = ++freesCounted_;
+  freeOrder_.emplace_back(block, freesCounted_);
+  if (freeOrder_.size() > kRememberedFrees) {
+    // Forgotten unless it was handed out or freed again since.
+    const auto [oldest, number] = freeOrder_.front();
+    freeOrder_.pop_front();
+    const auto remembered = freed_.find(oldest);
+    if (remembered != freed_.end() && remembered->second == number) freed_.erase(remembered);
+  }
   ++frees_[Index(door)];
   std::free(block);
 }

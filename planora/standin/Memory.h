@@ -8,9 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -72,8 +73,15 @@ class AllocationLedger {
   // Hashed: a module asks for memory at every turn, and the ledger must cost no more
   // than Planora's allocator does.
   std::unordered_map<const void*, LiveBlock> live_;
-  // Addresses freed and not handed out again since: a second free of one is a double free.
-  std::unordered_set<const void*> freed_;
+  // The latest addresses freed and not handed out again since: a second free of one is
+  // a double free. Only so many are remembered, oldest forgotten first, so that a long
+  // run does not keep every address it ever freed; a free of a forgotten one still
+  // shows, as a free of an unknown pointer.
+  static constexpr std::size_t kRememberedFrees = std::size_t{1} << 16;
+  // Each address with the number of its latest free, and the frees in order.
+  std::unordered_map<const void*, uint64_t> freed_;
+  std::deque<std::pair<const void*, uint64_t>> freeOrder_;
+  uint64_t freesCounted_ = 0;
   std::vector<MemoryError> errors_;
   int32_t failuresDue_ = 0;
   int32_t refused_ = 0;

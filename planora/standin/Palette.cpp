@@ -24,8 +24,16 @@ void PN_CDECL ServeColorIndexToRGB(int32_t colorIndex, Planora::HostRGBColor* ou
   if (color && out != nullptr) *out = *color;
 }
 
+// A preview asks for the same few colours over and over: the last answer is kept.
 void PN_CDECL ServeRGBToColorIndex(const Planora::HostRGBColor* color, int16_t* colorIndex) {
-  if (color != nullptr && colorIndex != nullptr) *colorIndex = NearestPaletteIndex(*color);
+  if (color == nullptr || colorIndex == nullptr) return;
+  static Planora::HostRGBColor lastColor{0, 0, 0};
+  static int16_t lastIndex = NearestPaletteIndex(lastColor);
+  if (color->red != lastColor.red || color->green != lastColor.green || color->blue != lastColor.blue) {
+    lastColor = *color;
+    lastIndex = NearestPaletteIndex(lastColor);
+  }
+  *colorIndex = lastIndex;
 }
 
 }  // namespace

@@ -81,6 +81,24 @@ TEST(AllocationLedger, KnowsEveryLiveBlockWithItsSizeAndDoor) {
   EXPECT_THAT(ledger.Problems(), IsEmpty());
 }
 
+// A long run must not keep every address it ever freed: only the latest 65,536 frees
+// are told apart as double frees, an older one is still an error.
+TEST(AllocationLedger, ADoubleFreeLongAfterTheFirstIsStillAnError) {
+  constexpr std::size_t kLaterFrees = std::size_t{1} << 16;
+  AllocationLedger ledger;
+  void* early = ledger.Allocate(8, MemoryDoor::kAllocateService);
+  std::vector<void*> later;
+  for (std::size_t i = 0; i < kLaterFrees; ++i) later.push_back(ledger.Allocate(8, MemoryDoor::kAllocateService));
+  ledger.Free(early, MemoryDoor::kAllocateService);
+  for (void* block : later) ledger.Free(block, MemoryDoor::kAllocateService);
+
+  ledger.Free(later.back(), MemoryDoor::kAllocateService);
+  ledger.Free(early, MemoryDoor::kAllocateService);
+  ASSERT_EQ(ledger.Errors().size(), 2u);
+  EXPECT_EQ(ledger.Errors()[0].kind, MemoryError::Kind::kDoubleFree);
+  EXPECT_EQ(ledger.Errors()[1].kind, MemoryError::Kind::kUnknownPointer) << "forgotten, but not let through";
+}
+
 TEST(AllocationLedger, FailsExactlyTheNextAllocationsAsked) {
   AllocationLedger ledger;
   ledger.FailNextAllocations(2);
