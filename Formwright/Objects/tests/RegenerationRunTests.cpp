@@ -8,8 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,24 +64,82 @@ void WriteRunSetting(const char* value) {
                       TXString("RegenerationRun").GetCountedString(), TXString(value).GetCountedString());
 }
 
+// A layer to regenerate: its controls, and the link ends the user dragged (relative
+// to the control) before the regeneration.
+struct SDrag {
+  std::size_t control;
+  int32_t xIndex;  // kParamRightLinkX or kParamBottomLinkX
+  double x;
+  double y;
+};
+
+struct SLayerCase {
+  std::vector<SPlacedControl> controls;
+  std::vector<SDrag> drags;
+  // Holds the texts the controls point at.
+  std::deque<std::string> texts;
+
+  const char* Keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
+};
+
+// A layer with everything a regeneration settles: names equal but for letter case, a
+// name with the counter already taken, two controls of one ID, two of one UUID, one
+// without a UUID, a new control (ID 0), controls off whole units, neighbours named by
+// UUID (one both to the right and below, which gives up the link below) and a link
+// end dragged onto a control.
+SLayerCase TrickyLayer() {
+  SLayerCase layer;
+  layer.controls = {
+      {"Button", 5, "{A}", 0.5, 0.25, 40, 20, "kPushButton", "{B}", ""},
+      {"BUTTON", 5, "{B}", 100.7, -0.2, 40, 20, "kEditTextBox", "", "{C}"},
+      {"Button1", 6, "{B}", 0, -60, 60, 30, "kStaticText", "", ""},
+      {"Button", 0, "", 100, -60, 40, 20, "kCheckBox", "", ""},
+      {"Other", 9, "{E}", 200.9, -60.9, 40, 20, "kPushButton", "{A}", "{A}"},
+  };
+  // The new control's right end dropped on the last one.
+  layer.drags = {{3, kParamRightLinkX, 110.0, -5.0}};
+  return layer;
+}
+
+// A layer drawn at random from a few names, IDs, UUIDs and places that clash often.
+SLayerCase RandomLayer(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto pick = [&random](const auto& choices) { return choices[random() % std::size(choices)]; };
+  const char* const names[] = {"Ok", "ok", "Ok1", "OK2", "Name", "name1"};
+  const int32_t IDs[] = {0, 4, 5, 5, 6, 7, 12};
+  const char* const UUIDs[] = {"", "{A}", "{a}", "{B}", "{C}", "{D}", "{E}"};
+  const char* const types[] = {"kPushButton", "kStaticText", "kEditTextBox", "kCheckBox"};
+  const double fractions[] = {0.0, 0.0, 0.5, 0.75, -0.25};
+  SLayerCase layer;
+  const std::size_t count = 6 + random() % 9;
+  for (std::size_t i = 0; i < count; ++i) {
+    SPlacedControl control{pick(names), pick(IDs), pick(UUIDs)};
+    control.x = 60.0 * static_cast<double>(random() % 5) + pick(fractions);
+    control.y = -40.0 * static_cast<double>(random() % 4) + pick(fractions);
+    control.drawWidth = 20 + 20 * static_cast<int32_t>(random() % 3);
+    control.drawHeight = 20;
+    control.type = pick(types);
+    control.rightUUID = pick(UUIDs);
+    control.bottomUUID = pick(UUIDs);
+    layer.controls.push_back(control);
+    if (random() % 3 == 0) {
+      const int32_t xIndex = random() % 2 == 0 ? kParamRightLinkX : kParamBottomLinkX;
+      layer.drags.push_back({i, xIndex, 10.0 + 10.0 * static_cast<double>(random() % 12),
+                             -5.0 - 10.0 * static_cast<double>(random() % 8)});
+    }
+  }
+  return layer;
+}
+
 class RegenerationRunTest : public LayerOfControlsTest {
  protected:
-  // A layer with everything a regeneration settles: names equal but for letter case, a
-  // name with the counter already taken, two controls of one ID, two of one UUID, one
-  // without a UUID, a new control (ID 0), controls off whole units, neighbours named by
-  // UUID (one both to the right and below, which gives up the link below) and a link
-  // end dragged onto a control.
-  std::vector<Planora::HostHandle> PlaceTrickyLayer() {
-    std::vector<Planora::HostHandle> placed = {
-        PlaceControl({"Button", 5, "{A}", 0.5, 0.25, 40, 20, "kPushButton", "{B}", ""}),
-        PlaceControl({"BUTTON", 5, "{B}", 100.7, -0.2, 40, 20, "kEditTextBox", "", "{C}"}),
-        PlaceControl({"Button1", 6, "{B}", 0, -60, 60, 30, "kStaticText", "", ""}),
-        PlaceControl({"Button", 0, "", 100, -60, 40, 20, "kCheckBox", "", ""}),
-        PlaceControl({"Other", 9, "{E}", 200.9, -60.9, 40, 20, "kPushButton", "{A}", "{A}"}),
-    };
-    // The new control's right end dropped on the last one.
-    SetParameter(placed[3], kParamRightLinkX, 110.0);
-    SetParameter(placed[3], kParamRightLinkY, -5.0);
+  std::vector<Planora::HostHandle> PlaceLayer(const SLayerCase& layer) {
+    std::vector<Planora::HostHandle> placed;
+    for (const SPlacedControl& control : layer.controls) placed.push_back(PlaceControl(control));
+    for (const SDrag& drag : layer.drags) {
+      SetParameter(placed[drag.control], drag.xIndex, drag.x);
+      SetParameter(placed[drag.control], drag.xIndex + 1, drag.y);
+    }
     return placed;
   }
 
@@ -100,44 +162,46 @@ class RegenerationRunTest : public LayerOfControlsTest {
   void StartAfresh() {
     standin::ResetDrawing(host_);
     RestartUUIDs();
+    host_.Recorder().Clear();
   }
 
   Planora::HostHandle Layer() { return HostGetActiveLayer(gHostCallback); }
-};
 
-TEST_F(RegenerationRunTest, ARunGivesWhatRegeneratingEachControlAloneGives) {
-  constexpr int kRounds = 3;
-  host_.Drawing().SetRegenerator(&RegenerateAlone);
-  const std::vector<Planora::HostHandle> alone = PlaceTrickyLayer();
-  for (int round = 0; round < kRounds; ++round)
-    for (const Planora::HostHandle control : alone) PNFC::PNObjects::PNObject(control).ResetObject();
-  const std::string expected = SavedDrawing();
-  ASSERT_NE(expected.find("Formwright Link"), std::string::npos) << "the layer makes links";
-  ASSERT_NE(expected.find("Button2"), std::string::npos) << "the layer renames controls";
+  // Every control of the layer regenerated in turn, round after round, each on its own.
+  std::string RegeneratedAlone(const SLayerCase& layer) {
+    StartAfresh();
+    host_.Drawing().SetRegenerator(&RegenerateAlone);
+    const std::vector<Planora::HostHandle> controls = PlaceLayer(layer);
+    for (int round = 0; round < kRounds; ++round)
+      for (const Planora::HostHandle control : controls) PNFC::PNObjects::PNObject(control).ResetObject();
+    return SavedDrawing();
+  }
 
-  StartAfresh();
-  CRegenerationRunIndex runIndex;
-  host_.Drawing().SetRegenerator([&runIndex](Planora::HostHandle object) { RegenerateInRun(runIndex, object); });
-  const std::vector<Planora::HostHandle> inRun = PlaceTrickyLayer();
-  const std::size_t walksBefore = LayerWalks(Layer());
-  std::size_t walksInRun = 0;
-  {
+  // The same in one run; also checks that what the run kept is what reading the layer
+  // at the end gives.
+  std::string RegeneratedInRun(const SLayerCase& layer, std::size_t& walksInRun) {
+    StartAfresh();
+    CRegenerationRunIndex runIndex;
+    host_.Drawing().SetRegenerator([&runIndex](Planora::HostHandle object) { RegenerateInRun(runIndex, object); });
+    const std::vector<Planora::HostHandle> controls = PlaceLayer(layer);
+    const std::size_t walksBefore = LayerWalks(Layer());
     CRegenerationRun run;
     for (int round = 0; round < kRounds; ++round) {
-      for (const Planora::HostHandle control : inRun) {
+      for (const Planora::HostHandle control : controls) {
         run.Announce();
         PNFC::PNObjects::PNObject(control).ResetObject();
       }
     }
     walksInRun = LayerWalks(Layer()) - walksBefore;
-    // What the run kept is what reading the layer now gives.
+
     run.Announce();
-    CRegenerationRunIndex::Regeneration next(runIndex, inRun.front());
-    ASSERT_NE(next.GetIndex(), nullptr);
+    CRegenerationRunIndex::Regeneration next(runIndex, controls.front());
+    EXPECT_NE(next.GetIndex(), nullptr);
+    if (next.GetIndex() == nullptr) return std::string();
     const CLayerIndex& kept = *next.GetIndex();
     const CLayerIndex read(Layer());
-    std::vector<std::string> UUIDs = {"{A}", "{B}", "{C}", "{E}"};
-    for (const Planora::HostHandle control : inRun) UUIDs.push_back(TextOf(control, kParamUUID));
+    std::vector<std::string> UUIDs = {"{A}", "{B}", "{C}", "{D}", "{E}"};
+    for (const Planora::HostHandle control : controls) UUIDs.push_back(TextOf(control, kParamUUID));
     for (const std::string& UUID : UUIDs) {
       const SControlLinks keptLinks = kept.GetLinks(TXString(UUID.c_str()));
       const SControlLinks readLinks = read.GetLinks(TXString(UUID.c_str()));
@@ -145,15 +209,33 @@ TEST_F(RegenerationRunTest, ARunGivesWhatRegeneratingEachControlAloneGives) {
       EXPECT_EQ(keptLinks.bottom, readLinks.bottom) << UUID;
       EXPECT_EQ(keptLinks.incoming, readLinks.incoming) << UUID;
     }
-    for (const Planora::HostHandle control : inRun) {
+    for (const Planora::HostHandle control : controls) {
       const TXString name(TextOf(control, kParamCtrlName).c_str());
       EXPECT_EQ(kept.IsNameTaken(nullptr, name), read.IsNameTaken(nullptr, name));
       EXPECT_EQ(kept.GetLargestID(control), read.GetLargestID(control));
     }
     next.Finish();
+    return SavedDrawing();
   }
-  EXPECT_EQ(SavedDrawing(), expected);
+
+  static constexpr int kRounds = 3;
+};
+
+TEST_F(RegenerationRunTest, ARunGivesWhatRegeneratingEachControlAloneGives) {
+  const std::string expected = RegeneratedAlone(TrickyLayer());
+  ASSERT_NE(expected.find("Formwright Link"), std::string::npos) << "the layer makes links";
+  ASSERT_NE(expected.find("Button2"), std::string::npos) << "the layer renames controls";
+  std::size_t walksInRun = 0;
+  EXPECT_EQ(RegeneratedInRun(TrickyLayer(), walksInRun), expected);
   EXPECT_EQ(walksInRun, 1u) << "the run reads the layer once";
+}
+
+TEST_F(RegenerationRunTest, ARunGivesWhatRegeneratingEachControlAloneGivesOnLayersDrawnAtRandom) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    const SLayerCase layer = RandomLayer(seed);
+    std::size_t walksInRun = 0;
+    EXPECT_EQ(RegeneratedInRun(layer, walksInRun), RegeneratedAlone(layer)) << "seed " << seed;
+  }
 }
 
 // Two controls; the second is renamed behind the run's back to the first one's name,
