@@ -1,13 +1,17 @@
-// How much processor time FormwrightLibrary takes, through the stand-in host, to import a generated
-// layout with and without FormwrightControl (with it, Planora regenerates every
-// imported control, as in the main job), and to export the saved drawing again as XML
-// and as a PlanoScript script with its Rez source, then to import that export into a new
-// drawing; and how much memory each run takes at its peak. Not a test: it prints a table, and checks only that every run wrote its
-// files, showed no critical alert and left nothing taken from Planora behind.
+// How much processor time FormwrightLibrary takes, through the stand-in host, to import
+// a generated layout with and without FormwrightControl (with it, Planora regenerates
+// every imported control, as in the main job), and to export the saved drawing again as
+// XML and as a PlanoScript script with its Rez source, then to import that export into
+// a new drawing; and how much memory each run takes at its peak. Not a test: it prints
+// a table, and checks only that every run wrote its files, showed no critical alert and
+// left nothing taken from Planora behind.
 //
 // The layouts are framed group boxes of 50 controls each (ten rows of a static text,
 // an edit box, a check box, a push button and a pop-up), every control linked to its
 // right neighbour, the last of a row to the one below it, and each box to the next.
+// Their sizes and link ends are not what the previews give, so their import takes
+// three rounds of regeneration; the export imported again is a layout that agrees with
+// its controls, which takes one.
 //
 // Usage: pls_export_benchmark [--no-regeneration] [<control count> ...]   (default 500 2000 8000 20000)
 // With --no-regeneration the drawing is saved from an import without FormwrightControl
