@@ -35,10 +35,19 @@ TXString PNParameterReader::GetString(int32_t index) const {
   return TXString(value.TextBytes(), value.TextLength());
 }
 
-TXString PNParameterReader::GetName(int32_t index) const {
-  unsigned char name[kFieldNameBytes] = {0};
-  fields_.GetFieldName(FieldIndexFromZeroBased(index), name);
-  return TXString(name);
+const TXString& PNParameterReader::GetName(int32_t index) const {
+  static const TXString kNone;
+  if (!namesRead_) {
+    namesRead_ = true;
+    const int16_t count = GetCount();
+    names_.reserve(static_cast<std::size_t>(count));
+    for (int32_t at = 0; at < count; ++at) {
+      unsigned char name[kFieldNameBytes] = {0};
+      fields_.GetFieldName(FieldIndexFromZeroBased(at), name);
+      names_.emplace_back(name);
+    }
+  }
+  return index >= 0 && static_cast<std::size_t>(index) < names_.size() ? names_[static_cast<std::size_t>(index)] : kNone;
 }
 
 TXString PNParameterReader::GetAsText(int32_t index) const {

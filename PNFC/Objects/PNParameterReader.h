@@ -31,7 +31,8 @@ class PNParameterReader {
   TXString GetString(int32_t index) const;
   // As PNParametricObj's GetParameterCount, GetParameterName and GetParameterAsText.
   int16_t GetCount() const { return fields_.GetNumFields(); }
-  TXString GetName(int32_t index) const;
+  // Read from the format once; empty for an index out of range.
+  const TXString& GetName(int32_t index) const;
   TXString GetAsText(int32_t index) const;
 
   HostObjectHandle GetFormat() const { return fields_.GetFormat(); }
@@ -39,6 +40,8 @@ class PNParameterReader {
  private:
   TFormatFieldReader fields_;
   BlockView record_{nullptr};
+  mutable std::vector<TXString> names_;
+  mutable bool namesRead_ = false;
 };
 
 // Readers for a walk over parametric objects of any kind: one per format met, each

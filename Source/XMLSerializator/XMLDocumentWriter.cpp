@@ -1,8 +1,8 @@
 // Writing the layout document: the layout settings, then one Control element for
 // every parametric object among the active layer's direct members.
 
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
@@ -131,20 +131,22 @@ void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* co
   PNFC::Math::PNTransformMatrix placement;
   PNFC::PNObjects::PNObject(object).GetEntityMatrix(placement);
   const PNFC::Math::PNPoint3D offset = placement.GetOffset();
-  // Every parameter read before anything is written: nothing may come between the
-  // binding of a record and its reading.
+  // Every value read before anything is written: nothing may come between the binding
+  // of a record and its reading (the names are the format's, read once).
   const PNFC::PNObjects::PNParameterReaders::SBound bound = readers.Bind(object);
-  std::vector<std::pair<TXString, TXString>> parameters;
+  std::vector<TXString> values;
   if (bound.reader != nullptr) {
     const int16_t count = bound.reader->GetCount();
-    for (int32_t index = 0; index < count; ++index)
-      parameters.emplace_back(bound.reader->GetName(index), bound.reader->GetAsText(index));
+    values.reserve(static_cast<std::size_t>(count));
+    for (int32_t index = 0; index < count; ++index) values.push_back(bound.reader->GetAsText(index));
   }
   WriteAttribute(controlElement.Get(), kKindAttribute, bound.kind != nullptr ? *bound.kind : TXString());
   WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.x)));
   WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.y)));
 
-  for (const auto& [name, value] : parameters) {
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    const TXString& name = bound.reader->GetName(static_cast<int32_t>(index));
+    const TXString& value = values[index];
     const TXString* defaultText = FindParameterDefault(name);
     if (defaultText != nullptr && value.CompareNoCase(defaultText->GetText()) == 0) continue;
     const XMLElementRef parameterElement = AddChildElement(controlElement.Get(), kParameterElement);

@@ -3,8 +3,10 @@
 // saves), and the display states of parameters.
 
 #include <string>
+#include <vector>
 
 #include "ObjectsFixture.h"
+#include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "planora/contract/Services.h"
 
@@ -246,6 +248,40 @@ TEST_F(ParametricTest, DisplayStatesGoToThePlanoraParameterAfterTheIndex) {
   // The record's own values are not display states.
   EXPECT_THAT(SavedDrawing(), HasSubstr("text \"label\" \"None\"\n"));
   EXPECT_THAT(SavedDrawing(), Not(HasSubstr("visible\" false")));
+}
+
+// A walk's readers answer what each object's own getters answer, for objects of two
+// kinds read in turn, every parameter and one past the last.
+TEST_F(ParametricTest, AWalksReadersReadWhatTheObjectsOwnGettersRead) {
+  OpenDrawingText(kTwoRecordsDrawing);
+  PNParametricObj control = NewControl();
+  control.SetParameterLong(kControlId, 12);
+  control.SetParameterBool(kLocked, true);
+  control.SetParameterString(kControlName, "okButton");
+  control.SetParameterReal(kDrawWidth, 2.5);
+  const std::vector<HostHandle> objects = {control.GetHandle(), Named("probe"), NewControl().GetHandle(),
+                                           Named("unbound")};
+
+  PNParameterReaders readers;
+  for (const HostHandle handle : objects) {
+    const PNParametricObj object(handle);
+    const PNParameterReaders::SBound bound = readers.Bind(handle);
+    if (object.GetRecord() == nullptr) {
+      EXPECT_EQ(bound.reader, nullptr);
+      continue;
+    }
+    ASSERT_NE(bound.reader, nullptr);
+    EXPECT_STREQ(bound.kind->GetText(), object.GetParametricName().GetText());
+    ASSERT_EQ(bound.reader->GetCount(), object.GetParameterCount());
+    for (int32_t index = 0; index <= object.GetParameterCount(); ++index) {
+      SCOPED_TRACE(index);
+      EXPECT_STREQ(bound.reader->GetName(index).GetText(), object.GetParameterName(index).GetText());
+      EXPECT_STREQ(bound.reader->GetAsText(index).GetText(), object.GetParameterAsText(index).GetText());
+      EXPECT_EQ(bound.reader->GetLong(index), object.GetParameterLong(index));
+      EXPECT_EQ(bound.reader->GetReal(index), object.GetParameterReal(index));
+      EXPECT_STREQ(bound.reader->GetString(index).GetText(), object.GetParameterString(index).GetText());
+    }
+  }
 }
 
 }  // namespace
