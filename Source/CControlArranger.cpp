@@ -204,17 +204,9 @@ void CControlArranger::Apply() {
   for (CFWControl* control : placed_) {
     const CControlData* data = control->GetControlData();
     if (data == nullptr) continue;
-    control->SetParameterReal(kParamRightLinkX, data->rightLinkEnd.x);
-    control->SetParameterReal(kParamRightLinkY, data->rightLinkEnd.y);
-    control->SetParameterReal(kParamBottomLinkX, data->bottomLinkEnd.x);
-    control->SetParameterReal(kParamBottomLinkY, data->bottomLinkEnd.y);
+    data->SaveLinkEnds(control->GetHandle());
     control->SetParameterReal(kParamGroupWidth, data->groupSize.x);
     control->SetParameterReal(kParamGroupHeight, data->groupSize.y);
-    // The links now drawn are where the next move of a neighbour starts from.
-    control->SetParameterReal(kParamPrevRightLinkX, data->rightLinkEnd.x);
-    control->SetParameterReal(kParamPrevRightLinkY, data->rightLinkEnd.y);
-    control->SetParameterReal(kParamPrevBottomLinkX, data->bottomLinkEnd.x);
-    control->SetParameterReal(kParamPrevBottomLinkY, data->bottomLinkEnd.y);
 
     PNTransformMatrix placement;
     control->GetEntityMatrix(placement);

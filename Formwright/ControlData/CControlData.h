@@ -36,6 +36,9 @@ class CControlData : public SControlData {
   // they had (PNParametricObj: the texts of one record share 32767 bytes); empty when
   // every value was written.
   std::vector<int32_t> SaveToObject(HostObjectHandle object) const;
+  // Writes the link end points, and the same again as the previous ones: the next move
+  // of a neighbour is measured from where the links end now.
+  void SaveLinkEnds(HostObjectHandle object) const;
 
   const SControlData& GetLoadedData() const { return loaded_; }
 

@@ -76,4 +76,16 @@ std::vector<int32_t> CControlData::SaveToObject(HostObjectHandle object) const {
   return std::move(write.Refused());
 }
 
+void CControlData::SaveLinkEnds(HostObjectHandle object) const {
+  PNParametricObj parametric(object);
+  parametric.SetParameterReal(kParamRightLinkX, rightLinkEnd.x);
+  parametric.SetParameterReal(kParamRightLinkY, rightLinkEnd.y);
+  parametric.SetParameterReal(kParamPrevRightLinkX, rightLinkEnd.x);
+  parametric.SetParameterReal(kParamPrevRightLinkY, rightLinkEnd.y);
+  parametric.SetParameterReal(kParamBottomLinkX, bottomLinkEnd.x);
+  parametric.SetParameterReal(kParamBottomLinkY, bottomLinkEnd.y);
+  parametric.SetParameterReal(kParamPrevBottomLinkX, bottomLinkEnd.x);
+  parametric.SetParameterReal(kParamPrevBottomLinkY, bottomLinkEnd.y);
+}
+
 }  // namespace Formwright

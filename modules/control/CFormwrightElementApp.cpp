@@ -4,7 +4,6 @@
 #include <new>
 
 #include "Formwright/ControlData/CControlData.h"
-#include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/CFWControlObj.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/HostServices.h"
@@ -32,22 +31,6 @@ void SetBooleanVariable(HostObjectHandle object, int32_t variable, bool value) {
   block.value[0] = value ? 1 : 0;
   block.kind = 0;
   HostSetObjectVariable(gHostCallback, object, variable, &block);
-}
-
-void WriteLinkEnds(Formwright::CFWControlObj& control) {
-  using namespace Formwright;
-  const CControlData* data = control.GetControlData();
-  if (data == nullptr) return;
-  // The previous end points follow the current ones, so the next move of a neighbour is
-  // measured from where the links end now.
-  control.SetParameterReal(kParamRightLinkX, data->rightLinkEnd.x);
-  control.SetParameterReal(kParamRightLinkY, data->rightLinkEnd.y);
-  control.SetParameterReal(kParamPrevRightLinkX, data->rightLinkEnd.x);
-  control.SetParameterReal(kParamPrevRightLinkY, data->rightLinkEnd.y);
-  control.SetParameterReal(kParamBottomLinkX, data->bottomLinkEnd.x);
-  control.SetParameterReal(kParamBottomLinkY, data->bottomLinkEnd.y);
-  control.SetParameterReal(kParamPrevBottomLinkX, data->bottomLinkEnd.x);
-  control.SetParameterReal(kParamPrevBottomLinkY, data->bottomLinkEnd.y);
 }
 
 // Kept between the module's calls: the layer index of an import's run of regenerations.
@@ -89,7 +72,7 @@ int32_t CFormwrightElementApp::OnRecalculate() {
   }
   control.Save();
   updatesOff.TurnBackOn();
-  WriteLinkEnds(control);
+  if (const Formwright::CControlData* data = control.GetControlData()) data->SaveLinkEnds(object);
   regeneration.Finish();
   return 0;
 }
