@@ -7,7 +7,6 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LinkObject.h"
-#include "PNFC/Host/HostServices.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/HostObjectOperations.h"
@@ -300,7 +299,7 @@ void CLayerIndex::Reread(HostObjectHandle control) {
 
 void CLayerIndex::AddLink(HostObjectHandle link) {
   if (link == nullptr || linkOrders_.count(link) != 0) return;
-  if (HostGetParent(gHostCallback, link) != layer_) return;
+  if (PNObject(link).GetParent() != layer_) return;
   Formats formats;
   const Formats::SFound record = formats.Of(link);
   if (record.kind != EMemberKind::kLink) return;

@@ -4,13 +4,14 @@
 // link objects with the UUIDs of the controls they join.
 //
 // Read in one walk of the layer, each record format looked at once and each member's
-// record once. It holds its texts in the C++ heap, not in Planora's memory, so that it
-// may outlive the call of the module that read it. The index answers the questions a regeneration asks of the layer
-// (is this name, UUID or ID taken by another control; which control lies under a
-// point; which links start or end at a control) without walking the layer again, and
-// it writes the layer only through functions that keep it in step. So a regeneration
+// record once. The index answers the questions a regeneration asks of the layer (is
+// this name, UUID or ID taken by another control; which control lies under a point;
+// which links start or end at a control) without walking the layer again, and it
+// writes the layer only through functions that keep it in step. So a regeneration
 // costs one walk of the layer, and a run of regenerations that nothing else comes
-// between (an import's; see RegenerationRun.h) can share one walk.
+// between (an import's; see RegenerationRun.h) can share one walk. It holds its texts
+// in the C++ heap, not in Planora's memory, so that it may outlive the module's call
+// that read it.
 
 #include <cstdint>
 #include <map>

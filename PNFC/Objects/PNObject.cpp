@@ -95,6 +95,8 @@ void PNObject::ApplyEntityMatrix(const Math::PNTransformMatrix& m) {
 
 void PNObject::TransformObject(const Math::PNTransformMatrix& m) { TransformObjectHandle(handle_, m); }
 
+HostObjectHandle PNObject::GetParent() const { return HostGetParent(gHostCallback, handle_); }
+
 HostObjectHandle PNObject::GetParentLayer() const {
   HostObjectHandle at = handle_;
   while (true) {

@@ -52,6 +52,9 @@ class PNObject {
   virtual void TransformObject(const Math::PNTransformMatrix& m);    // slot 13
 
   HostObjectHandle GetHandle() const { return handle_; }
+  // The layer, group or parametric object whose members include the object; 0 when it
+  // lies in no such list.
+  HostObjectHandle GetParent() const;
   // The nearest layer above the object, through containers and the owners of
   // auxiliary objects such as records; 0 when there is none.
   HostObjectHandle GetParentLayer() const;

@@ -127,6 +127,11 @@ TEST_F(ObjectsTest, TheParentLayerIsFoundThroughContainersAndRecordOwners) {
   EXPECT_EQ(PNObject(record).GetParentLayer(), layer);
   EXPECT_EQ(PNObject(loose).GetParentLayer(), nullptr);
   EXPECT_EQ(PNObject(layer).GetParentLayer(), nullptr);
+  // The direct parent is the container itself; a record lies in no member list.
+  EXPECT_EQ(PNObject(onLayer).GetParent(), layer);
+  EXPECT_EQ(PNObject(inGroup).GetParent(), group);
+  EXPECT_EQ(PNObject(record).GetParent(), nullptr);
+  EXPECT_EQ(PNObject(loose).GetParent(), nullptr);
 }
 
 TEST_F(ObjectsTest, BothStepsOfTheIteratorAnswerTheNextObjectAndTheWalkEndsWithZero) {
