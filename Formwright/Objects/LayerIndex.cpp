@@ -1,6 +1,5 @@
 #include "Formwright/Objects/LayerIndex.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Strings/NoCaseCompare.h"
 
 namespace Formwright {
 
@@ -43,22 +43,16 @@ enum class EMemberKind { kOther, kControl, kLink };
 
 std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
 
-unsigned char FoldToLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
 // Equal ignoring case, and not empty: a control without a UUID names nobody.
 bool IsSameUUIDText(const std::string& a, const std::string& b) {
-  return !a.empty() && a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldToLower(static_cast<unsigned char>(x)) == FoldToLower(static_cast<unsigned char>(y));
-         });
+  return !a.empty() && PNFC::Strings::CompareNoCase(a.c_str(), b.c_str()) == 0;
 }
 
 }  // namespace
 
+// The texts hold no zero byte: they were read up to the first one.
 bool CLayerIndex::NoCaseLess::operator()(const std::string& left, const std::string& right) const {
-  return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char x, char y) {
-    return FoldToLower(static_cast<unsigned char>(x)) < FoldToLower(static_cast<unsigned char>(y));
-  });
+  return PNFC::Strings::CompareNoCase(left.c_str(), right.c_str()) < 0;
 }
 
 struct CLayerIndex::SControl {

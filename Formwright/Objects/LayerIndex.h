@@ -92,7 +92,7 @@ class CLayerIndex {
   struct SControl;
   struct SLink;
   class Formats;
-  // Orders texts as TXString::CompareNoCase compares them.
+  // Orders texts as TXString::CompareNoCase does.
   struct NoCaseLess {
     bool operator()(const std::string& left, const std::string& right) const;
   };

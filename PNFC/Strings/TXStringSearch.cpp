@@ -7,26 +7,27 @@
 #include <cstring>
 
 #include "PNFC/Strings/CodePage.h"
+#include "PNFC/Strings/NoCaseCompare.h"
 #include "PNFC/Strings/TXString.h"
 
 using namespace PNFC::Strings;
 
-namespace {
+namespace PNFC::Strings {
 
-// The C library's folding would follow the process locale; the framework folds ASCII only.
-unsigned char FoldToLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
-}  // namespace
-
-int32_t TXString::CompareNoCase(const char* text) const {
-  if (text == nullptr) text = "";
-  const unsigned char* left = reinterpret_cast<const unsigned char*>(text_);
-  const unsigned char* right = reinterpret_cast<const unsigned char*>(text);
-  for (;; ++left, ++right) {
-    const int32_t difference = FoldToLower(*left) - FoldToLower(*right);
-    if (difference != 0 || *left == 0) return difference;
+int32_t CompareNoCase(const char* left, const char* right) {
+  // The C library's folding would follow the process locale; the framework folds ASCII only.
+  const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  const auto* l = reinterpret_cast<const unsigned char*>(left == nullptr ? "" : left);
+  const auto* r = reinterpret_cast<const unsigned char*>(right == nullptr ? "" : right);
+  for (;; ++l, ++r) {
+    const int32_t difference = fold(*l) - fold(*r);
+    if (difference != 0 || *l == 0) return difference;
   }
 }
+
+}  // namespace PNFC::Strings
+
+int32_t TXString::CompareNoCase(const char* text) const { return PNFC::Strings::CompareNoCase(text_, text); }
 
 void TXString::MakeUpper() {
   ByteKindWalker walker;
