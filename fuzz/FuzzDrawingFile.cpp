@@ -10,6 +10,7 @@
 #include "planora/standin/DrawingFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::RememberInput(data, size);
   fuzz::WriteRunFile("input.drawing", std::string_view(reinterpret_cast<const char*>(data), size));
   standin::Host host;
   if (!standin::OpenDrawingFile(host, fuzz::RunFolder() / "input.drawing").empty()) return 0;

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzHost.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +44,17 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+void RememberInput(const uint8_t* data, std::size_t size) {
+  static const int file = [] {
+    const char* path = std::getenv("FORMWRIGHT_FUZZ_CURRENT_INPUT");
+    return path == nullptr ? -1 : ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  }();
+  if (file < 0) return;
+  // Two calls per input: cheap beside a stand-in host made for each input.
+  if (::pwrite(file, data, size, 0) != static_cast<ssize_t>(size) || ::ftruncate(file, static_cast<off_t>(size)) != 0)
+    Fail("cannot keep the current input");
+}
 
 const std::filesystem::path& RunFolder() {
   static const RunFolderHolder holder;

@@ -14,6 +14,11 @@
 
 namespace fuzz {
 
+// Keeps the input about to run in the file that FORMWRIGHT_FUZZ_CURRENT_INPUT names (when
+// set), so that a run killed from outside, stuck where libFuzzer's own timeout cannot
+// save its input, still leaves the input behind. Every target calls it first.
+void RememberInput(const uint8_t* data, std::size_t size);
+
 // A folder under the system's temporary folder, made on first use and removed when the
 // process ends.
 const std::filesystem::path& RunFolder();

@@ -35,6 +35,7 @@ void ReplaceLayoutData(standin::Host& host, const uint8_t* data, std::size_t siz
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::RememberInput(data, size);
   standin::Host host;
   if (const std::string error = standin::OpenDrawingFile(host, FORMWRIGHT_SOURCE_DIR "/examples/sample.drawing");
       !error.empty())

@@ -41,6 +41,7 @@ std::string ReadRunFile(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::RememberInput(data, size);
   const std::string input = "input" FORMWRIGHT_FUZZ_EXTENSION;
   fuzz::WriteRunFile(input, std::string_view(reinterpret_cast<const char*>(data), size));
   std::string firstExport;

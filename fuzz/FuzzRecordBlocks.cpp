@@ -43,6 +43,7 @@ bool IsTextType(int16_t type) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::RememberInput(data, size);
   if (size < 2) return 0;
   const int32_t major = kMajorVersions[data[0] % std::size(kMajorVersions)];
   const std::size_t newTextLength = data[1] * 4u;

@@ -11,6 +11,7 @@
 #include "planora/standin/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::RememberInput(data, size);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> entries = standin::ParseStringList(text);
 
