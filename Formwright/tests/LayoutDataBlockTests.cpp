@@ -26,12 +26,6 @@ Bytes Concat(Bytes first, const Bytes& second) {
   return first;
 }
 
-Bytes StreamOf(const CLayoutData& layout) {
-  Bytes stream(layout.GetSerializedSize());
-  layout.WriteTo(stream.data());
-  return stream;
-}
-
 // A layout with every stored setting away from its initial value, tables out of order
 // and texts whose letter case matters.
 CLayoutData ChangedLayout() {

@@ -19,12 +19,6 @@ using PNFC::Tools::PNDataGroup;
 using PNFC::Tools::PNDataSerializer;
 using PNFC::Tools::PNDataValue;
 
-Bytes StreamOf(const CLayoutData& layout) {
-  Bytes stream(layout.GetSerializedSize());
-  EXPECT_EQ(layout.WriteTo(stream.data()), stream.size());
-  return stream;
-}
-
 bool ReadInto(CLayoutData& layout, const Bytes& stream) {
   return layout.ReadFrom(stream.data(), static_cast<uint32_t>(stream.size()));
 }

@@ -103,6 +103,12 @@ Bytes HeaderPattern() {
   return header;
 }
 
+Bytes StreamOf(const Formwright::CLayoutData& layout) {
+  Bytes stream(layout.GetSerializedSize());
+  EXPECT_EQ(layout.WriteTo(stream.data()), stream.size());
+  return stream;
+}
+
 Planora::HostHandle LayoutDataTest::Layer() { return host_.Drawing().Content().ActiveLayer(); }
 
 Planora::HostHandle LayoutDataTest::AttachBlock(const Bytes& bytes) {

@@ -27,6 +27,10 @@ void ExpectSameLayout(const Formwright::CLayoutData& actual, const Formwright::C
 // The 44 bytes a test puts in front of a stream, so it can tell that nobody wrote them.
 Bytes HeaderPattern();
 
+// The layout's stream as the layer's block stores it after the header; a write of
+// another length than the layout announces fails the test.
+Bytes StreamOf(const Formwright::CLayoutData& layout);
+
 class LayoutDataTest : public ModelTest {
  protected:
   Planora::HostHandle Layer();

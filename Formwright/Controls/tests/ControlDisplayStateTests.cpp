@@ -82,13 +82,6 @@ const std::vector<DisplayCase>& DisplayCases() {
   return cases;
 }
 
-std::string Lower(const char* text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  return lower;
-}
-
 using ControlDisplayStateTest = ControlsTest;
 
 TEST_F(ControlDisplayStateTest, EachTypeShowsItsParametersAfterTheCommonOnes) {

@@ -19,9 +19,6 @@ using namespace Formwright;
 namespace Svc = Planora::Services;
 namespace ObjectType = standin::ObjectType;
 
-constexpr uint16_t kRedIndex = 180;
-constexpr uint16_t kBlackIndex = 0;
-constexpr uint16_t kGrey200Index = 255;
 constexpr int16_t kNoFill = 0;
 constexpr int16_t kSolidFill = 1;
 constexpr int16_t kSolidPen = 2;

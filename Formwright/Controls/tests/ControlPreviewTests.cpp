@@ -26,9 +26,6 @@ using namespace Formwright;
 namespace Svc = Planora::Services;
 namespace ObjectType = standin::ObjectType;
 
-constexpr uint16_t kRedIndex = 180;
-constexpr uint16_t kBlackIndex = 0;
-constexpr uint16_t kGrey200Index = 255;
 
 // An owner whose links note what the preview had done by the time they were updated.
 class LinkWatchingOwner : public CFWControl {

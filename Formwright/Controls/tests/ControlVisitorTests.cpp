@@ -22,13 +22,6 @@ std::vector<std::string> Operations(const RecordingVisitor& visitor) {
   return operations;
 }
 
-std::string Lower(const char* text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  return lower;
-}
-
 using ControlVisitorTest = ControlsTest;
 
 TEST_F(ControlVisitorTest, EveryTypeCallsItsOwnOperationOnceWithItsSettings) {

@@ -1,5 +1,7 @@
 #include "Formwright/Controls/tests/ControlsTestFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <variant>
 
 #include "Formwright/ControlData/ControlParameters.h"
@@ -88,6 +90,13 @@ const std::vector<std::string>& CommonDisplayStateCalls() {
       "hide 7", "hide 29", "flag 2 off", "hide 26", "hide 27", "hide 28",
   };
   return calls;
+}
+
+std::string Lower(const char* text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  return lower;
 }
 
 }  // namespace controls_test

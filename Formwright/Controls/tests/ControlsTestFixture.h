@@ -47,4 +47,12 @@ class ControlsTest : public model_test::ModelTest {
 // The display-state calls that every control starts with.
 const std::vector<std::string>& CommonDisplayStateCalls();
 
+// The text in lower case (ASCII), as a type name may be written.
+std::string Lower(const char* text);
+
+// The palette's indices of the colours the previews draw with.
+constexpr uint16_t kRedIndex = 180;
+constexpr uint16_t kBlackIndex = 0;
+constexpr uint16_t kGrey200Index = 255;
+
 }  // namespace controls_test

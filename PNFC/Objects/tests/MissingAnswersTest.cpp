@@ -35,7 +35,7 @@ using PNFC::Math::PNTransformMatrix;
 namespace Svc = Planora::Services;
 namespace Type = standin::ObjectType;
 
-constexpr double kUnset = PNFC::Math::kUnsetCoordinate;
+using PNFC::Math::kUnsetCoordinate;
 
 using MissingAnswersTest = OperationsTest;
 
@@ -45,7 +45,7 @@ struct Subjects {
   HostHandle layer = nullptr, group = nullptr, record = nullptr, format = nullptr, control = nullptr;
 };
 
-bool IsUnset(const PNPoint2D& p) { return p.x == kUnset && p.y == kUnset; }
+bool IsUnset(const PNPoint2D& p) { return p.x == kUnsetCoordinate && p.y == kUnsetCoordinate; }
 
 bool IsIdentity(const PNTransformMatrix& m) {
   const PNTransformMatrix identity;
@@ -101,7 +101,7 @@ const std::vector<Case>& Cases() {
       {"locus points",
        [](const Subjects& s) {
          const PNPoint3D p = PNLocus3DObj(s.locus3D).GetPoint();
-         return IsUnset(PNLocus2DObj(s.locus2D).GetPoint()) && p.x == kUnset && p.y == kUnset && p.z == kUnset;
+         return IsUnset(PNLocus2DObj(s.locus2D).GetPoint()) && p.x == kUnsetCoordinate && p.y == kUnsetCoordinate && p.z == kUnsetCoordinate;
        }},
       {"layer elevation", [](const Subjects& s) { return PNLayerObj(s.layer).GetElevation() == 0; }},
       {"group members", [](const Subjects& s) { return PNGroupObj(s.group).GetMemberIterator().GetCurrent() == nullptr; }},

@@ -29,7 +29,7 @@ using ::testing::IsEmpty;
 namespace Svc = Planora::Services;
 namespace Type = standin::ObjectType;
 
-constexpr double kUnset = PNFC::Math::kUnsetCoordinate;
+using PNFC::Math::kUnsetCoordinate;
 
 void ExpectPoint(const PNPoint2D& point, double x, double y) {
   EXPECT_EQ(point.x, x);
@@ -172,8 +172,8 @@ TEST_F(ObjectsTest, ARectangleReadsAsFourCornersAndGrowsToHoldWhatIsWrittenToIt)
   ExpectPoint(rectangle.GetVertex(1), 20, 10);
   ExpectPoint(rectangle.GetVertex(2), 20, 0);
   ExpectPoint(rectangle.GetVertex(3), 0, 0);
-  ExpectPoint(rectangle.GetVertex(5), kUnset, kUnset);
-  ExpectPoint(rectangle.GetVertex(-1), kUnset, kUnset);
+  ExpectPoint(rectangle.GetVertex(5), kUnsetCoordinate, kUnsetCoordinate);
+  ExpectPoint(rectangle.GetVertex(-1), kUnsetCoordinate, kUnsetCoordinate);
   EXPECT_TRUE(rectangle.IsCornerVertex(2));
   EXPECT_FALSE(rectangle.IsArcVertex(2));
   EXPECT_FALSE(rectangle.IsCurveVertex1(2));
@@ -227,7 +227,7 @@ TEST_F(ObjectsTest, PolygonVerticesAreWrittenAndReadByKindFromIndexZero) {
     EXPECT_EQ(polygon.GetArcRadius(i), expected[i].radius);
   }
   // Beyond the last vertex Planora answers nothing: no point, and no kind at all.
-  ExpectPoint(polygon.GetVertex(4), kUnset, kUnset);
+  ExpectPoint(polygon.GetVertex(4), kUnsetCoordinate, kUnsetCoordinate);
   EXPECT_FALSE(polygon.IsCornerVertex(4));
   EXPECT_FALSE(polygon.IsArcVertex(4));
 }

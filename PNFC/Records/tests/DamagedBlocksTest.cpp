@@ -23,12 +23,12 @@ void Poke(std::vector<uint8_t>& block, std::size_t at, T value) {
 }
 
 // Field 1 an integer at 0, field 2 a text at 4, field 3 a text at 8, field 4 a real at 12.
-const std::vector<FieldEntry> kFields =
+const std::vector<FieldEntry> kDamagedBlockFields =
     standin::LayOutFields({{1, "Count"}, {4, "Label"}, {4, "Note"}, {3, "Width"}});
 const std::vector<FieldData> kValues = {5, std::string("label"), std::string("note"), 1.5};
 
 std::size_t EntryAt(int index) { return kFirstEntryAt + 28 * (index - 1); }
-std::size_t SlotAt(int index) { return kValueAreaAt + kFields[index - 1].valueOffset; }
+std::size_t SlotAt(int index) { return kValueAreaAt + kDamagedBlockFields[index - 1].valueOffset; }
 
 const std::vector<int16_t> kAll = {1, 2, 3, 4};
 
@@ -52,7 +52,7 @@ const DamageCase kCases[] = {
     {"value offset past the record", [](auto& format, auto&) { Poke(format, EntryAt(4) + 2, int16_t{30000}); }, 4,
      {4}, {2, 3, 4}},
     {"record ending inside a value",
-     [](auto&, auto& record) { record.resize(kValueAreaAt + kFields[3].valueOffset + 5); }, 4, {2, 3, 4}, {2, 3, 4}},
+     [](auto&, auto& record) { record.resize(kValueAreaAt + kDamagedBlockFields[3].valueOffset + 5); }, 4, {2, 3, 4}, {2, 3, 4}},
     {"text slot past the record", [](auto&, auto& record) { Poke(record, SlotAt(2) + 2, int16_t{30000}); }, 4, {2}, {}},
     {"text longer than the record", [](auto&, auto& record) { Poke(record, SlotAt(2), int16_t{3000}); }, 4, {2}, {}},
     {"negative text length", [](auto&, auto& record) { Poke(record, SlotAt(2), int16_t{-2}); }, 4, {2}, {}},
@@ -72,8 +72,8 @@ FieldData NewValueOf(int32_t type) {
 class DamagedBlocksTest : public RecordsTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedBlocksTest, AreRefusedWithoutCrashOrChange) {
-  std::vector<uint8_t> formatBytes = standin::BuildFormatBlock(13, kFields, true);
-  std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kFields, kValues);
+  std::vector<uint8_t> formatBytes = standin::BuildFormatBlock(13, kDamagedBlockFields, true);
+  std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kDamagedBlockFields, kValues);
   GetParam().damage(formatBytes, recordBytes);
   const HostHandle format = AddFormatBytes(formatBytes);
   const HostHandle recordHandle = AddRecordBytes(format, recordBytes);
@@ -83,11 +83,11 @@ TEST_P(DamagedBlocksTest, AreRefusedWithoutCrashOrChange) {
   for (int16_t index = 1; index <= 4; ++index) {
     SCOPED_TRACE("reading field " + std::to_string(index));
     const FieldData expected = Contains(GetParam().refusedReads, index) ? FieldData{} : kValues[index - 1];
-    EXPECT_EQ(ReadThroughFramework(record, index, kFields[index - 1].type), expected);
+    EXPECT_EQ(ReadThroughFramework(record, index, kDamagedBlockFields[index - 1].type), expected);
   }
   for (int16_t index = 1; index <= 4; ++index) {
     SCOPED_TRACE("writing field " + std::to_string(index));
-    const int32_t type = kFields[index - 1].type;
+    const int32_t type = kDamagedBlockFields[index - 1].type;
     const std::vector<uint8_t> before = Bytes(recordHandle);
     if (Contains(GetParam().refusedWrites, index)) {
       EXPECT_FALSE(WriteThroughFramework(record, index, type, NewValueOf(type)));
@@ -108,24 +108,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlocksTest, ::testing::ValuesIn(kCases),
                          });
 
 TEST_F(RecordsTest, ATextSlotPointingOutsideTheRecordIsTakenAsEmptyWhenAnotherTextIsWritten) {
-  std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kFields, kValues);
+  std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kDamagedBlockFields, kValues);
   Poke(recordBytes, SlotAt(2) + 2, int16_t{30000});
-  const HostHandle format = AddFormat(kFields);
+  const HostHandle format = AddFormat(kDamagedBlockFields);
   const HostHandle recordHandle = AddRecordBytes(format, recordBytes);
   TRecordHandler record(recordHandle);
   ASSERT_TRUE(WriteThroughFramework(record, 3, 4, std::string("rewritten")));
-  EXPECT_EQ(Decode(recordHandle, kFields, 2), FieldData{std::string()});
-  EXPECT_EQ(Decode(recordHandle, kFields, 3), FieldData{std::string("rewritten")});
-  EXPECT_EQ(Decode(recordHandle, kFields, 4), FieldData{1.5});
+  EXPECT_EQ(Decode(recordHandle, kDamagedBlockFields, 2), FieldData{std::string()});
+  EXPECT_EQ(Decode(recordHandle, kDamagedBlockFields, 3), FieldData{std::string("rewritten")});
+  EXPECT_EQ(Decode(recordHandle, kDamagedBlockFields, 4), FieldData{1.5});
 }
 
 TEST_F(RecordsTest, AReadThatFailsOnTheRecordStillTakesTheFieldsStyle) {
-  std::vector<FieldEntry> fields = kFields;
+  std::vector<FieldEntry> fields = kDamagedBlockFields;
   fields[0].style = 6;
   fields[0].accuracy = 2;
   fields[0].valueOffset = -4;
   const HostHandle format = AddFormat(fields);
-  TRecordHandler record(AddRecordBytes(format, standin::BuildRecordBlock(13, kFields, kValues)));
+  TRecordHandler record(AddRecordBytes(format, standin::BuildRecordBlock(13, kDamagedBlockFields, kValues)));
   TFieldValue holder(1, 0, 0);
   ASSERT_TRUE(holder.SetLong(41));
   EXPECT_FALSE(record.GetFieldValue(1, holder));
@@ -140,7 +140,7 @@ TEST_F(RecordsTest, AReadThatFailsOnTheRecordStillTakesTheFieldsStyle) {
 }
 
 TEST_F(RecordsTest, AFieldNameWithADamagedLengthIsHandedOutWithinItsBuffer) {
-  std::vector<uint8_t> formatBytes = standin::BuildFormatBlock(13, kFields, true);
+  std::vector<uint8_t> formatBytes = standin::BuildFormatBlock(13, kDamagedBlockFields, true);
   formatBytes[EntryAt(2) + 6] = 200;
   const TFormatHandler format(AddFormatBytes(formatBytes));
   unsigned char name[22];

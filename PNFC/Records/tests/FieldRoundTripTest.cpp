@@ -16,7 +16,7 @@ struct FieldCase {
 
 // Types that hold nothing or that no holder takes sit between the others, so that a
 // wrong offset or a text lost in repacking shows on their neighbours.
-const std::vector<FieldCase> kFields = {
+const std::vector<FieldCase> kRoundTripFields = {
     {1, 123456, -7},
     {2, true, false},
     {3, 2.5, -1e-300},
@@ -59,13 +59,13 @@ bool Readable(const FieldCase& field) { return !std::holds_alternative<std::mono
 class FieldRoundTripTest : public RecordsKindTest {};
 
 TEST_P(FieldRoundTripTest, ValuesTheStandInStoredReadBackThroughTheFramework) {
-  const std::vector<FieldEntry> fields = FieldsOf(kFields);
+  const std::vector<FieldEntry> fields = FieldsOf(kRoundTripFields);
   const HostHandle format = AddFormat(fields);
-  const TRecordHandler record(AddRecord(format, fields, StoredValues(kFields)));
-  ASSERT_EQ(record.GetNumFields(), static_cast<int16_t>(kFields.size()));
+  const TRecordHandler record(AddRecord(format, fields, StoredValues(kRoundTripFields)));
+  ASSERT_EQ(record.GetNumFields(), static_cast<int16_t>(kRoundTripFields.size()));
 
   for (int16_t index = 1; index <= record.GetNumFields(); ++index) {
-    const FieldCase& field = kFields[index - 1];
+    const FieldCase& field = kRoundTripFields[index - 1];
     SCOPED_TRACE("field type " + std::to_string(field.type));
     EXPECT_EQ(record.GetFieldType(index), field.type);
     TFieldValue holder(field.type, 0, 0);
@@ -82,21 +82,21 @@ TEST_P(FieldRoundTripTest, ValuesTheStandInStoredReadBackThroughTheFramework) {
 }
 
 TEST_P(FieldRoundTripTest, ValuesTheFrameworkWritesAreFoundByTheStandInAndNothingElseMoves) {
-  const std::vector<FieldEntry> fields = FieldsOf(kFields);
+  const std::vector<FieldEntry> fields = FieldsOf(kRoundTripFields);
   const HostHandle format = AddFormat(fields);
-  const HostHandle recordHandle = AddRecord(format, fields, StoredValues(kFields));
+  const HostHandle recordHandle = AddRecord(format, fields, StoredValues(kRoundTripFields));
   TRecordHandler record(recordHandle);
 
-  for (int16_t index = 1; index <= static_cast<int16_t>(kFields.size()); ++index) {
-    const FieldCase& field = kFields[index - 1];
+  for (int16_t index = 1; index <= static_cast<int16_t>(kRoundTripFields.size()); ++index) {
+    const FieldCase& field = kRoundTripFields[index - 1];
     if (!Readable(field)) continue;
     SCOPED_TRACE("writing field type " + std::to_string(field.type));
     TFieldValue holder(field.type, 9, 4);
     AssignValue(holder, field.written);
     ASSERT_TRUE(record.SetFieldValue(index, holder));
 
-    for (int other = 1; other <= static_cast<int>(kFields.size()); ++other) {
-      const FieldCase& expected = kFields[other - 1];
+    for (int other = 1; other <= static_cast<int>(kRoundTripFields.size()); ++other) {
+      const FieldCase& expected = kRoundTripFields[other - 1];
       if (std::holds_alternative<std::monostate>(expected.stored)) continue;
       const bool rewritten = Readable(expected) && other <= index;
       EXPECT_EQ(Decode(recordHandle, fields, other), rewritten ? expected.written : expected.stored)
@@ -107,10 +107,10 @@ TEST_P(FieldRoundTripTest, ValuesTheFrameworkWritesAreFoundByTheStandInAndNothin
   // The style and accuracy of each written field went to the format (lengths always take style 5).
   const auto decoded = standin::DecodeFormatBlock(FormatKind(), Bytes(format));
   ASSERT_TRUE(decoded.has_value());
-  for (std::size_t i = 0; i < kFields.size(); ++i) {
-    const bool isLength = kFields[i].type == 7 || kFields[i].type == 10 || kFields[i].type == 11;
-    EXPECT_EQ(decoded->fields[i].style, !Readable(kFields[i]) ? 7 : isLength ? 5 : 9) << "field " << i + 1;
-    EXPECT_EQ(decoded->fields[i].accuracy, Readable(kFields[i]) ? 4 : 3) << "field " << i + 1;
+  for (std::size_t i = 0; i < kRoundTripFields.size(); ++i) {
+    const bool isLength = kRoundTripFields[i].type == 7 || kRoundTripFields[i].type == 10 || kRoundTripFields[i].type == 11;
+    EXPECT_EQ(decoded->fields[i].style, !Readable(kRoundTripFields[i]) ? 7 : isLength ? 5 : 9) << "field " << i + 1;
+    EXPECT_EQ(decoded->fields[i].accuracy, Readable(kRoundTripFields[i]) ? 4 : 3) << "field " << i + 1;
   }
 }
 

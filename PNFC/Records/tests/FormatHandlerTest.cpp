@@ -14,7 +14,7 @@ namespace Svc = Planora::Services;
 
 const std::string kTwentyOne = "ABCDEFGHIJKLMNOPQRSTU";
 
-const std::vector<FieldEntry> kFields = standin::LayOutFields({
+const std::vector<FieldEntry> kHandledFields = standin::LayOutFields({
     {4, "Label", 1, 2},
     {2, "Visible", 3, 4},
     {3, kTwentyOne.substr(0, 20), 5, 6},
@@ -22,7 +22,7 @@ const std::vector<FieldEntry> kFields = standin::LayOutFields({
 });
 
 TEST_F(RecordsTest, FindFieldComparesTheFirst20CharactersWithoutCase) {
-  const TFormatHandler format(AddFormat(kFields));
+  const TFormatHandler format(AddFormat(kHandledFields));
   struct {
     std::string name;
     int16_t index;
@@ -40,7 +40,7 @@ TEST_F(RecordsTest, FindFieldComparesTheFirst20CharactersWithoutCase) {
 }
 
 TEST_F(RecordsTest, FieldNamesStylesAndTypesComeFromTheEntries) {
-  const HostHandle formatHandle = AddFormat(kFields);
+  const HostHandle formatHandle = AddFormat(kHandledFields);
   TFormatHandler format(formatHandle);
   unsigned char name[22];
   format.GetFieldName(2, name);
@@ -70,7 +70,7 @@ TEST_F(RecordsTest, FieldNamesStylesAndTypesComeFromTheEntries) {
 }
 
 TEST_F(RecordsTest, TheFormatNameIsPlanoras) {
-  const HostHandle formatHandle = AddFormat(kFields);
+  const HostHandle formatHandle = AddFormat(kHandledFields);
   drawing_.names[formatHandle] = "FormwrightControl";
   unsigned char name[256] = {};
   TFormatHandler(formatHandle).GetFormatName(name);
@@ -81,14 +81,14 @@ class ParametricFlagTest : public RecordsKindTest {};
 
 TEST_P(ParametricFlagTest, IsReadWhereTheKindHasOne) {
   const bool kindHasFlag = GetParam() >= 8;
-  EXPECT_EQ(TFormatHandler(AddFormat(kFields, true)).IsParametricFormat(), kindHasFlag);
-  EXPECT_FALSE(TFormatHandler(AddFormat(kFields, false)).IsParametricFormat());
+  EXPECT_EQ(TFormatHandler(AddFormat(kHandledFields, true)).IsParametricFormat(), kindHasFlag);
+  EXPECT_FALSE(TFormatHandler(AddFormat(kHandledFields, false)).IsParametricFormat());
 }
 
 TEST_P(ParametricFlagTest, AFormatOfAnotherKindIsNotValid) {
   // Kind 6 marks its blocks in a 16-bit word, the later kinds in byte 13 alone.
   const int32_t otherKind = FormatKind() == 6 ? 13 : 6;
-  const TFormatHandler format(AddFormatBytes(standin::BuildFormatBlock(otherKind, kFields, true)));
+  const TFormatHandler format(AddFormatBytes(standin::BuildFormatBlock(otherKind, kHandledFields, true)));
   EXPECT_FALSE(format.GetLayout().valid);
   EXPECT_EQ(format.GetNumFields(), 0);
 }
@@ -96,12 +96,12 @@ TEST_P(ParametricFlagTest, AFormatOfAnotherKindIsNotValid) {
 INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, ParametricFlagTest, kMajorVersionsOfEveryKind);
 
 TEST_F(RecordsTest, DefaultValuesComeFromTheFormatsFirstRecord) {
-  const HostHandle format = AddFormat(kFields);
+  const HostHandle format = AddFormat(kHandledFields);
   const TFormatHandler handler(format);
   TFieldValue label(4, 0, 0);
   EXPECT_FALSE(handler.GetDefaultFieldValue(1, label));  // no default record yet
 
-  drawing_.defaultRecordOf[format] = AddRecord(format, kFields, {std::string("default"), true, 1.25, 3});
+  drawing_.defaultRecordOf[format] = AddRecord(format, kHandledFields, {std::string("default"), true, 1.25, 3});
   ASSERT_TRUE(handler.GetDefaultFieldValue(1, label));
   EXPECT_EQ(ValueOf(label), FieldData{std::string("default")});
   EXPECT_EQ(label.GetStyle(), 1);
@@ -116,9 +116,9 @@ TEST_F(RecordsTest, DefaultValuesComeFromTheFormatsFirstRecord) {
 class ScratchFormatTest : public RecordsTest {
  protected:
   void WriteOneField(bool parametric, bool withParent) {
-    const HostHandle format = AddFormat(kFields, parametric);
+    const HostHandle format = AddFormat(kHandledFields, parametric);
     if (withParent) drawing_.parentOf[format] = format;
-    TRecordHandler record(AddRecord(format, kFields, {std::string("x"), false, 0.0, 0}));
+    TRecordHandler record(AddRecord(format, kHandledFields, {std::string("x"), false, 0.0, 0}));
     host_.Recorder().Clear();
     ASSERT_TRUE(WriteThroughFramework(record, 2, 2, true));
   }

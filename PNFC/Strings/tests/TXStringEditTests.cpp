@@ -31,7 +31,7 @@ TEST_P(EditTest, GivesTheExpectedText) {
   ExpectSound(s);
 }
 
-std::string Name(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+std::string EditCaseName(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, EditTest,
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AssignNullText", "old", [](TXString& s) { s = static_cast<const char*>(nullptr); }, ""},
         EditCase{"ClearKeepingBuffer", "abc", [](TXString& s) { s.Clear(true); }, ""},
         EditCase{"ClearShrinking", "abc", [](TXString& s) { s.Clear(false); }, ""}),
-    Name);
+    EditCaseName);
 
 // An argument that points into the string itself must be read before the text moves.
 class AliasingTest : public EditTest {};
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"FormatOwnTextInline", "abc", [](TXString& s) { s.Format("%s!%s", s.GetText(), s.GetText()); },
                  "abc!abc"},
         EditCase{"FormatOwnTextOnHeap", kLong, [](TXString& s) { s.Format("<%s>", s.GetText()); }, "<" + kLong + ">"}),
-    Name);
+    EditCaseName);
 
 TEST_F(StringsTest, PlusJoinsLeftThenRight) {
   const TXString left("ab");

@@ -27,7 +27,7 @@ TEST_P(SearchTest, AnswersTheIndex) {
   EXPECT_EQ(c.search(s), c.expected);
 }
 
-std::string Name(const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; }
+std::string SearchCaseName(const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, SearchTest,
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FirstNotOfStringSet", "aab", [](const TXString& s) { return s.FindFirstNotOf(TXString("a")); }, 2},
         SearchCase{"LastNotOfBlanks", " a b \t", [](const TXString& s) { return s.FindLastNotOf(" \t"); }, 3},
         SearchCase{"LastNotOfWhenAllAre", "\t\t", [](const TXString& s) { return s.FindLastNotOf(" \t"); }, -1}),
-    Name);
+    SearchCaseName);
 
 TEST_F(StringsTest, MidCutsAtTheEnd) {
   const TXString s("abc");

@@ -60,19 +60,19 @@ TEST_F(ExportFlowTest, CancelledChooserWritesAndShowsNothing) {
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
 }
 
-struct RefusalCase {
+struct RefusedFileCase {
   const char* title;
   bool scriptRefused;
   bool rezRefused;
   const char* named;  // the file the alert names
 };
 
-class RefusedFileTest : public ExportFlowTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusedFileTest : public ExportFlowTest, public ::testing::WithParamInterface<RefusedFileCase> {};
 
 // A file that exists and has Planora's second state is not written over; neither file
 // is written, and the alert names the script when both are refused.
 TEST_P(RefusedFileTest, NothingIsWrittenAndTheFileIsNamed) {
-  const RefusalCase& refusal = GetParam();
+  const RefusedFileCase& refusal = GetParam();
   for (const char* name : {"Locked.pls", "Locked.r"}) Touch(RunFolder() / name);
   host_.Files().SetSecondState(RunFolder() / "Locked.pls", refusal.scriptRefused);
   host_.Files().SetSecondState(RunFolder() / "Locked.r", refusal.rezRefused);
@@ -86,9 +86,9 @@ TEST_P(RefusedFileTest, NothingIsWrittenAndTheFileIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
-                         ::testing::Values(RefusalCase{"Script", true, false, "Locked.pls"},
-                                           RefusalCase{"Rez", false, true, "Locked.r"},
-                                           RefusalCase{"Both", true, true, "Locked.pls"}),
+                         ::testing::Values(RefusedFileCase{"Script", true, false, "Locked.pls"},
+                                           RefusedFileCase{"Rez", false, true, "Locked.r"},
+                                           RefusedFileCase{"Both", true, true, "Locked.pls"}),
                          [](const auto& info) { return std::string(info.param.title); });
 
 // The second state alone, on a file that does not exist yet, refuses nothing.

@@ -34,7 +34,7 @@ constexpr const char* kEmptyProcedure = "PROCEDURE RUN_FW6TestDialog;\nBEGIN\nEN
 
 // Everything that could end a PlanoScript literal, comment or statement, a backslash
 // at its end, and directives a formatter would act on; no line break.
-const std::string kHostile = "say \"hi\" 'x' {y} (z), a;b */ %s%n%d end\\";
+const std::string kHostileOneLine = "say \"hi\" 'x' {y} (z), a;b */ %s%n%d end\\";
 
 class TestScriptFlowTest : public TestScriptTest {
  protected:
@@ -73,23 +73,23 @@ class TestScriptFlowTest : public TestScriptTest {
 };
 
 TEST_F(TestScriptFlowTest, HostileTextsAreLiteralsThatReadBackAsTyped) {
-  LayOut({{kParamLabel, Text(kHostile.c_str())}, {kParamHelpText, Text(("help " + kHostile).c_str())}},
+  LayOut({{kParamLabel, Text(kHostileOneLine.c_str())}, {kParamHelpText, Text(("help " + kHostileOneLine).c_str())}},
          {{kParamValue, Text("it's;{x};a\\b;")}},
          {{kParamValue, Text("TRUE;TRUE;FALSE;O'Neil &AMP co.50.0.['&DCM',TRUE,0,1]b&DOT\\,TRUE,0,1];")}});
   CLayoutData layout;
-  layout.Title = ("title " + kHostile).c_str();
-  layout.OKText = ("ok " + kHostile).c_str();
-  layout.CancelHelpText = ("cancelhelp " + kHostile).c_str();
+  layout.Title = ("title " + kHostileOneLine).c_str();
+  layout.OKText = ("ok " + kHostileOneLine).c_str();
+  layout.CancelHelpText = ("cancelhelp " + kHostileOneLine).c_str();
   SaveLayout(layout);
 
   const std::string script = ExportTestScript();
   EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
   EXPECT_THAT(LinesOutsideTestScriptTemplates(script), IsEmpty());
-  EXPECT_EQ(TextOfBranch(script, 1001), "ok " + kHostile);
-  EXPECT_EQ(TextOfBranch(script, 1003), "title " + kHostile);
-  EXPECT_EQ(TextOfBranch(script, 1004), kHostile);
-  EXPECT_EQ(TextOfBranch(script, 2002), "cancelhelp " + kHostile);
-  EXPECT_EQ(TextOfBranch(script, 2004), "help " + kHostile);
+  EXPECT_EQ(TextOfBranch(script, 1001), "ok " + kHostileOneLine);
+  EXPECT_EQ(TextOfBranch(script, 1003), "title " + kHostileOneLine);
+  EXPECT_EQ(TextOfBranch(script, 1004), kHostileOneLine);
+  EXPECT_EQ(TextOfBranch(script, 2002), "cancelhelp " + kHostileOneLine);
+  EXPECT_EQ(TextOfBranch(script, 2004), "help " + kHostileOneLine);
   EXPECT_THAT(script, HasSubstr("            AddChoice( dialog, kPopup, 'it''s', 0 );\n"
                                 "            AddChoice( dialog, kPopup, '{x}', 1 );\n"
                                 "            AddChoice( dialog, kPopup, 'a\\b', 2 );\n"));

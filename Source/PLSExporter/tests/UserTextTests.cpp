@@ -181,14 +181,14 @@ TEST_F(UserTextTest, NamesKeepOnlyIdentifierCharactersWhereverTheyAreWritten) {
               ElementsAre("    v    :INTEGER;", "      v    := 2;", "      v    := 1;"));
 }
 
-struct RefusalCase {
+struct RefusedTextCase {
   const char* title;
   std::vector<std::pair<int32_t, FieldData>> text;  // parameters of the static text
   std::vector<std::pair<int32_t, FieldData>> edit;  // of the integer edit box
   const char* alerted;                              // part of the alert's text
 };
 
-class RefusedTextTest : public UserTextTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusedTextTest : public UserTextTest, public ::testing::WithParamInterface<RefusedTextCase> {};
 
 TEST_P(RefusedTextTest, AlertNamesTheControlAndNothingIsWritten) {
   LayOut(GetParam().text, GetParam().edit);
@@ -201,22 +201,22 @@ TEST_P(RefusedTextTest, AlertNamesTheControlAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Places, RefusedTextTest,
     ::testing::Values(
-        RefusalCase{
+        RefusedTextCase{
             "NameWithoutIdentifierCharacters", {{kParamCtrlName, Text("-{}-")}}, {}, "the name of control 5 \"-{}-\""},
-        RefusalCase{"WidthEndingTheStatement",
+        RefusedTextCase{"WidthEndingTheStatement",
                     {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5); Evil(")}},
                     {},
                     "the width of control 5 \"Text\" is \"5); Evil(\""},
-        RefusalCase{"WidthWithALineBreak",
+        RefusedTextCase{"WidthWithALineBreak",
                     {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5\nEvil")}},
                     {},
                     "the width of control 5 \"Text\""},
-        RefusalCase{"IntegerValueOpeningAComment", {}, {{kParamValue, Text("1 {")}}, "the value of control 6 \"Edit\""},
-        RefusalCase{"OffsetWithAQuote", {}, {{kParamVertOffset, Text("2'")}}, "the vertical offset of control 6"},
-        RefusalCase{"OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
-        RefusalCase{
+        RefusedTextCase{"IntegerValueOpeningAComment", {}, {{kParamValue, Text("1 {")}}, "the value of control 6 \"Edit\""},
+        RefusedTextCase{"OffsetWithAQuote", {}, {{kParamVertOffset, Text("2'")}}, "the vertical offset of control 6"},
+        RefusedTextCase{"OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
+        RefusedTextCase{
             "AlignmentGroupWithABrace", {{kParamAlignGroup, Text("1}")}}, {}, "the alignment group of control 5"},
-        RefusalCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"}),
+        RefusedTextCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(UserTextTest, NumbersTheScriptDoesNotWriteAreNotLookedAt) {

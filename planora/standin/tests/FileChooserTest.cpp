@@ -20,8 +20,6 @@ using standin::kChooserCancelled;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<size_t>(text.GetLength())); }
-
 class FileChooserTest : public RunFolderTest {
  protected:
   void SetUp() override {

@@ -19,8 +19,6 @@ using Planora::IHostFilePath;
 using standin::FileEvent;
 using standin::kFileOperationFailed;
 
-std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<size_t>(text.GetLength())); }
-
 class FileReadingTest : public RunFolderTest {
  protected:
   IHostFilePath* PathTo(const std::string& name) { return standin::NewFilePath(host_, folder_ / name); }

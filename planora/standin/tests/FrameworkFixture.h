@@ -6,8 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Strings/TXString.h"
 #include "planora/standin/Host.h"
+
+// The text of one of the framework's strings, read through its own accessors.
+inline std::string Text(const TXString& text) {
+  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
 
 class FrameworkTest : public ::testing::Test {
  protected:

@@ -62,8 +62,6 @@ class Held {
 using Element = Held<IHostXMLElement>;
 using Document = Held<IHostXMLDocument>;
 
-std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<size_t>(text.GetLength())); }
-
 // The program's side of the XML buffer: a text, and a note of every call.
 struct TestBuffer {
   IXMLFileIOBuffer face;
