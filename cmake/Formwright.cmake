@@ -37,25 +37,37 @@ function(formwright_add_module target)
   endif()
 endfunction()
 
+# How a test program compiles. GoogleTest's and GoogleMock's headers cost more than most
+# test files themselves, so each test program compiles them once, as a
+# precompiled header, and its files in batches (one translation unit per batch), which
+# also reads the tree's own headers once per batch. Test files therefore keep their
+# file-local names distinct within their program.
+function(formwright_test_compilation target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # A GoogleTest executable registered with CTest.
 function(formwright_add_test target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  # A cross build lists its tests when they run, through the emulator, so that building
-  # needs none.
+  formwright_test_compilation(${target})
   # Temporary folders inside the build folder: two builds testing at once never share one,
   # and nothing of a test run is left in the system's temporary folder.
   set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY "${temporary}")
   if(CMAKE_CROSSCOMPILING)
-    set(discovery PRE_TEST)
-    # Windows programs under Wine see this machine's root as drive Z:.
-    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
+    # Under Wine (the emulator) each program runs once with all its tests, as one CTest
+    # test: a Wine process costs far more to start than a native one, and a few dozen
+    # starts instead of one per test keep the run short. Its output names any test that
+    # failed. Windows programs under Wine see this machine's root as drive Z:.
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 1800 ENVIRONMENT
+      "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
   else()
-    set(discovery POST_BUILD)
-    set(environment "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT
+      "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # A scenario (planora/runner/README.md) that planora-run runs against the built modules,
