@@ -103,8 +103,13 @@ void CLayerTraverser::CollectElements(HostObjectHandle layer) {
       DestroyNode(node);
       throw;
     }
-    // A control whose type no class serves has no settings and takes no part.
+    // A control whose type no class serves has no settings and takes no part; what
+    // names it is kept, so an export can say which control it left out.
     if (node->data == nullptr) {
+      if (node->control != nullptr)
+        unknown_.push_back({static_cast<uint32_t>(node->control->GetParameterLong(kParamCtrlID)),
+                            node->control->GetParameterString(kParamCtrlName),
+                            node->control->GetParameterString(kParamType)});
       DestroyNode(node);
       continue;
     }
@@ -240,6 +245,13 @@ CFWControl* CLayerTraverser::GetControlAt(int32_t index) const {
   return nodes_[static_cast<std::size_t>(index)]->control;
 }
 
+std::vector<const CControlData*> CLayerTraverser::GetUnreachedControls() const {
+  std::vector<const CControlData*> unreached;
+  for (const SElementNode* node : nodes_)
+    if (!node->visited) unreached.push_back(node->data);
+  return unreached;
+}
+
 uint32_t CLayerTraverser::GetMaxControlID() const {
   uint32_t largest = 0;
   for (const SElementNode* node : nodes_)
@@ -254,6 +266,7 @@ void CLayerTraverser::ResetElements() {
 void CLayerTraverser::FreeElements() {
   for (SElementNode* node : nodes_) DestroyNode(node);
   nodes_.clear();
+  unknown_.clear();
   root_ = nullptr;
 }
 

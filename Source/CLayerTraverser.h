@@ -24,6 +24,13 @@
 
 namespace Formwright {
 
+// A control the traverser could not take: no class serves its type.
+struct SUnknownControl {
+  uint32_t id = 0;
+  TXString name;
+  TXString type;
+};
+
 class CLayerTraverser {
  public:
   // A handle that is not a layer gives an empty traverser.
@@ -55,6 +62,12 @@ class CLayerTraverser {
   // The largest control ID, compared as unsigned numbers; 0 without controls.
   uint32_t GetMaxControlID() const;
 
+  // The layer's controls whose type no class serves, in the layer's order. They take
+  // no part in the tree, so the chains through them end where they stand.
+  const std::vector<SUnknownControl>& GetUnknownControls() const { return unknown_; }
+  // The controls no chain from the root reaches, by ascending ID.
+  std::vector<const CControlData*> GetUnreachedControls() const;
+
   // Has Planora regenerate every control, by ascending ID.
   void ResetElements();
 
@@ -79,6 +92,7 @@ class CLayerTraverser {
 
   SElementNode* root_ = nullptr;
   std::vector<SElementNode*> nodes_;
+  std::vector<SUnknownControl> unknown_;
   // Letter case does not tell UUIDs apart; the first control collected with a UUID keeps it.
   std::map<TXString, SElementNode*, TXStringNoCaseLess> byUUID_;
 };

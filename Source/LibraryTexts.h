@@ -30,6 +30,19 @@ constexpr const char* kConversionUnstoredAdvice =
     "A control's texts together hold at most 32767 characters. Those old controls were left as they were; "
     "shorten their texts and convert again.";
 
+// A script written without the controls of an unknown type, and those only they lead to.
+constexpr const char* kControlsLeftOut = "The script was written without these controls: ";
+constexpr const char* kUnreachedControl = "no chain of neighbours reaches it";
+constexpr const char* kControlsLeftOutAdvice =
+    "A control of a type Formwright does not know cannot be created, and the chains of neighbours through it end "
+    "there. Give it a known type, or link its neighbours to another control, then export again.";
+
+// A text that no XML document can hold: the layout's document is written nowhere, as a
+// file or inside a script. The sentence follows the text's place and an excerpt of it.
+constexpr const char* kUnwritableInXML = ", and XML cannot hold its control character.";
+constexpr const char* kUnwritableInXMLAdvice =
+    "Remove the control character from the text, then export again. Nothing was written.";
+
 }  // namespace Formwright::LibraryTexts
 
 namespace Formwright {

@@ -9,6 +9,7 @@
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
+#include "Source/PLSExporter/LeftOutControls.h"
 #include "Source/PLSExporter/Timestamp.h"
 #include "Source/PLSExporter/WriteTextFile.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
@@ -34,10 +35,15 @@ void MakeFolderOf(const PNFilePath& file) {
   if (folder && !folder.Exists()) folder.Create();
 }
 
-// The layout's XML document as text; false when it could not be made.
+// The layout's XML document as text; false when it could not be made. A text the
+// document cannot hold refuses the export: the script would carry a layout that no
+// XML reader reads.
 bool MakeLayoutXML(TXString& text) {
   Serializator::CXMLSerializator serializator;
-  return serializator.ExportLayoutToString(text);
+  if (serializator.ExportLayoutToString(text)) return true;
+  if (serializator.UnwritableText().GetLength() > 0)
+    throw CExportRefused(serializator.UnwritableText(), Formwright::LibraryTexts::kUnwritableInXMLAdvice);
+  return false;
 }
 
 }  // namespace
@@ -103,6 +109,7 @@ void CExportPLSScript::Export() {
   MakeFolderOf(script);
   WriteTextFile(script, scriptLines);
   WriteTextFile(rez, rezLines);
+  TellLeftOutControls(tree);
 }
 
 }  // namespace PLSExporter

@@ -28,6 +28,9 @@ const char* AdviceFor(EUnusableName why) {
   return why == EUnusableName::kLeadingDigit ? kLeadingDigitAdvice : kIdentifierAdvice;
 }
 
+// Room for an alert that quotes three texts.
+constexpr int32_t kShortExcerptBytes = 24;
+
 constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
 
 }  // namespace
@@ -88,6 +91,15 @@ CExportRefused CExportRefused::ResourceIDOutOfRange(const TXString& what, int32_
   return CExportRefused(text, "Change the ID in the layout's properties, then export again. Nothing was written.");
 }
 
+CExportRefused CExportRefused::ResourceIDShared(const TXString& first, const TXString& second, int32_t id) {
+  TXString text;
+  text.Format("The layout cannot be exported: its %s and its %s have the one ID %d, and no two string lists may "
+              "share a resource ID.",
+              first.GetText(), second.GetText(), static_cast<int>(id));
+  return CExportRefused(text, "Give each list an ID of its own in the layout's properties, then export again. "
+                              "Nothing was written.");
+}
+
 CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
   TXString text;
   text.Format("The layout cannot be exported: its texts would need position %d of a string list, and no string list "
@@ -125,9 +137,11 @@ CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXS
 CExportRefused CExportRefused::StringConstantUnusable(const Formwright::SResTable& table,
                                                       const Formwright::SResTableString& entry,
                                                       const TXString& constant) {
-  return CExportRefused("The layout cannot be exported: the string \"" + entry.Text + "\" of the table \"" +
-                            table.Name + "\" would be named \"" + constant +
-                            "\", which cannot name a constant: a name needs a letter or an underscore first.",
+  // Three excerpts and the reason fit one alert only with the names' excerpts shorter.
+  return CExportRefused("The layout cannot be exported: the string " + QuotedExcerpt(entry.Text) + " of the table " +
+                            QuotedExcerpt(table.Name, kShortExcerptBytes) + " would be named " +
+                            QuotedExcerpt(constant, kShortExcerptBytes) +
+                            ": a constant's name needs a letter or an underscore first.",
                         "Give the string a constant name that begins with a letter, then export again. Nothing was "
                         "written.");
 }
@@ -135,17 +149,17 @@ CExportRefused CExportRefused::StringConstantUnusable(const Formwright::SResTabl
 CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& table,
                                                    const Formwright::SResTableString& entry, int64_t index) {
   TXString text;
-  text.Format("The layout cannot be exported: the string \"%s\" of the table \"%s\" would be item %lld of its "
+  text.Format("The layout cannot be exported: the string %s of the table %s would be item %lld of its "
               "string list, and no string list holds a text beyond 32767.",
-              entry.Text.GetText(), table.Name.GetText(), static_cast<long long>(index));
+              QuotedExcerpt(entry.Text).GetText(), QuotedExcerpt(table.Name).GetText(), static_cast<long long>(index));
   return CExportRefused(text,
                         "Keep the table apart from the dialog's texts, or renumber the controls with lower IDs. "
                         "Nothing was written.");
 }
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
-  return CExportRefused("The layout cannot be exported: the file name \"" + name +
-                            "\" cannot be written in an #include, which ends at a quote or a line break.",
+  return CExportRefused("The layout cannot be exported: the file name " + QuotedExcerpt(name) +
+                            " cannot be written in an #include, which ends at a quote or a line break.",
                         "Choose a file name without quotes or line breaks. Nothing was written.");
 }
 

@@ -2,8 +2,8 @@
 // A user text that cannot take its place in generated code without changing the code's
 // structure: a name with nothing of an identifier in it or one that would begin with a
 // digit, a number that carries code, an ID no string list can index, a resource ID or
-// string-list position beyond what a resource holds, code that holds the marker of the
-// embedded layout. Composing stops where such a text is met; the export shows the alert
+// string-list position beyond what a resource holds, two string lists of one ID, code
+// that holds the marker of the embedded layout. Composing stops where such a text is met; the export shows the alert
 // this carries and writes nothing.
 //
 // The alerts quote the user's texts as bounded excerpts (Source/AlertText.h), so the
@@ -47,6 +47,8 @@ class CExportRefused {
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
   // what names the list, e.g. "text list" or "help text list".
   static CExportRefused ResourceIDOutOfRange(const TXString& what, int32_t id);
+  // Two string lists of one resource ID; first and second name them as ResourceIDOutOfRange's what.
+  static CExportRefused ResourceIDShared(const TXString& first, const TXString& second, int32_t id);
   // An item of a string list numbered beyond 32767.
   static CExportRefused StringPositionTooLarge(int32_t position);
   // what names the code, e.g. "its precode"; marker is the one it holds.

@@ -7,6 +7,7 @@
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CTestScriptComposer.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
+#include "Source/PLSExporter/LeftOutControls.h"
 #include "Source/PLSExporter/WriteTextFile.h"
 
 namespace PLSExporter {
@@ -54,6 +55,7 @@ void CExportTestScript::Export(bool randomTexts) {
     CTestScriptComposer::ComposeEmptyProcedure(lines);
   }
   WriteTextFile(path, lines);
+  if (composed) TellLeftOutControls(tree);
 }
 
 }  // namespace PLSExporter

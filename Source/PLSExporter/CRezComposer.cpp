@@ -3,6 +3,7 @@
 #include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/RezTemplates.h"
+#include "Source/PLSExporter/StringListIDs.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 
 namespace PLSExporter {
@@ -11,6 +12,7 @@ namespace T = Rez;
 
 void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CGeneratedLines& lines) {
   const Formwright::CLayoutData& layout = context_.fLayout;
+  CheckStringListIDs(CPLSNaming(context_), layout);
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
 
   if (layout.GetExportResourcesInR()) {
@@ -33,7 +35,7 @@ void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CG
 
   // The script's text becomes a resource with the ID of the dialog's text list.
   lines.AddFormat(T::kReadScriptText, CPLSNaming(context_).TextListID(), RezLiteral(layout.Name).GetText(),
-                  RezLiteral(scriptName).GetText());
+                  RezFileNameLiteral(scriptName).GetText());
   lines.AddEmpty();
 
   CTextsExporter texts(&context_);

@@ -1,6 +1,7 @@
 #include "Source/PLSExporter/UserTextInCode.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "PNFC/Strings/CodePage.h"
@@ -38,6 +39,13 @@ TXString WithoutLoneLeadByteAtEnd(const TXString& text) {
   return TXString(text.GetText(), text.GetLength() - 1);
 }
 
+// Whether the text's characters up to and including last end in "??/".
+bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
+  constexpr char kTrigraph[] = "??/";
+  constexpr int32_t kLength = sizeof(kTrigraph) - 1;
+  return last + 1 >= kLength && std::memcmp(text.GetText() + last + 1 - kLength, kTrigraph, kLength) == 0;
+}
+
 }  // namespace
 
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text) {
@@ -45,9 +53,15 @@ TXString NumberText(const Formwright::CControlData& data, const char* what, cons
   return text;
 }
 
+namespace {
+
+// Typed escapes pass as typed in a user's text; a file name holds none, so each of its
+// backslashes is a character of its own.
+enum class EBackslashes { kTypedEscapes, kCharacters };
+
 // Built in one pass over the characters of the code page in force: the second byte of
 // a double-byte character is never taken for a quote or a backslash.
-TXString RezLiteral(const TXString& text) {
+TXString RezLiteralOf(const TXString& text, EBackslashes backslashes) {
   std::string literal;
   literal.reserve(static_cast<std::size_t>(text.GetLength()) + 8);
   PNFC::Strings::ByteKindWalker walker;
@@ -64,6 +78,10 @@ TXString RezLiteral(const TXString& text) {
     // when read back): it is paired first.
     const char* escape = !single ? nullptr : c == '\r' ? "\\r" : c == '\n' ? "\\n" : nullptr;
     if (escape != nullptr && backslashesBefore % 2 != 0) literal += '\\';
+    if (single && c == '\\' && backslashes == EBackslashes::kCharacters) {
+      literal += "\\\\";
+      continue;  // paired: it escapes nothing after it
+    }
     if (single && c == '"' && backslashesBefore % 2 == 0)
       literal += "\\\"";
     else if (escape != nullptr)
@@ -77,6 +95,12 @@ TXString RezLiteral(const TXString& text) {
   if (backslashesBefore % 2 != 0) literal += '\\';
   return TXString(literal.data(), static_cast<int32_t>(literal.size()));
 }
+
+}  // namespace
+
+TXString RezLiteral(const TXString& text) { return RezLiteralOf(text, EBackslashes::kTypedEscapes); }
+
+TXString RezFileNameLiteral(const TXString& name) { return RezLiteralOf(name, EBackslashes::kCharacters); }
 
 TXString RezComment(const TXString& text) {
   TXString comment = text;
@@ -100,9 +124,10 @@ TXString CppLineComment(const TXString& text) {
   TXString comment = text;
   comment.Replace("\r", " ", false);
   comment.Replace("\n", " ", false);
-  // A backslash followed only by blanks still joins the lines.
+  // A backslash followed only by blanks still joins the lines, and so does "??/", which
+  // compilers in the ISO modes before C++17 read as a backslash.
   const int32_t last = comment.FindLastNotOf(" \t\v\f");
-  if (last >= 0 && comment.GetText()[last] == '\\') {
+  if (last >= 0 && (comment.GetText()[last] == '\\' || EndsWithTrigraphBackslash(comment, last))) {
     comment = comment.Mid(0, last + 1);
     comment.Append('.');
   }

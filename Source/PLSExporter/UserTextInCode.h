@@ -28,6 +28,10 @@ TXString NumberText(const Formwright::CControlData& data, const char* what, cons
 // otherwise take the closing quote.
 TXString RezLiteral(const TXString& text);
 
+// A file name inside a double-quoted Rez literal: as RezLiteral, but a file name holds
+// no escapes, so every backslash in it is paired and reads back as the backslash it is.
+TXString RezFileNameLiteral(const TXString& name);
+
 // A text inside a /* */ comment: "*/" cannot close it and line breaks become blanks.
 TXString RezComment(const TXString& text);
 
@@ -41,8 +45,9 @@ TXString PLSLiteral(const Formwright::CControlData& data, const char* what, cons
 TXString PLSLiteral(const char* what, const TXString& text);
 
 // A text at the end of a C++ // comment: line breaks become blanks, so the comment
-// cannot end early, and a backslash that would end the line is followed by a "." so
-// it cannot join the next line to the comment.
+// cannot end early, and a backslash that would end the line, or the trigraph "??/" that
+// older compilers read as one, is followed by a "." so it cannot join the next line to
+// the comment.
 TXString CppLineComment(const TXString& text);
 
 // A file name inside the quotes of a C++ #include, returned as it is. An #include reads

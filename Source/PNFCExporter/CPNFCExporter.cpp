@@ -6,6 +6,7 @@
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/PLSExporter/StringListIDs.h"
 #include "Source/PLSExporter/StringListPlaces.h"
 #include "Source/PLSExporter/UserTextInCode.h"
 #include "Source/PLSExporter/WriteTextFile.h"
@@ -35,6 +36,14 @@ constexpr const char* kLineFeed = "\n";
 void AppendLine(TXString& text, const TXString& line) {
   text.Append(line.GetText());
   text.Append(kLineFeed);
+}
+
+// The dialog's ID is the ID of its text list in the Rez source, which the class and
+// its custom strings' constants name: the lists' IDs are checked as the script export
+// checks them, with the same alerts.
+int32_t CheckedDialogID(const PLSExporter::CPLSNaming& naming, const Formwright::CLayoutData& layout) {
+  PLSExporter::CheckStringListIDs(naming, layout);
+  return naming.TextListID();
 }
 
 }  // namespace
@@ -127,7 +136,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   lines.AddEmpty();
 
   lines.Add(T::kControlIDsComment);
-  lines.AddFormat(T::kDefineValue, names.PadName(T::kDialogIDName).GetText(), layout.StringsStartID);
+  lines.AddFormat(T::kDefineValue, names.PadName(T::kDialogIDName).GetText(), CheckedDialogID(naming, layout));
   lines.AddFormat(T::kDefineOK, names.PadName(T::kOKName).GetText());
   lines.AddFormat(T::kDefineCancel, names.PadName(T::kCancelName).GetText());
   CConstantExporter constants(&lines, &fContext);
@@ -206,9 +215,10 @@ void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXSt
   AppendLine(enumeration, line);
 
   const TXString dialogID = names.PadName(T::kDialogIDName);
-  line.Format(T::kDefineValue, dialogID.GetText(), layout.StringsStartID);
+  const int32_t dialogIDValue = CheckedDialogID(naming, layout);
+  line.Format(T::kDefineValue, dialogID.GetText(), dialogIDValue);
   AppendLine(define, line);
-  line.Format(T::kEnumValue, dialogID.GetText(), layout.StringsStartID);
+  line.Format(T::kEnumValue, dialogID.GetText(), dialogIDValue);
   AppendLine(enumeration, line);
   const TXString ok = names.PadName(T::kOKName);
   line.Format(T::kDefineOK, ok.GetText());

@@ -45,8 +45,14 @@ class CXMLSerializator {
 
   // ---- The document --------------------------------------------------------------
 
-  // Fills an empty document from the active layer; true when its root was made.
+  // Fills an empty document from the active layer; true when its root was made and
+  // every text could go in. A text holding a control character other than tab, line
+  // feed and carriage return cannot be in an XML 1.0 document, not even as a character
+  // reference: the document is then false, and UnwritableText() tells the first such text.
   bool WriteDocument(Planora::IHostXMLDocument* document);
+  // The sentence of the critical alert that names the first text of the last written
+  // document that XML cannot hold: where it stands and an excerpt. Empty when there was none.
+  const TXString& UnwritableText() const { return fUnwritable; }
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
   // False, with the drawing unchanged, for a document that is no layout; true once its
   // layout settings are stored on the active layer, whatever happens to its controls.
@@ -74,9 +80,13 @@ class CXMLSerializator {
   void ImportFrom(const PNFC::PNFiles::PNFilePath& file);
   void WriteControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
   void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement,
-                    PNFC::PNObjects::PNParameterReaders& readers);
+                    PNFC::PNObjects::PNParameterReaders& readers, int32_t place);
   // Makes one object for every Control element on the active layer and sets its parameters.
   void ReadControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
+
+  // Notes the text when XML cannot hold it and no earlier text was noted; where names
+  // its place, e.g. 'the parameter "label" of control "Name"'.
+  void NoteIfUnwritable(const TXString& text, const TXString& where);
 
   // The parameter's default text, or null when the name has none.
   const TXString* FindParameterDefault(const TXString& name) const;
@@ -84,6 +94,8 @@ class CXMLSerializator {
   std::map<TXString, TXString, NoCaseLess> fParameterDefaults;
   // The values of the last read that Planora refused, by control and parameter.
   Formwright::CUnstoredValues fUnstored;
+  // The first text of the document being written that XML cannot hold (UnwritableText).
+  TXString fUnwritable;
 };
 
 }  // namespace Serializator

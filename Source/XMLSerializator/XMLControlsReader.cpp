@@ -33,8 +33,6 @@ constexpr int32_t kLengthTypes[] = {7, 10, 11};
 // A length written without any of these has no unit, and is taken in millimetres.
 constexpr const char* kUnitMarks = "\"'m";
 constexpr const char* kMillimetres = "mm";
-// The parameter that names a control.
-constexpr const char* kControlNameParameter = "ctrlName";
 
 using NameMap = std::map<TXString, TXString, NoCaseLess>;
 

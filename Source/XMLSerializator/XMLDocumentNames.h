@@ -28,6 +28,8 @@ inline constexpr const char* kVarNameElement = "Name";
 inline constexpr const char* kVarTypeElement = "Type";
 inline constexpr const char* kVarWinValueElement = "WinValue";
 inline constexpr const char* kVarMacValueElement = "MacValue";
+// The parameter that names a control.
+inline constexpr const char* kControlNameParameter = "ctrlName";
 inline constexpr const char* kControlsElement = "Controls";
 inline constexpr const char* kControlElement = "Control";
 inline constexpr const char* kKindAttribute = "name";

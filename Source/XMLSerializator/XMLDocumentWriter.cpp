@@ -14,6 +14,8 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "Source/AlertText.h"
+#include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/XMLSerializator/XMLDocumentNames.h"
 #include "Source/XMLSerializator/XMLElementRef.h"
@@ -37,6 +39,30 @@ TXString IntegerText(int32_t value) {
   return text;
 }
 
+// XML 1.0 holds no control characters but tab, line feed and carriage return, written
+// or as references. (No trail byte of a double-byte character lies below 0x40.)
+bool HoldsCharacterXMLCannotHold(const TXString& text) {
+  const char* bytes = text.GetText();
+  for (int32_t i = 0; i < text.GetLength(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return true;
+  }
+  return false;
+}
+
+TXString Quoted(const TXString& text) { return Formwright::QuotedExcerpt(text); }
+
+// How the alert names a control: by its name, or by its place on the layer (from 1).
+TXString ControlWords(const std::vector<TXString>& values, const PNFC::PNObjects::PNParameterReader* reader,
+                      int32_t place) {
+  TXString otherwise;
+  otherwise.Format("object %d of the layer", static_cast<int>(place));
+  for (std::size_t index = 0; index < values.size(); ++index)
+    if (reader->GetName(static_cast<int32_t>(index)).CompareNoCase(kControlNameParameter) == 0)
+      return Formwright::ControlWordsForAlert(values[index], otherwise);
+  return otherwise;
+}
+
 }  // namespace
 
 bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
@@ -46,6 +72,7 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
   // So the written name is never empty and has no blanks, and the title is never empty.
   layoutData.Normalize();
 
+  fUnwritable = "";
   if (!CreateDocument(document, kRootElement)) return false;
 
   const XMLElementRef root = XMLElementRef::RootOf(document);
@@ -54,13 +81,14 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
   if (const XMLElementRef controlsElement = AddChildElement(root.Get(), kControlsElement))
     WriteControls(layer, controlsElement.Get());
   // The document exists once its root does; whatever could not be added is left out.
-  return true;
+  return fUnwritable.GetLength() == 0;
 }
 
 void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLElement* layoutDataElement) {
   for (const SLayoutSetting& setting : LayoutSettings()) {
     switch (setting.form) {
       case ESettingForm::kText:
+        NoteIfUnwritable(layoutData.*setting.text, "the layout's setting " + Quoted(setting.element));
         WriteElement(setting.element, layoutData.*setting.text, layoutDataElement, setting.textDefault);
         break;
       case ESettingForm::kFlag: {
@@ -78,6 +106,12 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
   if (!tables.empty()) {
     if (const XMLElementRef tablesElement = AddChildElement(layoutDataElement, kResTablesElement)) {
       for (const Formwright::SResTable& table : tables) {
+        const TXString tableWords = "the table " + Quoted(table.Name);
+        NoteIfUnwritable(table.Name, "the name of " + tableWords);
+        for (const Formwright::SResTableString& string : table.Strings) {
+          NoteIfUnwritable(string.Text, "a string of " + tableWords);
+          NoteIfUnwritable(string.Constant, "a constant of " + tableWords);
+        }
         const XMLElementRef tableElement = AddChildElement(tablesElement.Get(), kTableElement);
         if (!tableElement) continue;
         WriteAttribute(tableElement.Get(), kTableIDAttribute, IntegerText(table.ID));
@@ -103,6 +137,7 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
         const XMLElementRef variableElement = AddChildElement(variablesElement.Get(), kVarElement);
         if (!variableElement) continue;
         const auto writeChild = [&](const char* name, const TXString& text) {
+          NoteIfUnwritable(text, "the layout variable " + Quoted(variable.Name));
           if (const XMLElementRef child = AddChildElement(variableElement.Get(), name))
             WriteElementText(child.Get(), text);
         };
@@ -119,12 +154,13 @@ void CXMLSerializator::WriteControls(HostObjectHandle layer, IHostXMLElement* co
   if (!PNLayerObj::IsLayer(layer)) return;
   PNFC::PNObjects::PNParameterReaders readers;
   PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  int32_t place = 0;
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member)
-    if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement, readers);
+    if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement, readers, ++place);
 }
 
 void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* controlsElement,
-                                    PNFC::PNObjects::PNParameterReaders& readers) {
+                                    PNFC::PNObjects::PNParameterReaders& readers, int32_t place) {
   const XMLElementRef controlElement = AddChildElement(controlsElement, kControlElement);
   if (!controlElement) return;
 
@@ -140,6 +176,10 @@ void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* co
     values.reserve(static_cast<std::size_t>(count));
     for (int32_t index = 0; index < count; ++index) values.push_back(bound.reader->GetAsText(index));
   }
+  for (std::size_t index = 0; index < values.size(); ++index)
+    if (fUnwritable.GetLength() == 0 && HoldsCharacterXMLCannotHold(values[index]))
+      NoteIfUnwritable(values[index], "the parameter " + Quoted(bound.reader->GetName(static_cast<int32_t>(index))) +
+                                          " of " + ControlWords(values, bound.reader, place));
   WriteAttribute(controlElement.Get(), kKindAttribute, bound.kind != nullptr ? *bound.kind : TXString());
   WriteAttribute(controlElement.Get(), kXAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.x)));
   WriteAttribute(controlElement.Get(), kYAttribute, IntegerText(PNFC::Math::TruncateToInt32(offset.y)));
@@ -154,6 +194,12 @@ void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* co
     WriteAttribute(parameterElement.Get(), kParameterNameAttribute, name);
     WriteElementText(parameterElement.Get(), value);
   }
+}
+
+void CXMLSerializator::NoteIfUnwritable(const TXString& text, const TXString& where) {
+  if (fUnwritable.GetLength() > 0 || !HoldsCharacterXMLCannotHold(text)) return;
+  fUnwritable = "The layout cannot be exported: " + where + " is " + Quoted(text) +
+                Formwright::LibraryTexts::kUnwritableInXML;
 }
 
 void CXMLSerializator::WriteElement(const TXString& name, const TXString& value, IHostXMLElement* parent,

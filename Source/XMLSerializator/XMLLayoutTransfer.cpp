@@ -77,7 +77,12 @@ void CXMLSerializator::ExportLayout() {
 
   HostInterfacePtr documentHolder(Planora::IID_IHostXMLDocument);
   auto* document = documentHolder.As<IHostXMLDocument>();
-  const bool written = document != nullptr && WriteDocument(document) && WriteDocumentToFile(document, file);
+  const bool made = document != nullptr && WriteDocument(document);
+  if (UnwritableText().GetLength() > 0) {
+    PNFC::PNUI::ShowCriticalAlert(UnwritableText(), Formwright::LibraryTexts::kUnwritableInXMLAdvice);
+    return;
+  }
+  const bool written = made && WriteDocumentToFile(document, file);
   if (written)
     TellSuccess(kExportDone);
   else

@@ -28,6 +28,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr const char* kPrevious = "PROCEDURE RUN_FW6TestDialog;\nBEGIN\n  { the previous export }\nEND;\n";
 constexpr const char* kEmptyProcedure = "PROCEDURE RUN_FW6TestDialog;\nBEGIN\nEND;\n";
@@ -96,6 +97,20 @@ TEST_F(TestScriptFlowTest, HostileTextsAreLiteralsThatReadBackAsTyped) {
   EXPECT_THAT(script, HasSubstr("            tmp := InsertLBColumn( dialog, kTable, 0, 'O''Neil & co', 50 );\n"
                                 "            tmp := InsertLBItem( dialog, kTable, 0, 'b.\\' );\n"
                                 "            tmp := InsertLBItem( dialog, kTable, 0, ''';''' );\n"));
+}
+
+// As in the layout script: the controls it cannot create are named, with why.
+TEST_F(TestScriptFlowTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTold) {
+  Place({.type = "kStaticText", .name = "Top", .id = 4, .below = "Odd"});
+  Place({.type = "kHologram", .name = "Odd", .id = 5, .y = -30, .below = "Next"});
+  Place({.type = "kCheckBox", .name = "Next", .id = 6, .y = -60});
+  const std::string script = ExportTestScript();
+  EXPECT_THAT(script, HasSubstr("CreateStaticText"));
+  EXPECT_THAT(script, Not(HasSubstr("CreateCheckBox")));
+  EXPECT_THAT(CriticalAlertsWithAdvice(),
+              ElementsAre(Field(&SCriticalAlert::text,
+                                "The script was written without these controls: control 5 \"Odd\": its type "
+                                "\"kHologram\" is unknown; control 6 \"Next\": no chain of neighbours reaches it.")));
 }
 
 TEST_F(TestScriptFlowTest, ALabelWithALineBreakIsRefused) {

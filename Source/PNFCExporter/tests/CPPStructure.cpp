@@ -20,8 +20,9 @@ const std::string kNamePart = "[A-Za-z0-9_]+";
 const std::string kNumber = "-?[0-9]+";
 // What the quotes of an #include may hold.
 const std::string kIncludedName = "[^\"\\r\\n]*";
-// The text of a // comment that cannot join the next line to it.
-const std::string kCommentText = "(?:[^\\r\\n]*[^\\\\\\r\\n])?";
+// The text of a // comment that cannot join the next line to it: it ends neither in a
+// backslash nor in "??/", which compilers before C++17 read as one.
+const std::string kCommentText = "(?![^\\r\\n]*\\?\\?/$)(?:[^\\r\\n]*[^\\\\\\r\\n])?";
 
 std::string Escaped(char c) {
   static const std::string special = "\\^$.|?*+()[]{}";

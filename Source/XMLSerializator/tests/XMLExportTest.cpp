@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/tests/GoldenFile.h"
 #include "Source/tests/XMLLayoutFixture.h"
@@ -175,6 +178,55 @@ TEST_F(XMLExportTest, WithoutPlanorasXMLServiceTheFailureNamesTheFile) {
   EXPECT_EQ(ExportTo("refused.xml"), std::nullopt);
   EXPECT_THAT(Seen(Alerts()),
               ElementsAre(AlertSeen{standin::AlertKind::kCritical, kExportFailed + RunPath("refused.xml"), ""}));
+}
+
+// XML 1.0 holds no control character but tab, line feed and carriage return, not even
+// as a reference: a text holding one refuses the export, which names where it stands.
+TEST_F(XMLExportTest, ATextHoldingAControlCharacterRefusesTheExport) {
+  struct Case {
+    const char* what;
+    std::function<void(Formwright::CLayoutData&)> fill;
+    const char* alerted;
+  };
+  const Case cases[] = {
+      {"a setting", [](Formwright::CLayoutData& layout) { layout.Title = "A\x01title"; },
+       "The layout cannot be exported: the layout's setting \"Title\" is \"A\\x01title\", and XML cannot hold "
+       "its control character."},
+      {"a table's string", [](Formwright::CLayoutData& layout) {
+         layout.SetTables({{300, "Units", {{"mm", "kMM"}, {"in\x1B" "ch", ""}}}});
+       },
+       "The layout cannot be exported: a string of the table \"Units\" is \"in\\x1Bch\", and XML cannot hold "
+       "its control character."},
+      {"a variable's value", [](Formwright::CLayoutData& layout) {
+         layout.SetVariables({{"gName", "STRING", "'\x1F'", ""}});
+       },
+       "The layout cannot be exported: the layout variable \"gName\" is \"'\\x1F'\", and XML cannot hold its "
+       "control character."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreLayoutData(c.fill);
+    host_.Alerts().Clear();
+    EXPECT_EQ(ExportTo("refused.xml"), std::nullopt);
+    EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kCritical, c.alerted,
+                                                      Formwright::LibraryTexts::kUnwritableInXMLAdvice}));
+  }
+}
+
+// A control's text holding one, as a document's reference brings it in.
+TEST_F(XMLExportTest, AControlsTextHoldingAControlCharacterRefusesTheExport) {
+  WriteRunFile("in.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Formwright><LayoutData/><Controls>"
+                         "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
+                         "<Parameter Name=\"ctrlName\">Bell</Parameter>"
+                         "<Parameter Name=\"label\">ring&#7;</Parameter></Control></Controls></Formwright>\n");
+  ImportFrom("in.xml");
+  host_.Alerts().Clear();
+  EXPECT_EQ(ExportTo("refused.xml"), std::nullopt);
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout cannot be exported: the parameter \"label\" of control \"Bell\" is "
+                                    "\"ring\\x07\", and XML cannot hold its control character.",
+                                    Formwright::LibraryTexts::kUnwritableInXMLAdvice}));
 }
 
 TEST_F(XMLExportTest, AFileThatCannotBeWrittenIsReported) {

@@ -1,0 +1,192 @@
+// The layout script and its Rez source are whole whatever the layout holds, or the
+// export refuses with an alert that names what stands in the way and writes nothing:
+// string lists of one resource ID, a backslash in the chosen file's name, texts the
+// embedded layout document cannot hold, refusals quoting long texts; and controls the
+// script cannot create are told, never dropped in silence.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/LayoutData/SResTable.h"
+#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/PLSExporter/tests/PLSExportFixture.h"
+
+namespace pls_test {
+namespace {
+
+using namespace Formwright;
+using model_test::Str;
+using model_test::Text;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class SoundExportTest : public PLSExportTest {
+ protected:
+  void LayOut(const std::vector<std::pair<int32_t, model_test::FieldData>>& parameters = {}) {
+    Place({.type = "kStaticText", .name = "Text", .id = 5, .parameters = parameters});
+  }
+
+  // The export is refused with one alert holding the part, and nothing is written.
+  void ExpectRefused(const std::string& part) {
+    Export(RunFolder() / "Dialog.pls");
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr(part)));
+    model_test::ShownAlerts().clear();
+  }
+};
+
+// ---- String lists of one resource ID ------------------------------------------------------
+
+TEST_F(SoundExportTest, StringListsOfOneResourceIDRefuseTheExportNamingBoth) {
+  struct Case {
+    const char* what;
+    std::function<void(CLayoutData&)> arrange;
+    const char* alerted;
+  };
+  const Case cases[] = {
+      {"two tables", [](CLayoutData& layout) {
+         layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
+                           {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
+       },
+       "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
+      {"a table with the dialog's ID", [](CLayoutData& layout) {
+         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+       },
+       "its text list and its table \"Units\" have the one ID 11000"},
+      {"a table with the help list's ID", [](CLayoutData& layout) {
+         layout.HelpStrsInTable = true;
+         layout.SetTables({{.ID = 11001, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+       },
+       "its help text list and its table \"Units\" have the one ID 11001"},
+      {"the help list with the dialog's ID", [](CLayoutData& layout) {
+         layout.HelpStrsInTable = true;
+         layout.HelpStrStartID = 11000;
+       },
+       "its text list and its help text list have the one ID 11000"},
+  };
+  LayOut();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLayoutData layout;
+    layout.TablesAddToDlgRes = false;
+    c.arrange(layout);
+    SaveLayout(layout);
+    ExpectRefused(c.alerted);
+  }
+
+  // Tables added to the dialog's own list declare no list: their IDs are not looked at.
+  CLayoutData layout;
+  layout.TablesAddToDlgRes = true;
+  cases[0].arrange(layout);
+  SaveLayout(layout);
+  const auto [script, rez] = ExportFiles();
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  EXPECT_THAT(LinesHolding(rez, "resource 'STR#'"), ElementsAre("resource 'STR#' (11000, \"dlg\") {"));
+}
+
+// ---- The chosen file's name in the Rez source ---------------------------------------------
+
+TEST(RezFileNameLiteral, EveryBackslashIsACharacterOfTheName) {
+  struct Case {
+    const char* name;
+    const char* literal;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"back\\slash", "back\\\\slash"},
+      {"end\\", "end\\\\"},
+      {"two\\\\", "two\\\\\\\\"},
+      {"q\\\"uote", "q\\\\\\\"uote"},
+      {"line\nbreak", "line\\nbreak"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::RezFileNameLiteral(c.name)), c.literal) << c.name;
+}
+
+#ifndef _WIN32
+// Windows takes a backslash for a folder separator; elsewhere it may be in a file's name.
+TEST_F(SoundExportTest, BackslashInTheFileNameIsEscapedInTheReadLine) {
+  LayOut();
+  const auto [script, rez] = ExportFiles("back\\slash");
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  EXPECT_THAT(LinesHolding(rez, "read 'TEXT'"),
+              ElementsAre("read 'TEXT' (11000, \"dlg\")\t\t\t\t\t\"back\\\\slash.pls\";"));
+}
+#endif
+
+// ---- Texts the embedded layout document cannot hold ---------------------------------------
+
+TEST_F(SoundExportTest, AControlCharacterTheLayoutDocumentCannotHoldRefusesTheExport) {
+  LayOut({{kParamLabel, Text("bell\x07")}});
+  ExpectRefused("the parameter \"label\" of control \"Text\" is \"bell\\x07\", and XML cannot hold its control "
+                "character.");
+}
+
+TEST_F(SoundExportTest, TabsAndLineBreaksAreCharactersTheLayoutDocumentHolds) {
+  LayOut({{kParamHelpText, Text("tab\tstop")}});
+  CLayoutData layout;
+  layout.Precode = "{ one }\r\n{ two }\n";
+  SaveLayout(layout);
+  const auto [script, rez] = ExportFiles();
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  EXPECT_THAT(script, HasSubstr("<BEGIN_XML>"));
+}
+
+// ---- Refusals quote bounded excerpts ------------------------------------------------------
+
+TEST(ExportRefusedAlerts, TableStringsAndFileNamesAreQuotedAsExcerpts) {
+  // Planora shows 255 bytes of an alert's text.
+  const std::string longest(301, 'W');
+  const TXString huge = (longest + "\r\n" + longest).c_str();
+  const SResTable table{.ID = 300, .Name = huge, .Strings = {{huge, huge}}};
+  using PLSExporter::CExportRefused;
+  const std::vector<CExportRefused> refusals = {
+      CExportRefused::StringConstantUnusable(table, table.Strings.front(), huge),
+      CExportRefused::StringIndexTooLarge(table, table.Strings.front(), 9223372036854775807LL),
+      CExportRefused::FileNameUnusable(huge),
+  };
+  for (const CExportRefused& refused : refusals) {
+    const std::string text = Str(refused.Text());
+    EXPECT_LE(text.size(), 255u) << text;
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '.') << "the sentence ends whole: " << text;
+  }
+}
+
+// ---- Controls the script cannot create ----------------------------------------------------
+
+TEST_F(SoundExportTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTold) {
+  Place({.type = "kStaticText", .name = "Top", .id = 4, .below = "Odd"});
+  Place({.type = "kHologram", .name = "Odd", .id = 5, .y = -30, .below = "Next"});
+  Place({.type = "kCheckBox", .name = "Next", .id = 6, .y = -60, .right = "Beside"});
+  Place({.type = "kCheckBox", .name = "Beside", .id = 7, .x = 60, .y = -60});
+
+  const auto [script, rez] = ExportFiles();
+  // The script is written with what it can create ...
+  EXPECT_THAT(LinesHolding(script, "CreateStaticText"), ::testing::SizeIs(1));
+  EXPECT_THAT(LinesHolding(script, "kNext"), Not(IsEmpty())) << "its constant stays";
+  EXPECT_THAT(LinesHolding(script, "CreateCheckBox"), IsEmpty());
+  // ... and the user hears which controls it left out, and why.
+  EXPECT_THAT(CriticalAlerts(),
+              ElementsAre("The script was written without these controls: control 5 \"Odd\": its type "
+                          "\"kHologram\" is unknown; control 6 \"Next\": no chain of neighbours reaches it; "
+                          "control 7 \"Beside\": no chain of neighbours reaches it."));
+}
+
+TEST_F(SoundExportTest, ControlsOfKnownTypesAreNotToldThoughNoChainReachesThem) {
+  Place({.type = "kStaticText", .name = "Top", .id = 4});
+  Place({.type = "kCheckBox", .name = "Apart", .id = 6, .y = -60});
+  const auto [script, rez] = ExportFiles();
+  EXPECT_THAT(model_test::ShownAlerts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pls_test
