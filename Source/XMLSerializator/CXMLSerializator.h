@@ -23,6 +23,14 @@ namespace Serializator {
 // Orders texts ignoring ASCII letter case, so a parameter is found whatever its case.
 using NoCaseLess = TXStringNoCaseLess;
 
+// How reading a parsed document onto the active layer ended.
+enum class EDocumentRead {
+  kImported,        // the layout settings are stored, whatever happened to the controls
+  kNotALayout,      // no Formwright root or no layout settings: nothing changed
+  kKeptAtUserWish,  // the user chose to keep the layer's unreadable settings: nothing changed
+  kNotStored,       // Planora stored no settings block
+};
+
 class CXMLSerializator {
  public:
   // Sets Planora's preference 163, then fills the parameter defaults.
@@ -48,11 +56,12 @@ class CXMLSerializator {
   // Fills an empty document from the active layer; true when its root was made.
   bool WriteDocument(Planora::IHostXMLDocument* document);
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
-  // False, with the drawing unchanged, for a document that is no layout; true once its
-  // layout settings are stored on the active layer, whatever happens to its controls.
-  // The values Planora would not store are kept in UnstoredValues().
-  bool ReadDocument(Planora::IHostXMLDocument* document);
+  // The drawing is unchanged unless the answer is kImported. The values Planora would
+  // not store are kept in UnstoredValues().
+  EDocumentRead ReadDocument(Planora::IHostXMLDocument* document);
   const Formwright::CUnstoredValues& UnstoredValues() const { return fUnstored; }
+  // Whether a number was among them (a place or a plain real the document gave).
+  bool IsNumberUnstored() const { return fNumberUnstored; }
   void ReadLayoutData(Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
 
   // A child holding the value, unless the value equals the default ignoring letter case.
@@ -84,6 +93,7 @@ class CXMLSerializator {
   std::map<TXString, TXString, NoCaseLess> fParameterDefaults;
   // The values of the last read that Planora refused, by control and parameter.
   Formwright::CUnstoredValues fUnstored;
+  bool fNumberUnstored = false;
 };
 
 }  // namespace Serializator
