@@ -87,8 +87,10 @@ TXString ElementWords(const NameMap& parameters, std::size_t place) {
 // The document holds a control's place as whole 32-bit numbers: a coordinate beyond
 // them, or no number at all, could not be written back as it was read.
 bool IsStorableCoordinate(double value) {
-  return std::isfinite(value) && std::trunc(value) > static_cast<double>(std::numeric_limits<int32_t>::min()) &&
-         std::trunc(value) < static_cast<double>(std::numeric_limits<int32_t>::max());
+  if (!std::isfinite(value)) return false;
+  const double whole = std::trunc(value);
+  return whole >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+         whole <= static_cast<double>(std::numeric_limits<int32_t>::max());
 }
 
 // The coordinate the attribute gives, or 0 when it cannot be stored as given; then the

@@ -379,7 +379,7 @@ TEST_F(XMLImportTest, NumbersThatCannotBeStoredAsGivenAreNamedAndTheExportIsStab
                           control("Wide", "x=\"0\" y=\"0\"", "<Parameter Name=\"__groupWidth\">1e308</Parameter>") +
                           control("Endless", "x=\"0\" y=\"0\"", "<Parameter Name=\"__drawWidth\">inf</Parameter>") +
                           control("Anchor", "x=\"0\" y=\"0\"", "<Parameter Name=\"__rightLinkX\">nan</Parameter>") +
-                          control("Fine", "x=\"2147483646\" y=\"-2147483647\"",
+                          control("Fine", "x=\"2147483647\" y=\"-2147483648\"",
                                   "<Parameter Name=\"__drawWidth\">1e200</Parameter>")));
   EXPECT_THAT(Seen(Alerts()),
               ElementsAre(AlertSeen{standin::AlertKind::kCritical,
@@ -398,8 +398,8 @@ TEST_F(XMLImportTest, NumbersThatCannotBeStoredAsGivenAreNamedAndTheExportIsStab
   EXPECT_EQ(objects[3].parameters.at("__rightLinkX"), "0.000");
   // Large, but its 205 characters are written back whole.
   EXPECT_EQ(std::stod(objects[4].parameters.at("__drawWidth")), 1e200);
-  EXPECT_EQ(objects[4].x, 2147483646);
-  EXPECT_EQ(objects[4].y, -2147483647);
+  EXPECT_EQ(objects[4].x, 2147483647);
+  EXPECT_EQ(objects[4].y, -2147483648.0);
 
   const std::optional<std::string> first = ExportTo("first.xml");
   ASSERT_TRUE(first.has_value());
