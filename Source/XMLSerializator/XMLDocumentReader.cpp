@@ -86,7 +86,8 @@ EDocumentRead CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
   // agrees; otherwise the import stops here and the drawing stays as it was. The block
   // still unreadable afterwards is the user's choice to keep it.
   if (!layoutData.ReplaceOnLayer(layer)) {
-    const bool kept = CLayoutData::InspectObject(layer, Formwright::kLayoutDataTag) == Formwright::EStoredBlock::kUnreadable;
+    const bool kept =
+        CLayoutData::InspectObject(layer, Formwright::kLayoutDataTag) == Formwright::EStoredBlock::kUnreadable;
     return kept ? EDocumentRead::kKeptAtUserWish : EDocumentRead::kNotStored;
   }
 

@@ -315,7 +315,8 @@ TEST_F(XMLImportTest, ALengthWithoutAUnitIsTakenInMillimetres) {
 // the links as it regenerates, and after a reset each relation has one link object.
 TEST_F(XMLImportTest, AfterImportingALayoutTwiceAResetLeavesOneLinkObjectPerRelation) {
   std::string error;
-  ASSERT_TRUE(host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
+  ASSERT_TRUE(
+      host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
       << error;
   WriteRunFile("layout.xml", ReadFile(FORMWRIGHT_SAMPLE_LAYOUT).value_or(""));
   ImportFrom("layout.xml");
