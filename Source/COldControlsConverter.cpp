@@ -36,17 +36,20 @@ void FillLayoutData(const PNParametricObj& window, CLayoutData& layoutData) {
   layoutData.HelpStrStartID = window.GetParameterLong(12);
 }
 
-// Stores the window's settings on the layer. Settings already stored there that cannot
-// be read are kept; the user hears of that once per conversion.
-void SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, bool& unreadableTold) {
+// Stores the window's settings on the layer; false when they could not be stored.
+// Settings already stored there that cannot be read are kept; the user hears of that
+// once per conversion.
+bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, bool& unreadableTold) {
   CLayoutData layoutData;
   FillLayoutData(window, layoutData);
-  if (layoutData.SaveToLayer(layer) || unreadableTold) return;
+  if (layoutData.SaveToLayer(layer)) return true;
+  if (unreadableTold) return false;
   CLayoutData stored;
   stored.LoadFromLayer(layer);
-  if (!stored.IsStoredDataUnreadable()) return;
+  if (!stored.IsStoredDataUnreadable()) return false;
   stored.TellIfStoredDataUnreadable();
   unreadableTold = true;
+  return false;
 }
 
 // Makes the new control; null when Planora cannot make it, or when it cannot hold every
@@ -93,8 +96,8 @@ void COldControlsConverter::Convert() {
     const PNParametricObj old(object);
     const TXString kindName = old.GetParametricName();
     if (kindName.CompareNoCase(kOldDialogWindowKind) == 0) {
-      SaveDialogWindow(layer_, old, unreadableTold);
-      toDelete.push_back(object);
+      // A window whose settings could not be stored stays, with its name, title and texts.
+      if (SaveDialogWindow(layer_, old, unreadableTold)) toDelete.push_back(object);
       continue;
     }
     const OldControlKind* kind = FindOldControlKind(kindName);

@@ -57,6 +57,9 @@ int32_t CFormwrightRoutines::Terminate() {
 }
 
 void CFormwrightRoutines::SetUserData(void* data) {
+  // Planora hands no block before the library is initialised: the block this routine
+  // made on such an earlier call is kept, not made again, until terminate frees it.
+  if (data == nullptr && userData_ != nullptr) return;
   if (data == nullptr) {
     MManager* manager = GetSecondaryMManager();
     auto* block = manager != nullptr ? static_cast<int32_t*>(manager->Allocate(sizeof(int32_t), "FormwrightRoutines", 105))

@@ -10,4 +10,9 @@ void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
                                 TXString());
 }
 
+void TellExportFailed(const PNFC::PNFiles::PNFilePath& file) {
+  PNFC::PNUI::ShowCriticalAlert(TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
+                                TXString());
+}
+
 }  // namespace Formwright

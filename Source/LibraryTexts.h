@@ -17,11 +17,19 @@ constexpr int32_t kCPPChooserTitle = 44;       // the C++ class export's save di
 constexpr int32_t kTestScriptFailed = 47;      // why the test script holds an empty procedure
 constexpr int32_t kTestScriptFailedAdvice = 48;
 
+// The layout transfer's string list.
+constexpr int32_t kTransferList = 12001;
+constexpr int32_t kExportFailed = 3;  // an export whose file could not be written; its path follows
+
 // An import that could not store everything never says it imported the layout as it was.
 constexpr const char* kImportUnstored = "The layout was imported, but these values could not be stored: ";
 constexpr const char* kImportUnstoredAdvice =
     "A control's texts together hold at most 32767 characters. Those parameters kept the values they had; "
     "everything else was imported.";
+// The same when a number was among them.
+constexpr const char* kImportUnstoredNumbersAdvice =
+    "A control's texts together hold at most 32767 characters; a place or number must be a finite number that "
+    "can be written back whole. Those values were not taken; everything else was imported.";
 
 // A conversion that could not replace an old control leaves it as it was.
 constexpr const char* kConversionUnstored =
@@ -50,5 +58,8 @@ namespace Formwright {
 // The critical alert that names a chosen file an export may not write; nothing of the
 // export is written.
 void TellFileRefused(const PNFC::PNFiles::PNFilePath& file);
+
+// The critical alert that names a file an export could not open or write.
+void TellExportFailed(const PNFC::PNFiles::PNFilePath& file);
 
 }  // namespace Formwright

@@ -1,9 +1,9 @@
 #pragma once
 // The values a routine could not store in the objects it made or changed: Planora
 // refuses a text when the texts of one object would no longer fit its record together
-// (32767 bytes in all). The parameter then keeps what it had; the routine stores
-// everything else and tells the user, in one alert, which values of which controls were
-// not stored.
+// (32767 bytes in all), and an import refuses a number it could not write back as it
+// was given. The parameter then keeps what it had; the routine stores everything else
+// and tells the user, in one alert, which values of which controls were not stored.
 
 #include <cstdint>
 #include <vector>

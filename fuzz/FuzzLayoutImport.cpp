@@ -5,7 +5,8 @@
 // and saves again the same; a layout that was imported exports, and that export
 // imports and exports again to the same bytes, link objects and link ends included
 // (seeds anchors-disagree-with-links and stale-link-objects: files whose links
-// disagree with their controls).
+// disagree with their controls; extreme-numbers: places and reals that are infinite,
+// not numbers, or too long to be written back).
 
 #include <cstddef>
 #include <cstdint>

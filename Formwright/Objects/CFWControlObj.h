@@ -61,6 +61,9 @@ class CFWControlObj : public CFWControl {
   void CreateLink(ELinkKind kind, HostObjectHandle layer);
 
   void DeleteLinks(HandleList& links);
+  // A relation has one link object: a layout imported again brings its links again,
+  // and all but the first of one kind go.
+  void DeleteSurplusLinks(HandleList& links);
 
   std::shared_ptr<CLayerIndex> runIndex_;
   // The layer's index this load uses: the run's or one of its own; null on no layer.

@@ -56,6 +56,13 @@ void CFWControlObj::DeleteLinks(HandleList& links) {
   links.clear();
 }
 
+void CFWControlObj::DeleteSurplusLinks(HandleList& links) {
+  if (links.size() < 2) return;
+  HandleList surplus(links.begin() + 1, links.end());
+  links.resize(1);
+  DeleteLinks(surplus);
+}
+
 void CFWControlObj::UpdateLinks() {
   CControlData* data = GetControlData();
   if (data == nullptr) return;
@@ -85,7 +92,10 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
     const HostObjectHandle byUUID = FindNamedNeighbour(kind);
     if (byUUID != nullptr) {
       end = EndAtNeighbour(kind, byUUID, data.location);
-      if (links.empty()) CreateLink(kind, layer);
+      if (links.empty())
+        CreateLink(kind, layer);
+      else
+        DeleteSurplusLinks(links);
     } else {
       DeleteLinks(links);
       targetUUID = "";

@@ -17,7 +17,9 @@ void PNPluginLibraryApp::AddRoutine(PNPluginLibraryRoutine* routine) {
 int32_t PNPluginLibraryApp::Dispatch(int32_t action, PNPluginLibraryArgTable* arguments, intptr_t* userData) {
   userDataWords_ = userData != nullptr ? reinterpret_cast<void**>(*userData) : nullptr;
 
-  if (action == kActionInitialize) {
+  // A second initialise keeps the block Planora holds: the routines' words in it are
+  // neither lost nor made again.
+  if (action == kActionInitialize && userDataWords_ == nullptr) {
     userDataWords_ = static_cast<void**>(
         HostAllocateMemory(gHostCallback, static_cast<uint32_t>(sizeof(void*) * static_cast<uint32_t>(routineCount_))));
     // Without memory from Planora the routines run with no words at all.

@@ -176,8 +176,10 @@ bool TFieldValue::SetFromText(const unsigned char* countedText) {
       answer = true;
       break;
     case 3:
-      answer = HostParseNumber(gHostCallback, style_, text, &number);
-      result.real = UnscaledNumber(number, style_);
+      // Only a finite number is a plain real: no formatter shows the others, so they
+      // could not be read back.
+      answer = HostParseNumber(gHostCallback, style_, text, &number) && std::isfinite(number);
+      result.real = answer ? UnscaledNumber(number, style_) : 0.0;
       break;
     case 7:
     case 10:

@@ -107,8 +107,10 @@ void CExportPLSScript::Export() {
   }
 
   MakeFolderOf(script);
-  WriteTextFile(script, scriptLines);
-  WriteTextFile(rez, rezLines);
+  if (const PNFilePath* failed = WriteTextFilePair({&script, &scriptLines}, {&rez, &rezLines})) {
+    Formwright::TellExportFailed(*failed);
+    return;
+  }
   TellLeftOutControls(tree);
 }
 

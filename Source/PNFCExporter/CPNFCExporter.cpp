@@ -306,8 +306,8 @@ void CPNFCExporter::Export() {
     return;
   }
 
-  PLSExporter::WriteTextFile(header, headerLines);
-  PLSExporter::WriteTextFile(source, sourceLines);
+  if (const PNFilePath* failed = PLSExporter::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines}))
+    Formwright::TellExportFailed(*failed);
 }
 
 }  // namespace PNFCExporter

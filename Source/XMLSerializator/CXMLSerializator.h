@@ -23,6 +23,14 @@ namespace Serializator {
 // Orders texts ignoring ASCII letter case, so a parameter is found whatever its case.
 using NoCaseLess = TXStringNoCaseLess;
 
+// How reading a parsed document onto the active layer ended.
+enum class EDocumentRead {
+  kImported,        // the layout settings are stored, whatever happened to the controls
+  kNotALayout,      // no Formwright root or no layout settings: nothing changed
+  kKeptAtUserWish,  // the user chose to keep the layer's unreadable settings: nothing changed
+  kNotStored,       // Planora stored no settings block
+};
+
 class CXMLSerializator {
  public:
   // Sets Planora's preference 163, then fills the parameter defaults.
@@ -54,11 +62,12 @@ class CXMLSerializator {
   // document that XML cannot hold: where it stands and an excerpt. Empty when there was none.
   const TXString& UnwritableText() const { return fUnwritable; }
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
-  // False, with the drawing unchanged, for a document that is no layout; true once its
-  // layout settings are stored on the active layer, whatever happens to its controls.
-  // The values Planora would not store are kept in UnstoredValues().
-  bool ReadDocument(Planora::IHostXMLDocument* document);
+  // The drawing is unchanged unless the answer is kImported. The values Planora would
+  // not store are kept in UnstoredValues().
+  EDocumentRead ReadDocument(Planora::IHostXMLDocument* document);
   const Formwright::CUnstoredValues& UnstoredValues() const { return fUnstored; }
+  // Whether a number was among them (a place or a plain real the document gave).
+  bool IsNumberUnstored() const { return fNumberUnstored; }
   void ReadLayoutData(Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
 
   // A child holding the value, unless the value equals the default ignoring letter case.
@@ -96,6 +105,7 @@ class CXMLSerializator {
   Formwright::CUnstoredValues fUnstored;
   // The first text of the document being written that XML cannot hold (UnwritableText).
   TXString fUnwritable;
+  bool fNumberUnstored = false;
 };
 
 }  // namespace Serializator

@@ -6,6 +6,9 @@
 // parameters the document gives, and the defaults it left out. Nothing already on the
 // layer is removed: the imported objects join it.
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -33,6 +36,8 @@ constexpr int32_t kLengthTypes[] = {7, 10, 11};
 // A length written without any of these has no unit, and is taken in millimetres.
 constexpr const char* kUnitMarks = "\"'m";
 constexpr const char* kMillimetres = "mm";
+// The most characters a counted text, such as a number Planora formats, holds.
+constexpr int32_t kCountedTextCapacity = 255;
 
 using NameMap = std::map<TXString, TXString, NoCaseLess>;
 
@@ -77,21 +82,48 @@ TXString ElementWords(const NameMap& parameters, std::size_t place) {
   return Formwright::ControlWordsForAlert(name != parameters.end() ? name->second : TXString(), otherwise);
 }
 
+// The document holds a control's place as whole 32-bit numbers: a coordinate beyond
+// them, or no number at all, could not be written back as it was read.
+bool IsStorableCoordinate(double value) {
+  if (!std::isfinite(value)) return false;
+  const double whole = std::trunc(value);
+  return whole >= static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+         whole <= static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
+// The coordinate the attribute gives, or 0 when it cannot be stored as given; then the
+// attribute is noted for the user.
+double ReadCoordinate(IHostXMLElement* controlElement, const char* attribute, std::size_t place,
+                      Formwright::CUnstoredValues& unstored, bool& numberUnstored) {
+  TXString text;
+  ReadAttribute(controlElement, attribute, text);
+  const double value = text.ToReal();
+  if (IsStorableCoordinate(value)) return value;
+  unstored.Add(ElementWords(ReadParameters(controlElement), place), attribute);
+  numberUnstored = true;
+  return 0.0;
+}
+
+// A number whose text fills all that a counted text holds was cut: the export could not
+// write it back whole.
+bool ShowsWhole(const TXString& text) { return text.GetLength() < kCountedTextCapacity; }
+
 }  // namespace
 
 void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
   // Pass 1. An element whose kind Planora cannot create gets no object (a null entry),
   // and so do the later elements of that kind.
+  fUnstored = Formwright::CUnstoredValues();
+  fNumberUnstored = false;
   std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
   std::vector<HostObjectHandle> made;
   std::vector<HostObjectHandle> madeControls;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     TXString kind = kDefaultObjectKind;
     ReadAttribute(controlElement.Get(), kKindAttribute, kind);
-    TXString x;
-    TXString y;
-    ReadAttribute(controlElement.Get(), kXAttribute, x);
-    ReadAttribute(controlElement.Get(), kYAttribute, y);
+    const std::size_t place = made.size() + 1;
+    const double x = ReadCoordinate(controlElement.Get(), kXAttribute, place, fUnstored, fNumberUnstored);
+    const double y = ReadCoordinate(controlElement.Get(), kYAttribute, place, fUnstored, fNumberUnstored);
 
     HostObjectHandle object = nullptr;
     const auto first = firstOfKind.find(kind);
@@ -102,7 +134,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
       object = PNFC::PNObjects::CopyObject(first->second);
       if (object != nullptr) PNFC::PNObjects::PutIntoLayer(object, layer);
     }
-    if (object != nullptr) PlaceAt(object, x.ToReal(), y.ToReal());
+    if (object != nullptr) PlaceAt(object, x, y);
     made.push_back(object);
     if (object != nullptr && kind.CompareNoCase(kDefaultObjectKind) == 0) madeControls.push_back(object);
   }
@@ -110,9 +142,9 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
   // texts of one object no longer fit its record together) leaves that parameter as it
   // was; the others are set all the same, and the texts not stored are kept for the
-  // user. (A text that does not read as a number or length keeps the parameter as it
-  // was too, as the parse rules have it; that is no value lost.)
-  fUnstored = Formwright::CUnstoredValues();
+  // user. So is a plain real that cannot be stored as given: one that is no finite
+  // number, or one too long to be written back whole. (Other texts that do not read as
+  // a number or length keep the parameter as it was too, as the parse rules have it.)
   std::size_t next = 0;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     if (next >= made.size()) break;
@@ -132,9 +164,17 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
       TXString value = given != parameters.end() ? given->second : *defaultText;
       const int32_t type = parametric.GetParameterType(index);
       if (IsLengthType(type) && !HasUnitMark(value)) value.Append(kMillimetres);
-      if (parametric.GetParameterAsText(index).CompareNoCase(value.GetText()) != 0 &&
-          !parametric.SetParameterFromText(index, value) && FieldGroupOf(type) == FieldGroup::kText)
-        fUnstored.Add(ElementWords(parameters, next), name);
+      const TXString before = parametric.GetParameterAsText(index);
+      if (before.CompareNoCase(value.GetText()) == 0) continue;
+      const bool set = parametric.SetParameterFromText(index, value);
+      const FieldGroup group = FieldGroupOf(type);
+      bool stored = set || group != FieldGroup::kText;
+      if (group == FieldGroup::kReal && !IsLengthType(type)) {
+        stored = set && ShowsWhole(parametric.GetParameterAsText(index));
+        if (set && !stored) parametric.SetParameterFromText(index, before);
+        fNumberUnstored = fNumberUnstored || !stored;
+      }
+      if (!stored) fUnstored.Add(ElementWords(parameters, next), name);
     }
   }
 

@@ -52,7 +52,8 @@ std::vector<Formwright::SResTable> ReadTables(IHostXMLElement* tablesElement) {
   return tables;
 }
 
-// A variable without a name or without a value for either platform is not kept.
+// A variable without a name is not kept. Either platform's value may be empty: the
+// export leaves an empty one out, and the variable still comes back.
 std::vector<Formwright::SLayoutVariable> ReadVariables(IHostXMLElement* variablesElement) {
   std::vector<Formwright::SLayoutVariable> variables;
   for (const XMLElementRef& variableElement : ChildElements(variablesElement, kVarElement)) {
@@ -61,20 +62,20 @@ std::vector<Formwright::SLayoutVariable> ReadVariables(IHostXMLElement* variable
     variable.Type = ChildTextOrEmpty(variableElement.Get(), kVarTypeElement);
     variable.WinValue = ChildTextOrEmpty(variableElement.Get(), kVarWinValueElement);
     variable.MacValue = ChildTextOrEmpty(variableElement.Get(), kVarMacValueElement);
-    if (variable.Name.GetLength() > 0 && variable.WinValue.GetLength() > 0 && variable.MacValue.GetLength() > 0)
-      variables.push_back(variable);
+    if (variable.Name.GetLength() > 0) variables.push_back(variable);
   }
   return variables;
 }
 
 }  // namespace
 
-bool CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
+EDocumentRead CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
   const XMLElementRef root = XMLElementRef::RootOf(document);
   TXString rootName;
-  if (!ReadElementName(root.Get(), rootName) || rootName.CompareNoCase(kRootElement) != 0) return false;
+  if (!ReadElementName(root.Get(), rootName) || rootName.CompareNoCase(kRootElement) != 0)
+    return EDocumentRead::kNotALayout;
   const XMLElementRef layoutDataElement = FirstChildElement(root.Get(), kLayoutDataElement);
-  if (!layoutDataElement) return false;
+  if (!layoutDataElement) return EDocumentRead::kNotALayout;
 
   // Started new, not from the layer: settings the document does not carry are gone.
   CLayoutData layoutData;
@@ -82,12 +83,17 @@ bool CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
   layoutData.Normalize();
   const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
   // Settings stored on the layer that cannot be read are replaced only when the user
-  // agrees; otherwise the import stops here and the drawing stays as it was.
-  if (!layoutData.ReplaceOnLayer(layer)) return false;
+  // agrees; otherwise the import stops here and the drawing stays as it was. The block
+  // still unreadable afterwards is the user's choice to keep it.
+  if (!layoutData.ReplaceOnLayer(layer)) {
+    const bool kept =
+        CLayoutData::InspectObject(layer, Formwright::kLayoutDataTag) == Formwright::EStoredBlock::kUnreadable;
+    return kept ? EDocumentRead::kKeptAtUserWish : EDocumentRead::kNotStored;
+  }
 
   if (const XMLElementRef controlsElement = FirstChildElement(root.Get(), kControlsElement))
     ReadControls(layer, controlsElement.Get());
-  return true;
+  return EDocumentRead::kImported;
 }
 
 void CXMLSerializator::ReadLayoutData(CLayoutData& layoutData, IHostXMLElement* layoutDataElement) {

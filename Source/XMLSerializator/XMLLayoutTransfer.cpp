@@ -26,16 +26,17 @@ using PNFC::PNFiles::PNFilePath;
 namespace {
 
 // The messages, entries of the library's string lists.
-constexpr int32_t kMessages = 12001;
+constexpr int32_t kMessages = Formwright::LibraryTexts::kTransferList;
 constexpr int32_t kExportTitle = 1;
 constexpr int32_t kExportFilterLabel = 2;
-constexpr int32_t kExportFailed = 3;
 constexpr int32_t kExportDone = 4;
 constexpr int32_t kImportTitle = 11;
 constexpr int32_t kImportFilterLabel = 12;
 constexpr int32_t kImportFailed = 13;
-constexpr int32_t kImportFailedAdvice = 14;
+constexpr int32_t kImportNotALayout = 14;  // the advice of a file that is no Formwright layout
 constexpr int32_t kImportDone = 15;
+constexpr int32_t kImportNotXML = 16;      // the advice of a file that does not parse
+constexpr int32_t kImportUnreadable = 17;  // the advice of a file that cannot be read
 
 constexpr const char* kXMLExtension = "xml";
 constexpr const char* kScriptExtension = "pls";
@@ -47,8 +48,10 @@ void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXSt
 
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }
 
-void TellUnstoredValues(const Formwright::CUnstoredValues& unstored) {
-  unstored.Tell(Formwright::LibraryTexts::kImportUnstored, Formwright::LibraryTexts::kImportUnstoredAdvice);
+void TellUnstoredValues(const Formwright::CUnstoredValues& unstored, bool numberUnstored) {
+  unstored.Tell(Formwright::LibraryTexts::kImportUnstored,
+                numberUnstored ? Formwright::LibraryTexts::kImportUnstoredNumbersAdvice
+                               : Formwright::LibraryTexts::kImportUnstoredAdvice);
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ void CXMLSerializator::ExportLayout() {
   if (written)
     TellSuccess(kExportDone);
   else
-    TellFailure(kMessages, kExportFailed, file.GetFullPath(), TXString());
+    Formwright::TellExportFailed(file);
 }
 
 bool CXMLSerializator::ExportLayoutToString(TXString& out) {
@@ -116,27 +119,68 @@ void CXMLSerializator::ImportLayout() {
   HostDeselectAll(gHostCallback);
 }
 
-void CXMLSerializator::ImportFrom(const PNFilePath& file) {
+namespace {
+
+// Why an import changed nothing; the alert's advice names the cause.
+enum class EImportEnd { kImported, kUnreadable, kNotXML, kNotALayout, kKeptAtUserWish, kNotStored };
+
+EImportEnd EndOf(EDocumentRead read) {
+  switch (read) {
+    case EDocumentRead::kImported: return EImportEnd::kImported;
+    case EDocumentRead::kNotALayout: return EImportEnd::kNotALayout;
+    case EDocumentRead::kKeptAtUserWish: return EImportEnd::kKeptAtUserWish;
+    case EDocumentRead::kNotStored: return EImportEnd::kNotStored;
+  }
+  return EImportEnd::kNotStored;
+}
+
+TXString AdviceOf(EImportEnd end) {
+  switch (end) {
+    case EImportEnd::kUnreadable: return TXString(kMessages, kImportUnreadable);
+    case EImportEnd::kNotXML: return TXString(kMessages, kImportNotXML);
+    case EImportEnd::kNotALayout: return TXString(kMessages, kImportNotALayout);
+    default: return TXString();
+  }
+}
+
+// Reads the chosen file, an XML file or a generated script by its extension, onto the
+// active layer.
+EImportEnd ImportEnd(CXMLSerializator& serializator, const PNFilePath& file) {
   const TXString extension = file.GetExtension();
+  const bool isXML = extension.CompareNoCase(kXMLExtension) == 0;
+  if (!isXML && extension.CompareNoCase(kScriptExtension) != 0) return EImportEnd::kNotALayout;
   HostInterfacePtr documentHolder(Planora::IID_IHostXMLDocument);
   auto* document = documentHolder.As<IHostXMLDocument>();
-  bool imported = false;
-  if (document != nullptr && extension.CompareNoCase(kXMLExtension) == 0) {
-    imported = ReadDocumentFromFile(document, file) && ReadDocument(document);
-  } else if (document != nullptr && extension.CompareNoCase(kScriptExtension) == 0) {
-    TXString script;
-    TXString xml;
-    if (ReadWholeFile(file, script) && ExtractLayoutXML(script, xml)) {
-      CStringXMLData buffer(xml);
-      imported = ReadDocumentFromBuffer(document, buffer) && ReadDocument(document);
-    }
+  if (document == nullptr) return EImportEnd::kUnreadable;
+
+  TXString text;
+  if (isXML) {
+    if (ReadDocumentFromFile(document, file)) return EndOf(serializator.ReadDocument(document));
+    // Planora's answer does not say why; a file that reads whole did not parse.
+    return ReadWholeFile(file, text) ? EImportEnd::kNotXML : EImportEnd::kUnreadable;
   }
-  if (imported && !UnstoredValues().IsEmpty())
-    TellUnstoredValues(UnstoredValues());
-  else if (imported)
-    TellSuccess(kImportDone);
-  else
-    TellFailure(kMessages, kImportFailed, file.GetFullPath(), TXString(kMessages, kImportFailedAdvice));
+  if (!ReadWholeFile(file, text)) return EImportEnd::kUnreadable;
+  TXString xml;
+  if (!ExtractLayoutXML(text, xml)) return EImportEnd::kNotALayout;
+  CStringXMLData buffer(xml);
+  if (!ReadDocumentFromBuffer(document, buffer)) return EImportEnd::kNotXML;
+  return EndOf(serializator.ReadDocument(document));
+}
+
+}  // namespace
+
+void CXMLSerializator::ImportFrom(const PNFilePath& file) {
+  const EImportEnd end = ImportEnd(*this, file);
+  // The user has just chosen to keep the layer's settings: the file is not to blame.
+  if (end == EImportEnd::kKeptAtUserWish) return;
+  if (end == EImportEnd::kImported) {
+    if (!UnstoredValues().IsEmpty())
+      TellUnstoredValues(UnstoredValues(), IsNumberUnstored());
+    else
+      TellSuccess(kImportDone);
+    return;
+  }
+  TellFailure(kMessages, kImportFailed, file.GetFullPath(), AdviceOf(end));
 }
 
 }  // namespace Serializator

@@ -480,6 +480,18 @@ TEST_F(ConvertOldControlsTest, UnreadableStoredSettingsAreKeptAndReportedOnce) {
   EXPECT_NE(SavedDrawing().find(block), std::string::npos) << "the stored block is kept as it was";
 }
 
+// The windows' settings cannot be stored over the unreadable block, so the windows,
+// the only holders of their name, title and texts, stay; the old control beside them
+// is still converted.
+TEST_F(ConvertOldControlsTest, ADialogWindowWhoseSettingsCannotBeStoredStays) {
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n  data \"LDOD\" 2A\n" +
+              OldObject("FW5 Dialog Window", "window", 0, 0, kWindowValues) +
+              OldObject("FW5 Push Button", "button", 30, 0, Common(13, "Button", {})) + "end\n");
+  RunConversion();
+  EXPECT_THAT(Names(Svc::DeleteObject::kNumber), ElementsAre("button"));
+  EXPECT_THAT(LayerKinds(), ElementsAre("FW5 Dialog Window", "FormwrightControl"));
+}
+
 }  // namespace
 
 namespace {

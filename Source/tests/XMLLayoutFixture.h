@@ -91,5 +91,8 @@ inline constexpr const char* kExportFailed = "The layout could not be exported t
 inline constexpr const char* kFileRefused = "The chosen file cannot be written: ";
 inline constexpr const char* kImportDone = "The layout was imported.";
 inline constexpr const char* kImportFailed = "The layout could not be imported from ";
-inline constexpr const char* kImportFailedAdvice =
-    "Choose an XML file exported by Formwright, or a PlanoScript file exported with its layout.";
+inline constexpr const char* kImportNotALayout =
+    "The file holds no Formwright layout. Choose an XML file exported by Formwright, or a PlanoScript file "
+    "exported with its layout.";
+inline constexpr const char* kImportNotXML = "The file is not well-formed XML.";
+inline constexpr const char* kImportUnreadable = "The file could not be read.";

@@ -136,6 +136,11 @@ TEST_F(FieldValueTextTest, SetFromTextParsesEveryType) {
       {2, 0, "", false, true},
       {3, 0, "2.5", 2.5, true},
       {3, 0, "x", 0.0, false},
+      // A plain real is finite, as the integer parse already refuses NaN.
+      {3, 0, "inf", 0.0, false},
+      {3, 0, "-inf", 0.0, false},
+      {3, 0, "nan", 0.0, false},
+      {3, 0, "1e308", 1e308, true},
       // Style 5 and 10 divide by preference 150 (2), 11 by 186 (4), 12 by 187 (8).
       {3, 5, "10", 5.0, true},
       {3, 10, "3", 1.5, true},

@@ -46,9 +46,10 @@ TEST_F(ExportFlowTest, ChooserIsSetUpAndBothFilesAreWrittenFromTheOneChosen) {
   // Title, the filter of several extensions, default name and extension, then the save dialog.
   EXPECT_THAT(dialog.settings.operations, ElementsAre(3, 16, 5, 6, 21));
 
-  // The script first, complete before the Rez file; each file given the setting 1 first.
-  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.pls", "close Chosen.pls", "option 1",
-                                             "open Chosen.r", "close Chosen.r"));
+  // Both files open before either is written, the script first; each file given the
+  // setting 1 first.
+  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.pls", "option 1", "open Chosen.r",
+                                             "close Chosen.pls", "close Chosen.r"));
   const std::string rez = ReadFile(RunFolder() / "Chosen.r").value_or("");
   EXPECT_NE(rez.find("read 'TEXT' (11000, \"Flow\")\t\t\t\t\t\"Chosen.pls\";\n"), std::string::npos);
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
@@ -99,13 +100,21 @@ TEST_F(ExportFlowTest, SecondStateOfAMissingFileRefusesNothing) {
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
 }
 
-TEST_F(ExportFlowTest, ScriptThatCannotBeOpenedIsSkippedAndTheRezFileStillWritten) {
-  host_.Files().FailOpensOf("Dialog.pls");
+// When either file cannot be opened, neither gets a line and the user is told which.
+class UnopenedFileTest : public ExportFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnopenedFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
+  host_.Files().FailOpensOf(GetParam());
   Export(RunFolder() / "Dialog.pls");
-  EXPECT_THAT(FilesWritten(), ElementsAre("Dialog.r"));
-  EXPECT_FALSE(std::filesystem::exists(RunFolder() / "Dialog.pls"));
-  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  for (const standin::FileEvent& event : host_.Files().Log())
+    EXPECT_NE(event.kind, standin::FileEvent::Kind::kWriteLine) << event.path;
+  EXPECT_FALSE(std::filesystem::exists(RunFolder() / GetParam()));
+  const std::string path = std::filesystem::absolute(RunFolder() / GetParam()).lexically_normal().string();
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(std::string(kExportFailedText) + path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnopenedFileTest, ::testing::Values("Dialog.pls", "Dialog.r"),
+                         [](const auto& info) { return info.param == std::string("Dialog.pls") ? "Script" : "Rez"; });
 
 // Without Planora's XML service there is no document: its comment line stands alone.
 TEST_F(ExportFlowTest, LayoutXMLThatCannotBeMadeLeavesItsCommentAlone) {

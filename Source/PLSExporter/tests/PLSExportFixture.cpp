@@ -46,6 +46,7 @@ void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* count
       default: break;
     }
   }
+  if (listId == 12001 && index == 3) text = kExportFailedText;
   if (text == nullptr || countedOut == nullptr) return;
   countedOut[0] = static_cast<unsigned char>(std::strlen(text));
   std::memcpy(countedOut + 1, text, countedOut[0]);

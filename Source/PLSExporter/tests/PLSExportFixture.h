@@ -4,8 +4,8 @@
 // written: the files in a run folder of the test's own, the chooser's settings, the
 // alerts shown.
 //
-// The clock is pinned at 3 March 2026, 14:05:37; the stand-in's string list 12000
-// answers the entries the export and the model ask for with texts of the tests.
+// The clock is pinned at 3 March 2026, 14:05:37; the stand-in's string lists 12000 and
+// 12001 answer the entries the export and the model ask for with texts of the tests.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +20,7 @@
 namespace pls_test {
 
 inline constexpr const char* kFileRefusedText = "Cannot write the file ";
+inline constexpr const char* kExportFailedText = "Could not export to ";
 inline constexpr const char* kChooserTitle = "Export PlanoScript";
 
 // One control as a test places it. Neighbours are named by their names: a control's

@@ -3,8 +3,8 @@
 // fixture layouts of the script export's tests: the files written in the test's run
 // folder, the chooser's settings, the alerts shown, and the constants in both forms.
 //
-// The stand-in's string list 12000 answers what the script export's tests answer,
-// and the save dialog's title of this export.
+// The stand-in's string lists 12000 and 12001 answer what the script export's tests
+// answer, and the save dialog's title of this export.
 
 #include <filesystem>
 #include <optional>

@@ -45,9 +45,10 @@ TEST_F(CPPExportFlowTest, ChooserIsSetUpAndBothFilesAreWrittenFromTheOneChosen) 
   // Title, the filter of one extension, default name and extension, then the save dialog.
   EXPECT_THAT(dialog.settings.operations, ElementsAre(3, 17, 5, 6, 21));
 
-  // The header first, complete before the source; each file given the setting 1 first.
-  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.h", "close Chosen.h", "option 1",
-                                             "open Chosen.cpp", "close Chosen.cpp"));
+  // Both files open before either is written, the header first; each file given the
+  // setting 1 first.
+  EXPECT_THAT(OpensAndOptions(), ElementsAre("option 1", "open Chosen.h", "option 1", "open Chosen.cpp",
+                                             "close Chosen.h", "close Chosen.cpp"));
   const std::string source = ReadFile(RunFolder() / "Chosen.cpp").value_or("");
   EXPECT_THAT(LinesHolding(source, "#include"),
               ElementsAre("#include \"StdAfx.h\"", "#include \"Chosen.h\"", "#include \"PluginResource.h\""));
@@ -106,13 +107,22 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedCPPFileTest,
                                            RefusalCase{"Both", true, true, "Locked.cpp"}),
                          [](const auto& info) { return std::string(info.param.title); });
 
-TEST_F(CPPExportFlowTest, HeaderThatCannotBeOpenedIsSkippedAndTheSourceStillWritten) {
-  host_.Files().FailOpensOf("Dialog.h");
+// When either file cannot be opened, neither gets a line and the user is told which:
+// a failed export never looks like a successful one.
+class UnopenedCPPFileTest : public CPPExportFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnopenedCPPFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
+  host_.Files().FailOpensOf(GetParam());
   ExportCPP(RunFolder() / "Dialog.cpp");
-  EXPECT_THAT(FilesWritten(), ElementsAre("Dialog.cpp"));
-  EXPECT_FALSE(std::filesystem::exists(RunFolder() / "Dialog.h"));
-  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  for (const standin::FileEvent& event : host_.Files().Log())
+    EXPECT_NE(event.kind, standin::FileEvent::Kind::kWriteLine) << event.path;
+  EXPECT_FALSE(std::filesystem::exists(RunFolder() / GetParam()));
+  const std::string path = std::filesystem::absolute(RunFolder() / GetParam()).lexically_normal().string();
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(std::string(pls_test::kExportFailedText) + path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnopenedCPPFileTest, ::testing::Values("Dialog.h", "Dialog.cpp"),
+                         [](const auto& info) { return info.param == std::string("Dialog.h") ? "Header" : "Source"; });
 
 }  // namespace
 }  // namespace cpp_test

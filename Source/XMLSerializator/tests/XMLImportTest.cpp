@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Source/tests/GoldenFile.h"
@@ -83,7 +85,9 @@ TEST_F(XMLImportTest, SettingsAreReadWithTheDocumentsOwnDefaults) {
             "Functions \"\"\n");
 }
 
-TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsDropped) {
+// The export leaves an empty platform value out; the variable still comes back. Only
+// a variable without a name is dropped.
+TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsKept) {
   Import(Document("<Vars>"
                   "<Var><Name>gFull</Name><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
                   "<Var><Name>gNoWin</Name><Type>INTEGER</Type><MacValue>2</MacValue></Var>"
@@ -94,11 +98,12 @@ TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsDropped) {
                   ""));
   ExpectImported();
   const std::string layout = DescribeLayoutData();
-  EXPECT_NE(layout.find("Var \"gFull\" \"INTEGER\" \"1\" \"2\"\nVar \"gNoType\" \"\" \"'a'\" \"'b'\"\n"),
+  EXPECT_NE(layout.find("Var \"gFull\" \"INTEGER\" \"1\" \"2\"\n"
+                        "Var \"gNoWin\" \"INTEGER\" \"\" \"2\"\n"
+                        "Var \"gNoMac\" \"INTEGER\" \"1\" \"\"\n"
+                        "Var \"gNoType\" \"\" \"'a'\" \"'b'\"\n"),
             std::string::npos)
       << layout;
-  EXPECT_EQ(layout.find("gNoWin"), std::string::npos);
-  EXPECT_EQ(layout.find("gNoMac"), std::string::npos);
 }
 
 TEST_F(XMLImportTest, TablesComeBackInTheOrderOfTheirIDs) {
@@ -306,6 +311,30 @@ TEST_F(XMLImportTest, ALengthWithoutAUnitIsTakenInMillimetres) {
   EXPECT_EQ(objects[0].parameters.at("count"), "12");
 }
 
+// Importing one layout twice brings its link objects twice; FormwrightControl draws
+// the links as it regenerates, and after a reset each relation has one link object.
+TEST_F(XMLImportTest, AfterImportingALayoutTwiceAResetLeavesOneLinkObjectPerRelation) {
+  std::string error;
+  ASSERT_TRUE(
+      host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
+      << error;
+  WriteRunFile("layout.xml", ReadFile(FORMWRIGHT_SAMPLE_LAYOUT).value_or(""));
+  ImportFrom("layout.xml");
+  ImportFrom("layout.xml");
+  constexpr int32_t kResetElements = 0;
+  RunRoutine(kResetElements);
+
+  std::map<std::tuple<std::string, std::string, std::string>, int> linksPerRelation;
+  for (const LayerObject& object : ActiveLayerObjects())
+    if (object.kind == "Formwright Link")
+      ++linksPerRelation[{object.parameters.at("__SourceUUID"), object.parameters.at("__TargetUUID"),
+                          object.parameters.at("__LinkKind")}];
+  ASSERT_FALSE(linksPerRelation.empty());
+  for (const auto& [relation, links] : linksPerRelation)
+    EXPECT_EQ(links, 1) << std::get<0>(relation) << " to " << std::get<1>(relation) << ", kind "
+                        << std::get<2>(relation);
+}
+
 // ---- Texts a record cannot hold (issue 11, fault 3) -------------------------------------
 
 TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseIsStored) {
@@ -336,6 +365,52 @@ TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseI
   EXPECT_EQ(objects[1].parameters.at("label"), half);
   EXPECT_EQ(objects[1].parameters.at("helpText"), "");
   EXPECT_EQ(objects[2].parameters.at("label"), "Fine");
+}
+
+// A plain real is a finite number short enough to be written back whole, and a place
+// fits the whole numbers the document holds it in. Any other is refused and named;
+// the parameter keeps the kind's own value, and the layout then exports, imports and
+// exports again to the same bytes.
+TEST_F(XMLImportTest, NumbersThatCannotBeStoredAsGivenAreNamedAndTheExportIsStable) {
+  const auto control = [](const std::string& name, const std::string& place, const std::string& parameters) {
+    return "<Control name=\"FormwrightControl\" " + place + "><Parameter Name=\"ctrlName\">" + name +
+           "</Parameter>" + parameters + "</Control>";
+  };
+  Import(Document("", control("Far", "x=\"1e308\" y=\"-inf\"", "") +
+                          control("Wide", "x=\"0\" y=\"0\"", "<Parameter Name=\"__groupWidth\">1e308</Parameter>") +
+                          control("Endless", "x=\"0\" y=\"0\"", "<Parameter Name=\"__drawWidth\">inf</Parameter>") +
+                          control("Anchor", "x=\"0\" y=\"0\"", "<Parameter Name=\"__rightLinkX\">nan</Parameter>") +
+                          control("Fine", "x=\"2147483647\" y=\"-2147483648\"",
+                                  "<Parameter Name=\"__drawWidth\">1e200</Parameter>")));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these values could not be stored: control \"Far\": "
+                                    "x, y; control \"Wide\": __groupWidth; control \"Endless\": __drawWidth; "
+                                    "control \"Anchor\": __rightLinkX.",
+                                    "A control's texts together hold at most 32767 characters; a place or number must "
+                                    "be a finite number that can be written back whole. Those values were not taken; "
+                                    "everything else was imported."}));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(5));
+  EXPECT_EQ(objects[0].x, 0);
+  EXPECT_EQ(objects[0].y, 0);
+  EXPECT_EQ(objects[1].parameters.at("__groupWidth"), "0.000");
+  EXPECT_EQ(objects[2].parameters.at("__drawWidth"), "0.000");
+  EXPECT_EQ(objects[3].parameters.at("__rightLinkX"), "0.000");
+  // Large, but its 205 characters are written back whole.
+  EXPECT_EQ(std::stod(objects[4].parameters.at("__drawWidth")), 1e200);
+  EXPECT_EQ(objects[4].x, 2147483647);
+  EXPECT_EQ(objects[4].y, -2147483648.0);
+
+  const std::optional<std::string> first = ExportTo("first.xml");
+  ASSERT_TRUE(first.has_value());
+  OpenEmptyDrawing("Dialog");
+  host_.Alerts().Clear();
+  ImportFrom("first.xml");
+  ExpectImported();
+  const std::optional<std::string> second = ExportTo("second.xml");
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(golden::UnifiedDiff(*first, *second, "first.xml", "second.xml"), "");
 }
 
 TEST_F(XMLImportTest, ALongListOfTextsNotStoredStillShowsItsSentenceWhole) {
@@ -392,9 +467,10 @@ class XMLImportRefusalTest : public XMLImportTest {
     before_ = SavedDrawing();
   }
 
-  void ExpectRefusedAndUnchanged(const std::string& fileName) {
-    EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kCritical,
-                                                      kImportFailed + RunPath(fileName), kImportFailedAdvice}));
+  // The alert names the file and, in its advice, why it was refused.
+  void ExpectRefusedAndUnchanged(const std::string& fileName, const char* why) {
+    EXPECT_THAT(Seen(Alerts()),
+                ElementsAre(AlertSeen{standin::AlertKind::kCritical, kImportFailed + RunPath(fileName), why}));
     EXPECT_EQ(golden::UnifiedDiff(before_, SavedDrawing(), "before", "after"), "");
   }
 
@@ -405,37 +481,52 @@ struct RefusedFile {
   const char* name;
   const char* fileName;
   std::string content;
+  const char* why;  // the alert's advice
 };
 
 class XMLImportRefusedFileTest : public XMLImportRefusalTest, public ::testing::WithParamInterface<RefusedFile> {};
 
-TEST_P(XMLImportRefusedFileTest, IsReportedAndChangesNothing) {
+TEST_P(XMLImportRefusedFileTest, IsReportedWithItsCauseAndChangesNothing) {
   Import(GetParam().content, GetParam().fileName);
-  ExpectRefusedAndUnchanged(GetParam().fileName);
+  ExpectRefusedAndUnchanged(GetParam().fileName, GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, XMLImportRefusedFileTest,
     ::testing::Values(
-        RefusedFile{"Malformed", "malformed.xml", std::string(kDeclaration) + "<Formwright><LayoutData></Formwright>"},
-        RefusedFile{"Empty", "empty.xml", ""},
-        RefusedFile{"AnotherRoot", "other.xml", std::string(kDeclaration) + "<Layout><LayoutData/></Layout>"},
+        RefusedFile{"Malformed", "malformed.xml", std::string(kDeclaration) + "<Formwright><LayoutData></Formwright>",
+                    kImportNotXML},
+        RefusedFile{"Empty", "empty.xml", "", kImportNotXML},
+        RefusedFile{"AnotherRoot", "other.xml", std::string(kDeclaration) + "<Layout><LayoutData/></Layout>",
+                    kImportNotALayout},
         RefusedFile{"NoLayoutData", "bare.xml",
-                    std::string(kDeclaration) + "<Formwright><Controls><Control/></Controls></Formwright>"},
-        RefusedFile{"AnotherExtension", "layout.txt", Document("", "")},
-        RefusedFile{"NoExtension", "layout", Document("", "")},
-        RefusedFile{"ScriptWithoutEndMarker", "noend.pls", "{<BEGIN_XML>\n" + Document("", "") + "\n"},
-        RefusedFile{"ScriptWithoutBeginMarker", "nobegin.pls", Document("", "") + "<END_XML>}\n"},
-        RefusedFile{"ScriptWithOnlyLineBreaksBetweenTheMarkers", "blank.pls", "{<BEGIN_XML>\n\n\n<END_XML>}\n"},
+                    std::string(kDeclaration) + "<Formwright><Controls><Control/></Controls></Formwright>",
+                    kImportNotALayout},
+        RefusedFile{"AnotherExtension", "layout.txt", Document("", ""), kImportNotALayout},
+        RefusedFile{"NoExtension", "layout", Document("", ""), kImportNotALayout},
+        RefusedFile{"ScriptWithoutEndMarker", "noend.pls", "{<BEGIN_XML>\n" + Document("", "") + "\n",
+                    kImportNotALayout},
+        RefusedFile{"ScriptWithoutBeginMarker", "nobegin.pls", Document("", "") + "<END_XML>}\n", kImportNotALayout},
+        // Line breaks alone are no XML document: there is no root.
+        RefusedFile{"ScriptWithOnlyLineBreaksBetweenTheMarkers", "blank.pls", "{<BEGIN_XML>\n\n\n<END_XML>}\n",
+                    kImportNotXML},
         RefusedFile{"ScriptWithTheEndMarkerFirst", "reversed.pls",
-                    "{<END_XML>}\n{<BEGIN_XML>\n" + Document("", "") + "\n"},
-        RefusedFile{"ScriptWithMalformedXML", "broken.pls", "{<BEGIN_XML>\n<Formwright><LayoutData>\n<END_XML>}\n"}),
+                    "{<END_XML>}\n{<BEGIN_XML>\n" + Document("", "") + "\n", kImportNotALayout},
+        RefusedFile{"ScriptWithMalformedXML", "broken.pls", "{<BEGIN_XML>\n<Formwright><LayoutData>\n<END_XML>}\n",
+                    kImportNotXML}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
-TEST_F(XMLImportRefusalTest, AMissingFileIsReportedAndChangesNothing) {
+TEST_F(XMLImportRefusalTest, AFileThatCannotBeReadIsReportedSoAndChangesNothing) {
+  for (const char* fileName : {"nowhere.xml", "nowhere.pls"}) {
+    host_.Alerts().Clear();
+    ImportFrom(fileName);
+    ExpectRefusedAndUnchanged(fileName, kImportUnreadable);
+  }
+  WriteRunFile("locked.xml", Document("", ""));
+  host_.Files().FailOpensOf("locked.xml");
   host_.Alerts().Clear();
-  ImportFrom("nowhere.xml");
-  ExpectRefusedAndUnchanged("nowhere.xml");
+  ImportFrom("locked.xml");
+  ExpectRefusedAndUnchanged("locked.xml", kImportUnreadable);
 }
 
 TEST_F(XMLImportRefusalTest, ACancelledDialogChangesNothingAndSaysNothing) {
@@ -451,7 +542,7 @@ TEST_F(XMLImportRefusalTest, WithoutPlanorasXMLServiceTheImportIsReported) {
   host_.Interfaces().Refuse(Planora::IID_IHostXMLDocument);
   host_.Alerts().Clear();
   ImportFrom("layout.xml");
-  ExpectRefusedAndUnchanged("layout.xml");
+  ExpectRefusedAndUnchanged("layout.xml", kImportUnreadable);
 }
 
 // Stored settings that cannot be read are replaced only when the user says so.
@@ -466,13 +557,12 @@ class XMLImportOverUnreadableSettingsTest : public XMLImportTest {
       Document("<Name>New</Name>", "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>");
 };
 
-TEST_F(XMLImportOverUnreadableSettingsTest, KeepingThemStopsTheImport) {
+// The user's own choice stops the import; the good file is not blamed for it.
+TEST_F(XMLImportOverUnreadableSettingsTest, KeepingThemStopsTheImportWithoutBlamingTheFile) {
   host_.Alerts().QueueAnswer(standin::kAlertCancel);
   Import(document_);
-  ASSERT_THAT(Alerts(), SizeIs(2));
+  ASSERT_THAT(Alerts(), SizeIs(1));
   EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kQuestion);
-  EXPECT_EQ(Seen(Alerts())[1], (AlertSeen{standin::AlertKind::kCritical, kImportFailed + RunPath("import.xml"),
-                                          kImportFailedAdvice}));
   EXPECT_NE(SavedDrawing().find(kUnreadableBlock), std::string::npos);
   EXPECT_THAT(ActiveLayerObjects(), IsEmpty());
 }

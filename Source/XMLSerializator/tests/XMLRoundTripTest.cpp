@@ -66,4 +66,24 @@ TEST_F(XMLLayoutTest, EveryControlTypeComesBackAsItWas) {
   EXPECT_EQ(golden::UnifiedDiff(*first, *second, "first.xml", "second.xml"), "");
 }
 
+// The export leaves an empty platform value out of its variable; the import still
+// keeps the variable, so the layout comes back whole.
+TEST_F(XMLLayoutTest, VariablesWithAnEmptyPlatformValueComeBack) {
+  OpenEmptyDrawing("Dialog");
+  StoreLayoutData([](Formwright::CLayoutData& layout) {
+    layout.Name = "Vars";
+    layout.Title = "Variables";
+    layout.SetVariables({{"gWinOnly", "INTEGER", "1", ""}, {"gMacOnly", "", "", "'m'"}, {"gNeither", "REAL", "", ""}});
+  });
+  const std::string stored = DescribeLayoutData();
+  const std::optional<std::string> first = ExportTo("first.xml");
+  ASSERT_TRUE(first.has_value());
+
+  OpenEmptyDrawing("Dialog");
+  host_.Alerts().Clear();
+  ImportFrom("first.xml");
+  EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kInformation, kImportDone, ""}));
+  EXPECT_EQ(golden::UnifiedDiff(stored, DescribeLayoutData(), "stored", "imported"), "");
+}
+
 }  // namespace
