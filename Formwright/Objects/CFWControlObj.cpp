@@ -13,8 +13,6 @@ namespace Formwright {
 
 namespace {
 
-constexpr uint32_t kSmallestControlID = 4;  // 1 to 3 are the OK and Cancel texts and the title
-
 // The name with the counter behind it. Built by appending, never as a format: a name
 // is the user's text and may hold "%".
 TXString NumberedName(const TXString& name, uint32_t counter) {
@@ -91,10 +89,11 @@ void CFWControlObj::Normalize() {
   if (isNew) {
     const uint32_t next = largestSiblingID + 1;
     data->ID = next >= kSmallestControlID ? next : kSmallestControlID;
-  } else if (!idIsFree) {
-    // The control keeps its ID; the siblings from that ID on move up by one. They are
-    // written directly and not regenerated.
-    layer->MoveUpIDs(handle_, data->ID);
+  } else if (!idIsFree && !layer->MoveUpIDs(handle_, data->ID)) {
+    // The control keeps its ID and the siblings from that ID on move up by one (written
+    // directly, not regenerated), unless one of them holds the largest ID there is:
+    // then this control gives way instead.
+    data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
   }
 }
 

@@ -79,8 +79,13 @@ class CLayerIndex {
   // and at z 0, as loading a control's settings does; writes nothing for a control
   // that already lies so.
   void SnapControls(HostObjectHandle self);
-  // Raises by one the ID of every other control whose ID is from on.
-  void MoveUpIDs(HostObjectHandle self, uint32_t from);
+  // Raises by one the ID of every other control whose ID is from on. IDs are the signed
+  // numbers Planora stores, in their order; the largest of them cannot move up without
+  // wrapping round to the smallest, so when a control to be raised holds it, nothing
+  // moves and the answer is false.
+  bool MoveUpIDs(HostObjectHandle self, uint32_t from);
+  // The smallest ID from from on that no other control holds.
+  uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from) const;
 
   // After writes of others: the control read again (its parameters and placement),
   // a link made on the layer (a link elsewhere is not taken in), a link deleted.

@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                      5,
                      {3, 6, 7},
                      "{A}"},
+        // IDs are signed: a negative one lies below, and is not moved by a control taking 5.
+        IdentityCase{"NegativeIDLiesBelowTheMovedOnes",
+                     {{"a", -5, "{B}"}, {"b", 5, "{C}"}},
+                     {"c", 5, "{A}"},
+                     "c",
+                     5,
+                     {-5, 6},
+                     "{A}"},
+        // The largest ID cannot move up without wrapping round: the control takes the first free ID.
+        IdentityCase{"TheLargestIDNeverWrapsRound",
+                     {{"a", 4, "{B}"}, {"b", 2147483646, "{C}"}, {"d", 2147483647, "{D}"}},
+                     {"c", 2147483646, "{A}"},
+                     "c",
+                     5,
+                     {4, 2147483646, 2147483647},
+                     "{A}"},
         IdentityCase{
             "FreeIDLeavesSiblings", {{"a", 3, "{B}"}, {"b", 10, "{C}"}}, {"c", 9, "{A}"}, "c", 9, {3, 10}, "{A}"},
         IdentityCase{
