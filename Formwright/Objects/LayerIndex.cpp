@@ -204,10 +204,10 @@ bool CLayerIndex::IsIDTaken(HostObjectHandle self, uint32_t ID) const {
   return HoldsOther(entry->second, PositionOf(self));
 }
 
-uint32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
+int32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
   const std::size_t ownPosition = PositionOf(self);
   for (auto entry = IDs_.rbegin(); entry != IDs_.rend(); ++entry)
-    if (HoldsOther(entry->second, ownPosition)) return entry->first;
+    if (HoldsOther(entry->second, ownPosition)) return static_cast<int32_t>(entry->first);
   return 0;
 }
 

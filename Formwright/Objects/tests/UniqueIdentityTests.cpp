@@ -84,6 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "{A}"},
         IdentityCase{"NewIDFollowsLargest", {{"a", 4, "{B}"}, {"b", 7, "{C}"}}, {"c", 0, "{A}"}, "c", 8, {4, 7}, "{A}"},
         IdentityCase{"NewIDAlone", {}, {"c", 0, "{A}"}, "c", 4, {}, "{A}"},
+        // The largest in signed order: a negative ID is not.
+        IdentityCase{"NewIDFollowsTheLargestSigned",
+                     {{"a", -5, "{B}"}, {"b", 7, "{C}"}},
+                     {"c", 0, "{A}"},
+                     "c",
+                     8,
+                     {-5, 7},
+                     "{A}"},
+        // No ID follows the largest there is: the first free one instead.
+        IdentityCase{"NewIDBesideTheLargestThereIs",
+                     {{"a", 4, "{B}"}, {"b", 2147483647, "{C}"}},
+                     {"c", 0, "{A}"},
+                     "c",
+                     5,
+                     {4, 2147483647},
+                     "{A}"},
         IdentityCase{"NewIDNeverBelow4", {{"a", 1, "{B}"}, {"b", 2, "{C}"}}, {"c", 0, "{A}"}, "c", 4, {1, 2}, "{A}"},
         // The control keeps a taken ID; every sibling from it on moves up by one.
         IdentityCase{"TakenIDMovesSiblingsUp",
