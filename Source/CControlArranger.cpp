@@ -221,7 +221,8 @@ void CControlArranger::Renumber(int32_t firstID) {
   if (root == nullptr) return;
 
   PNFC::Host::ScopedUpdatesOff updates;
-  int32_t counter = firstID;
+  const auto smallest = static_cast<int32_t>(kSmallestControlID);
+  int32_t counter = firstID < smallest ? smallest : firstID;
   Number(root, counter);
   for (CFWControl* control : placed_)
     if (const CControlData* data = control->GetControlData())
@@ -236,7 +237,6 @@ void CControlArranger::Number(SElementNode* node, int32_t& counter) {
   for (; node != nullptr; node = node->below) {
     CControlData* data = DataOf(node);
     if (data == nullptr) return;
-    // A first ID below 0 stays as the caller gave it; the stored ID is its 32-bit pattern.
     data->ID = static_cast<uint32_t>(counter);
     counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
     Place(node->control);

@@ -35,7 +35,9 @@ class CControlArranger {
   // Nothing at all happens on a layer without controls.
   void Arrange();
   // Gives the controls of the tree consecutive IDs from firstID, in the tree's walking
-  // order; controls outside the tree keep theirs.
+  // order; controls outside the tree keep theirs. A firstID below the first ID a control
+  // may take counts from that ID: the regeneration would raise the low IDs one by one
+  // and move the others up, scrambling the order.
   void Renumber(int32_t firstID);
 
  private:

@@ -129,7 +129,7 @@ void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
 }
 
 void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable& arguments) {
-  // The first ID comes as a 16-bit value; a negative one stays negative.
+  // The first ID comes as a 16-bit value; the arranger counts from 4 at the least.
   const int32_t firstID = arguments.GetArgument(0).GetShort();
   const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
   TellIfStoredLayoutDataUnreadable(layer);

@@ -23,7 +23,6 @@ using PNFC::PNObjects::PNParametricObj;
 
 namespace {
 
-constexpr uint32_t kSmallestControlID = 4;  // 1 to 3 are the OK and Cancel texts and the title
 constexpr int32_t kStringList = 12000;
 constexpr int32_t kDefaultNameEntry = 35;
 constexpr int32_t kStringListFlag = 2;

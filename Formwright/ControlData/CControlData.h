@@ -14,6 +14,9 @@
 
 namespace Formwright {
 
+// The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts and its title.
+inline constexpr uint32_t kSmallestControlID = 4;
+
 class CControlData : public SControlData {
  public:
   // The initial values of a new control; the loaded part stays empty until the first load.

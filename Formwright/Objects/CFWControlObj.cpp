@@ -3,6 +3,7 @@
 
 #include "Formwright/Objects/CFWControlObj.h"
 
+#include <limits>
 #include <utility>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -12,8 +13,6 @@
 namespace Formwright {
 
 namespace {
-
-constexpr uint32_t kSmallestControlID = 4;  // 1 to 3 are the OK and Cancel texts and the title
 
 // The name with the counter behind it. Built by appending, never as a format: a name
 // is the user's text and may hold "%".
@@ -82,19 +81,25 @@ void CFWControlObj::Normalize() {
   CLayerIndex* layer = layer_.get();
   // Loading a sibling's settings snaps its placement, as every load does.
   if (layer != nullptr) layer->SnapControls(handle_);
-  const uint32_t largestSiblingID = layer != nullptr ? layer->GetLargestID(handle_) : 0;
+  const int32_t largestSiblingID = layer != nullptr ? layer->GetLargestID(handle_) : 0;
   const bool idIsFree = layer == nullptr || !layer->IsIDTaken(handle_, data->ID);
   const bool uuidIsTaken = layer != nullptr && layer->IsUUIDTaken(handle_, data->UUID);
   if (layer != nullptr) data->name = FreeName(data->name, *layer, handle_);
   if (uuidIsTaken || data->UUID.GetLength() == 0) data->UUID = PNFC::Tools::CUUID().ToString();
 
   if (isNew) {
-    const uint32_t next = largestSiblingID + 1;
-    data->ID = next >= kSmallestControlID ? next : kSmallestControlID;
-  } else if (!idIsFree) {
-    // The control keeps its ID; the siblings from that ID on move up by one. They are
-    // written directly and not regenerated.
-    layer->MoveUpIDs(handle_, data->ID);
+    // The ID after the largest, unless there is none: IDs never wrap round.
+    if (largestSiblingID == std::numeric_limits<int32_t>::max()) {
+      data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
+    } else {
+      const int32_t next = largestSiblingID + 1;
+      data->ID = next >= static_cast<int32_t>(kSmallestControlID) ? static_cast<uint32_t>(next) : kSmallestControlID;
+    }
+  } else if (!idIsFree && !layer->MoveUpIDs(handle_, data->ID)) {
+    // The control keeps its ID and the siblings from that ID on move up by one (written
+    // directly, not regenerated), unless one of them holds the largest ID there is:
+    // then this control gives way instead.
+    data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
@@ -203,10 +204,10 @@ bool CLayerIndex::IsIDTaken(HostObjectHandle self, uint32_t ID) const {
   return HoldsOther(entry->second, PositionOf(self));
 }
 
-uint32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
+int32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
   const std::size_t ownPosition = PositionOf(self);
   for (auto entry = IDs_.rbegin(); entry != IDs_.rend(); ++entry)
-    if (HoldsOther(entry->second, ownPosition)) return entry->first;
+    if (HoldsOther(entry->second, ownPosition)) return static_cast<int32_t>(entry->first);
   return 0;
 }
 
@@ -270,15 +271,27 @@ void CLayerIndex::SnapControls(HostObjectHandle self) {
   }
 }
 
-void CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
+bool CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
+  const auto isRaised = [self, from](const SControl& control) {
+    return control.object != self && static_cast<int32_t>(control.ID) >= static_cast<int32_t>(from);
+  };
+  for (const SControl& control : controls_)
+    if (isRaised(control) && static_cast<int32_t>(control.ID) == std::numeric_limits<int32_t>::max()) return false;
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     SControl& control = controls_[position];
-    if (control.object == self || control.ID < from) continue;
+    if (!isRaised(control)) continue;
     UnindexControl(position);
     ++control.ID;
     PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
     IndexControl(position);
   }
+  return true;
+}
+
+uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from) const {
+  uint32_t ID = from;
+  while (IsIDTaken(self, ID)) ++ID;
+  return ID;
 }
 
 void CLayerIndex::Reread(HostObjectHandle control) {

@@ -59,8 +59,9 @@ class CLayerIndex {
   bool IsNameTaken(HostObjectHandle self, const TXString& name) const;
   bool IsUUIDTaken(HostObjectHandle self, const TXString& UUID) const;
   bool IsIDTaken(HostObjectHandle self, uint32_t ID) const;
-  // 0 when there is no other control.
-  uint32_t GetLargestID(HostObjectHandle self) const;
+  // The largest in the order of the signed numbers Planora stores; 0 when there is no
+  // other control.
+  int32_t GetLargestID(HostObjectHandle self) const;
   // The first control in the layer's object order whose area holds the point (borders
   // count) and does not overlap ownArea; null for none.
   HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
@@ -79,8 +80,13 @@ class CLayerIndex {
   // and at z 0, as loading a control's settings does; writes nothing for a control
   // that already lies so.
   void SnapControls(HostObjectHandle self);
-  // Raises by one the ID of every other control whose ID is from on.
-  void MoveUpIDs(HostObjectHandle self, uint32_t from);
+  // Raises by one the ID of every other control whose ID is from on. IDs are the signed
+  // numbers Planora stores, in their order; the largest of them cannot move up without
+  // wrapping round to the smallest, so when a control to be raised holds it, nothing
+  // moves and the answer is false.
+  bool MoveUpIDs(HostObjectHandle self, uint32_t from);
+  // The smallest ID from from on that no other control holds.
+  uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from) const;
 
   // After writes of others: the control read again (its parameters and placement),
   // a link made on the layer (a link elsewhere is not taken in), a link deleted.
@@ -99,6 +105,12 @@ class CLayerIndex {
   using PositionSet = std::set<std::size_t>;
   using TextPositions = std::map<std::string, PositionSet, NoCaseLess>;
   using TextOrders = std::map<std::string, std::set<uint64_t>, NoCaseLess>;
+  // Orders IDs as the signed numbers they are.
+  struct SignedLess {
+    bool operator()(uint32_t left, uint32_t right) const {
+      return static_cast<int32_t>(left) < static_cast<int32_t>(right);
+    }
+  };
 
   void TakeInControl(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, std::size_t position);
   void TakeInLink(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, uint64_t order);
@@ -116,7 +128,7 @@ class CLayerIndex {
   std::unordered_map<HostObjectHandle, std::size_t> positions_;
   TextPositions names_;
   TextPositions UUIDs_;
-  std::map<uint32_t, PositionSet> IDs_;
+  std::map<uint32_t, PositionSet, SignedLess> IDs_;
   PositionSet notOnWholeUnits_;
   // Links by their place in the layer's order; a link made later goes after all.
   std::map<uint64_t, SLink> links_;

@@ -14,7 +14,8 @@ using Formwright::QuotedExcerpt;
 // "control 7 "Name"": the ID finds the control in the drawing, the name as the user typed it.
 TXString ControlWords(const Formwright::CControlData& data) {
   TXString words;
-  words.Format("control %u %s", static_cast<unsigned>(data.ID), QuotedExcerpt(data.name).GetText());
+  // The ID as the signed number Planora stores and the user typed.
+  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(data.ID)), QuotedExcerpt(data.name).GetText());
   return words;
 }
 
@@ -77,9 +78,11 @@ CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, 
 }
 
 CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) {
+  const int32_t ID = static_cast<int32_t>(data.ID);
   TXString text;
-  text.Format("The layout cannot be exported: %s has the ID %u, and no string list holds a text beyond 32767.",
-              ControlWords(data).GetText(), static_cast<unsigned>(data.ID));
+  text.Format(ID < 0 ? "The layout cannot be exported: %s has the ID %d, and a string list holds texts from 1 on only."
+                     : "The layout cannot be exported: %s has the ID %d, and no string list holds a text beyond 32767.",
+              ControlWords(data).GetText(), static_cast<int>(ID));
   return CExportRefused(text, "Renumber the controls so that every ID lies between 4 and 32767. Nothing was written.");
 }
 

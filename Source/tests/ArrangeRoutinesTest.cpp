@@ -148,9 +148,11 @@ TEST_P(RenumberRoutineTest, RenumberNumbersTheTreeFromItsShortArgument) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RenumberRoutineTest,
                          ::testing::Values(RenumberCase{"hundred", int16_t{100}, 100},
-                                           // 0xFFFE reads as -2, not 65534.
-                                           RenumberCase{"negative", int16_t{-2}, -2},
-                                           RenumberCase{"unset", std::nullopt, 0}),
+                                           // 0xFFFE reads as -2, not 65534; like every ID below 4 it
+                                           // numbers from 4.
+                                           RenumberCase{"negative", int16_t{-2}, 4},
+                                           RenumberCase{"two", int16_t{2}, 4},
+                                           RenumberCase{"unset", std::nullopt, 4}),
                          [](const ::testing::TestParamInfo<RenumberCase>& info) { return info.param.label; });
 
 TEST_F(ArrangeRoutinesTest, OnAnEmptyLayerNeitherRoutineTouchesTheDrawing) {

@@ -274,7 +274,13 @@ TEST_F(ControlArrangerTest, UnlinkedControlsStandInAColumnInTheTraversersIDOrder
 }
 
 // A group box holding one control, a right neighbour with one below it, and a control no link reaches.
-class RenumberTest : public ControlArrangerTest, public ::testing::WithParamInterface<int32_t> {
+struct FirstIDCase {
+  int32_t given;
+  // What the tree is numbered from.
+  int32_t first;
+};
+
+class RenumberTest : public ControlArrangerTest, public ::testing::WithParamInterface<FirstIDCase> {
  protected:
   void PlaceTree() {
     Place({
@@ -289,9 +295,9 @@ class RenumberTest : public ControlArrangerTest, public ::testing::WithParamInte
 };
 
 TEST_P(RenumberTest, NumbersTheTreeInWalkingOrderFromTheFirstID) {
-  const int32_t first = GetParam();
+  const int32_t first = GetParam().first;
   PlaceTree();
-  Renumber(first);
+  Renumber(GetParam().given);
   EXPECT_EQ(IDOf("Box"), first);
   EXPECT_EQ(IDOf("Inner"), first + 1);
   EXPECT_EQ(IDOf("Next"), first + 2);
@@ -302,10 +308,14 @@ TEST_P(RenumberTest, NumbersTheTreeInWalkingOrderFromTheFirstID) {
                                        "reset Under", "invalidate -M M M -M", "redraw -M M M -M"));
 }
 
-// A first ID below the lowest a control keeps, negative ones included, is written as given.
-INSTANTIATE_TEST_SUITE_P(FirstIDs, RenumberTest, ::testing::Values(4, 6, -3, 32767),
-                         [](const ::testing::TestParamInfo<int32_t>& info) {
-                           return info.param < 0 ? "minus" + std::to_string(-info.param) : std::to_string(info.param);
+// A first ID below the first a control may take, negative ones included, numbers from 4:
+// IDs below 4 would be raised one by one as the controls are regenerated.
+INSTANTIATE_TEST_SUITE_P(FirstIDs, RenumberTest,
+                         ::testing::Values(FirstIDCase{4, 4}, FirstIDCase{6, 6}, FirstIDCase{32767, 32767},
+                                           FirstIDCase{3, 4}, FirstIDCase{0, 4}, FirstIDCase{-3, 4}),
+                         [](const ::testing::TestParamInfo<FirstIDCase>& info) {
+                           const int32_t given = info.param.given;
+                           return given < 0 ? "minus" + std::to_string(-given) : std::to_string(given);
                          });
 
 TEST_F(ControlArrangerTest, AnEmptyLayerLeavesTheDrawingAlone) {

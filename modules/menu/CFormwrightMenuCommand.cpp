@@ -14,7 +14,6 @@
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/MenuEntry.h"
-#include "PNFC/UI/Alerts.h"
 
 using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNParametricObj;
@@ -70,11 +69,8 @@ void CFormwrightMenuCommand::Execute() {
 
 void CFormwrightMenuCommand::RunRoutine(const char* routineName) {
   PNFC::PluginSupport::PNPluginLibraryArgTable arguments;
-  // Planora answers 1 when it found the routine and ran it. Anything else means the
-  // library is not loaded: say so, since the item would otherwise seem to do nothing.
-  if (PNFC::PluginSupport::CallLibraryRoutine(routineName, arguments) == 1) return;
-  PNFC::PNUI::ShowCriticalAlert(TXString(kMenuMessages, kRoutineNotRunText) + routineName,
-                                TXString(kMenuMessages, kRoutineNotRunAdvice));
+  PNFC::PluginSupport::RunLibraryRoutineOrTell(routineName, arguments, TXString(kMenuMessages, kRoutineNotRunText),
+                                               TXString(kMenuMessages, kRoutineNotRunAdvice));
 }
 
 void CFormwrightMenuCommand::OnNotification(int32_t message) {

@@ -2,20 +2,27 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/HostToolServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/PNLayerObj.h"
+#include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
 #include "PNFC/UI/Alerts.h"
 #include "modules/renumber/LiveObjects.h"
+#include "modules/renumber/PositionOrder.h"
 #include "modules/renumber/RunningMessage.h"
 
-using PNFC::PluginSupport::CallLibraryRoutine;
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
+
+static_assert(RenumberToolData::kFirstControlId == static_cast<int32_t>(Formwright::kSmallestControlID));
 
 namespace {
 
@@ -25,6 +32,11 @@ constexpr int32_t kTextRunningAutomatic = 1;
 constexpr int32_t kTextRunningClick = 2;
 constexpr int32_t kTextCompletedAutomatic = 5;
 constexpr int32_t kTextCompletedClick = 6;
+constexpr int32_t kTextClicksSkipped = 7;
+constexpr int32_t kTextOthersRenumbered = 8;
+constexpr int32_t kTextNoneRenumbered = 9;
+constexpr int32_t kTextRoutineNotRun = 10;
+constexpr int32_t kTextRoutineNotRunAdvice = 11;
 
 // Icons of the two modes, and the buttons of the mode bar.
 constexpr int32_t kIconAutomatic = 12000;
@@ -54,10 +66,34 @@ bool IsControl(HostObjectHandle object) {
   return PNFC::PNObjects::PNParametricObj::IsParametricObject(object, Formwright::kControlObjectKind);
 }
 
-// Planora's answer is compared with 1, and nothing follows from it: the library's
-// routines tell the user themselves when something goes wrong.
-void RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
-  [[maybe_unused]] const bool ran = CallLibraryRoutine(name, arguments) == 1;
+// The library's routines tell the user themselves when something goes wrong in them;
+// when no loaded library binds the routine, the tool says so, as the layout menu does.
+bool RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
+  return PNFC::PluginSupport::RunLibraryRoutineOrTell(name, arguments, TXString(kTextsList, kTextRoutineNotRun),
+                                                      TXString(kTextsList, kTextRoutineNotRunAdvice));
+}
+
+// Every control of the active layer, where it lies: its placement's offset, and bounds
+// running from there by its drawn width to the right and its drawn height downwards.
+std::vector<PickedControl> ControlsOfActiveLayer() {
+  std::vector<PickedControl> controls;
+  const HostObjectHandle layer = HostGetActiveLayer(gHostCallback);
+  if (!PNFC::PNObjects::PNLayerObj::IsLayer(layer)) return controls;
+  PNFC::PNObjects::PNObjectIterator member = PNFC::PNObjects::PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
+    if (!IsControl(object)) continue;
+    const PNFC::PNObjects::PNParametricObj control(object);
+    PNFC::Math::PNTransformMatrix placement;
+    control.GetEntityMatrix(placement);
+    PickedControl pick;
+    pick.object = object;
+    pick.control = true;
+    pick.location.Set(placement.GetOffset().x, placement.GetOffset().y);
+    pick.bounds.Set(pick.location, control.GetParameterLong(Formwright::kParamDrawWidth),
+                    -static_cast<double>(control.GetParameterLong(Formwright::kParamDrawHeight)));
+    controls.push_back(pick);
+  }
+  return controls;
 }
 
 }  // namespace
@@ -136,6 +172,7 @@ void CFWRenumbererToolApp::OnMouseDown() {
   PickedControl pick;
   pick.id = data_->nextId;
   pick.object = object;
+  pick.control = object != nullptr && IsControl(object);
   // Without memory for the pick the click is refused, like a click on nothing usable:
   // the ID stays for the next one.
   const bool picked = data_->picks.Append(pick);
@@ -151,7 +188,9 @@ void CFWRenumbererToolApp::OnUndo(bool all) {
     data_->nextId = RenumberToolData::kFirstControlId;
   } else if (!data_->picks.Empty()) {
     data_->picks.RemoveLast();
-    --data_->nextId;
+    // Never below the first ID a control may take: the library would raise such IDs
+    // one by one as it regenerates the controls, and the order would be lost.
+    if (data_->nextId > RenumberToolData::kFirstControlId) --data_->nextId;
   }
   ShowRunningMessage(CurrentMode());
 }
@@ -164,32 +203,62 @@ void CFWRenumbererToolApp::Complete() {
     const int32_t nextId = data_ != nullptr ? data_->nextId : RenumberToolData::kFirstControlId;
     // The routine takes a 16-bit ID: the low 16 bits of the next ID.
     arguments.GetArgument(0).SetShort(static_cast<int16_t>(static_cast<uint16_t>(nextId & 0xFFFF)));
-    RunLibraryRoutine("FW_AutomaticRenumber", arguments);
-    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedAutomatic), TXString(), false);
+    if (RunLibraryRoutine("FW_AutomaticRenumber", arguments))
+      PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedAutomatic), TXString(), false);
   } else {
-    ApplyPickedIDs();
-    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedClick), TXString(), false);
+    ShowClickCompletion(ApplyPickedIDs());
   }
   if (data_ != nullptr) data_->picks.Clear();
 }
 
-// Objects can be deleted between a click and the completion; a pick whose object is
-// no longer on the active layer is left alone rather than written through a dead handle.
-void CFWRenumbererToolApp::ApplyPickedIDs() {
+// The user is told of clicked controls that were left alone: how many, or that none
+// of them was renumbered.
+void CFWRenumbererToolApp::ShowClickCompletion(const AppliedIDs& applied) {
+  if (applied.skipped == 0) {
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedClick), TXString(), false);
+  } else if (applied.written == 0) {
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextNoneRenumbered), TXString(), false);
+  } else {
+    TXString count;
+    count.Format("%lu.", static_cast<unsigned long>(applied.skipped));
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextClicksSkipped) + count,
+                                     TXString(kTextsList, kTextOthersRenumbered), false);
+  }
+}
+
+AppliedIDs CFWRenumbererToolApp::ApplyPickedIDs() {
+  return data_ != nullptr ? ApplyIDs(data_->picks.Items()) : AppliedIDs{};
+}
+
+void CFWRenumbererToolApp::RenumberByPosition() {
   if (data_ == nullptr) return;
-  const LiveObjects live = LiveObjects::OfActiveLayer();
+  std::vector<PickedControl> controls = ControlsOfActiveLayer();
+  OrderByPosition(controls);
+  int32_t id = data_->nextId;
+  for (PickedControl& control : controls) control.id = id++;
+  ApplyIDs(controls);
+}
+
+// Objects can be deleted between a click and the completion, another layer made active,
+// and regenerating one pick can delete another (a control's links). So each object is
+// looked for on the active layer right before it is written and again right before it
+// is reset, never used through a dead handle.
+AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
+  AppliedIDs applied;
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
-    for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
-      const PickedControl& pick = data_->picks[i];
-      if (!live.Holds(pick.object) || !IsControl(pick.object)) continue;
-      PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
+    for (const PickedControl& pick : picks) {
+      if (IsOnActiveLayer(pick.object) && IsControl(pick.object)) {
+        PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
+        ++applied.written;
+      } else if (pick.control) {
+        ++applied.skipped;
+      }
     }
   }
-  for (std::size_t i = 0; i < data_->picks.Size(); ++i) {
-    const PickedControl& pick = data_->picks[i];
-    if (live.Holds(pick.object)) HostResetObject(gHostCallback, pick.object);
-  }
+  for (const PickedControl& pick : picks)
+    if (IsOnActiveLayer(pick.object)) HostResetObject(gHostCallback, pick.object);
+  return applied;
 }
 
 void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /*valueHigh*/) {

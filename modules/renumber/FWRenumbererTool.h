@@ -3,14 +3,26 @@
 //  - Automatic mode (0): on completion the library routine "FW_AutomaticRenumber"
 //    renumbers the active layer from the tool's next ID.
 //  - Click mode (1): each click takes the next ID; on completion every clicked control
-//    receives its ID and is regenerated.
+//    still on the active layer receives its ID and is regenerated.
 // The mode bar chooses the mode, calls the library's reset and layout-properties
-// routines, and steps the next ID down and up; the message line shows the next ID.
+// routines, and steps the next ID down and up (never below the first ID a control may
+// take); the message line shows the next ID.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "PNFC/PluginSupport/PNPluginToolApp.h"
 #include "modules/renumber/RenumberToolData.h"
+
+// What writing the IDs of picks came to.
+struct AppliedIDs {
+  // Picks whose control was given its ID.
+  std::size_t written = 0;
+  // Picks of a control that is no longer on the active layer (deleted, or another layer
+  // made active since): left alone.
+  std::size_t skipped = 0;
+};
 
 class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
  public:
@@ -41,12 +53,19 @@ class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
   // A "FormwrightControl" that no pick holds yet.
   bool IsEligibleControl(HostObjectHandle object) const;
   // Writes the picks' IDs into their controls and regenerates every picked object.
-  void ApplyPickedIDs();
+  AppliedIDs ApplyPickedIDs();
+  // Numbers every control of the active layer from the next ID by where it lies (see
+  // PositionOrder.h), and writes and regenerates them as the click mode's completion
+  // does. No message of the tool reaches it: the automatic mode renumbers through the
+  // library, in the order of the layout's tree.
+  void RenumberByPosition();
 
  private:
   int32_t CurrentMode();
   void ShowRunningMessage(int32_t mode);
+  void ShowClickCompletion(const AppliedIDs& applied);
   void UpdateStepButtons();
+  static AppliedIDs ApplyIDs(std::span<const PickedControl> picks);
 
   RenumberToolData* data_ = nullptr;
 };

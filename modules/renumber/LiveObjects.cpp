@@ -4,11 +4,12 @@
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 
-LiveObjects LiveObjects::OfActiveLayer() {
-  LiveObjects live;
+bool IsOnActiveLayer(HostObjectHandle object) {
+  if (object == nullptr) return false;
   const HostObjectHandle layer = HostGetActiveLayer(gHostCallback);
-  if (!PNFC::PNObjects::PNLayerObj::IsLayer(layer)) return live;
+  if (!PNFC::PNObjects::PNLayerObj::IsLayer(layer)) return false;
   PNFC::PNObjects::PNObjectIterator member = PNFC::PNObjects::PNLayerObj(layer).GetMemberIterator();
-  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) live.objects_.insert(object);
-  return live;
+  for (HostObjectHandle at = member.GetCurrent(); at != nullptr; at = ++member)
+    if (at == object) return true;
+  return false;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Math/PNRectangle2D.h"
@@ -14,6 +15,8 @@ struct PickedControl {
   int32_t id = 0;
   // What lay under the pointer at the click; null when nothing did. Not always a control.
   HostObjectHandle object = nullptr;
+  // The object was a control when it was picked: a pick that cannot be written is then told.
+  bool control = false;
   // Filled only by a positional numbering; the clicks leave them as they start.
   PNFC::Math::PNPoint2D location;
   PNFC::Math::PNRectangle2D bounds;
@@ -35,6 +38,7 @@ class PickList {
   bool Empty() const { return count_ == 0; }
   const PickedControl& operator[](std::size_t index) const { return items_[index]; }
   const PickedControl& Last() const { return items_[count_ - 1]; }
+  std::span<const PickedControl> Items() const { return {items_, count_}; }
   bool HoldsObject(HostObjectHandle object) const;
 
  private:

@@ -9,7 +9,8 @@
 struct RenumberToolData {
   static constexpr int32_t kModeAutomatic = 0;
   static constexpr int32_t kModeClick = 1;
-  // Control IDs 1 to 3 stand for the dialog's OK and Cancel texts and its title.
+  // The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts
+  // and its title. The layout model's own constant, kept here for the tool's tests.
   static constexpr int32_t kFirstControlId = 4;
 
   int32_t mode = kModeAutomatic;

@@ -307,8 +307,10 @@ TEST_F(RunIndexKeptTest, ARegenerationThatRaisedGivesTheIndexUp) {
   Regenerate(alpha_);
   WriteRunSetting("run 2");
   {
-    // Begun and never finished: the regeneration raised half-way.
-    CRegenerationRunIndex::Regeneration broken(run_, beta_);
+    // Begun and never finished: Alpha's regeneration raised half-way, after it had
+    // renamed Beta. Only giving the index up shows Beta's new name to the next one:
+    // reading Alpha again, as a finished regeneration does, would not.
+    CRegenerationRunIndex::Regeneration broken(run_, alpha_);
     ASSERT_NE(broken.GetIndex(), nullptr);
     RenameBetaBehindTheRun();
   }

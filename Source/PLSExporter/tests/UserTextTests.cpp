@@ -216,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTextCase{"OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
         RefusedTextCase{
             "AlignmentGroupWithABrace", {{kParamAlignGroup, Text("1}")}}, {}, "the alignment group of control 5"},
-        RefusedTextCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"}),
+        RefusedTextCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"},
+        RefusedTextCase{"NegativeIDIsPrintedSigned",
+                        {{kParamCtrlID, int32_t{-5}}},
+                        {},
+                        "control -5 \"Text\" has the ID -5, and a string list holds texts from 1 on only."}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(UserTextTest, NumbersTheScriptDoesNotWriteAreNotLookedAt) {

@@ -70,6 +70,35 @@ TEST_F(AutomaticRenumberTest, AnIdBeyondSixteenBitsPassesItsLowSixteenBits) {
   EXPECT_EQ(gRoutineCalls[0].firstArgument, 4464);
 }
 
+// Whatever next ID the routine is given, the controls come out in the layout's own
+// order (First, its right neighbour Second, then Third below it), from 4 at the least:
+// IDs below 4 would be raised one by one as the control module regenerates them.
+struct FirstIdCase {
+  int32_t nextId;
+  int32_t first;  // First's ID after the renumbering
+};
+
+class FirstIdTest : public AutomaticRenumberTest, public ::testing::WithParamInterface<FirstIdCase> {};
+
+TEST_P(FirstIdTest, TheControlsKeepTheLayoutsOrder) {
+  Data().nextId = GetParam().nextId;
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  const int32_t first = GetParam().first;
+  EXPECT_EQ(ControlId("First"), first);
+  EXPECT_EQ(ControlId("Second"), first + 1);
+  EXPECT_EQ(ControlId("Third"), first + 2);
+}
+
+// 65538 passes 2 in the routine's 16 bits.
+INSTANTIATE_TEST_SUITE_P(NextIds, FirstIdTest,
+                         ::testing::Values(FirstIdCase{4, 4}, FirstIdCase{9, 9}, FirstIdCase{3, 4}, FirstIdCase{2, 4},
+                                           FirstIdCase{1, 4}, FirstIdCase{0, 4}, FirstIdCase{-3, 4},
+                                           FirstIdCase{65538, 4}),
+                         [](const ::testing::TestParamInfo<FirstIdCase>& info) {
+                           const int32_t next = info.param.nextId;
+                           return next < 0 ? "minus" + std::to_string(-next) : std::to_string(next);
+                         });
+
 TEST_F(AutomaticRenumberTest, ClicksInAutomaticModeTakeNoIds) {
   EXPECT_EQ(ClickOn(Named("First")), 1);
   EXPECT_EQ(Data().picks.Size(), 0u);

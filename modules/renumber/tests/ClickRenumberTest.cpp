@@ -87,6 +87,89 @@ TEST_F(ClickRenumberTest, AControlDeletedSinceItsClickIsLeftAlone) {
   EXPECT_EQ(host_.Alerts().Shown().size(), 1u);
 }
 
+// First's regeneration deletes its link to Second, which is gone: the link, clicked
+// after First, is then reset through no dead handle.
+TEST_F(ClickRenumberTest, ALinkDeletedByAnEarlierPicksRegenerationIsNotReset) {
+  const Planora::HostHandle link = Link();
+  ClickOn(Named("First"));
+  ClickOn(link);
+  ASSERT_TRUE(host_.Drawing().Content().Delete(Named("Second")));
+  host_.Recorder().Clear();
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  ASSERT_EQ(host_.Drawing().Content().Find(link), nullptr) << "the regeneration deleted the link";
+  EXPECT_EQ(ControlId("First"), 4);
+  EXPECT_EQ(ResetsOf(Named("First")), 1u);
+  EXPECT_EQ(ResetsOf(link), 0u);
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, "The clicked controls were given their new IDs.")
+      << "a link is no control: nothing was skipped";
+}
+
+// Clicks on First, empty space, the link and Second; then something happens to the
+// picks before Return. Picks of a control no longer on the active layer are left
+// alone and counted; empty space and the link are gaps, never counted.
+enum class BeforeReturn { kNothing, kSecondDeleted, kSecondMovedToAnotherLayer, kAnotherLayerMadeActive };
+
+struct SkippedPicksCase {
+  const char* title;
+  BeforeReturn change;
+  const char* text;
+  const char* advice;
+  int32_t firstId;
+  int32_t secondId;  // -1: deleted
+};
+
+void PrintTo(const SkippedPicksCase& c, std::ostream* out) { *out << c.title; }
+
+class SkippedPicksTest : public ClickRenumberTest, public ::testing::WithParamInterface<SkippedPicksCase> {};
+
+TEST_P(SkippedPicksTest, TheAlertSaysWhatWasLeftAlone) {
+  const SkippedPicksCase& c = GetParam();
+  ClickOn(Named("First"));
+  ClickOn(nullptr);
+  ClickOn(Link());
+  ClickOn(Named("Second"));
+  standin::DrawingContent& content = host_.Drawing().Content();
+  const Planora::HostHandle other = content.NewLayer("Other").handle;
+  switch (c.change) {
+    case BeforeReturn::kNothing:
+      break;
+    case BeforeReturn::kSecondDeleted:
+      ASSERT_TRUE(content.Delete(Named("Second")));
+      break;
+    case BeforeReturn::kSecondMovedToAnotherLayer:
+      content.Detach(Named("Second"));
+      content.AppendMember(other, Named("Second"));
+      break;
+    case BeforeReturn::kAnotherLayerMadeActive:
+      content.SetActiveLayer(other);
+      break;
+  }
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].kind, standin::AlertKind::kInformation);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, c.text);
+  EXPECT_EQ(host_.Alerts().Shown()[0].advice, c.advice);
+  EXPECT_EQ(ControlId("First"), c.firstId);
+  if (c.secondId >= 0) EXPECT_EQ(ControlId("Second"), c.secondId);
+}
+
+constexpr const char* kSkippedText = "Clicked controls that are no longer on the active layer were skipped: 1.";
+constexpr const char* kOthersRenumbered = "The other clicked controls were given their new IDs.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkippedPicksTest,
+    ::testing::Values(
+        SkippedPicksCase{"NothingSkipped", BeforeReturn::kNothing, "The clicked controls were given their new IDs.",
+                         "", 4, 7},
+        SkippedPicksCase{"Deleted", BeforeReturn::kSecondDeleted, kSkippedText, kOthersRenumbered, 4, -1},
+        SkippedPicksCase{"OnAnotherLayer", BeforeReturn::kSecondMovedToAnotherLayer, kSkippedText,
+                         kOthersRenumbered, 4, 11},
+        SkippedPicksCase{"AnotherLayerActive", BeforeReturn::kAnotherLayerMadeActive,
+                         "No control was renumbered: the clicked controls are no longer on the active layer.", "", 10,
+                         11}),
+    [](const ::testing::TestParamInfo<SkippedPicksCase>& info) { return std::string(info.param.title); });
+
 TEST_F(ClickRenumberTest, CompletingWithoutPicksChangesNoObject) {
   host_.Recorder().Clear();
   EXPECT_EQ(Send(Message::kComplete), 1);
@@ -133,7 +216,7 @@ TEST_F(ClickRenumberTest, UndoTakesBackClicksAndUndoAllStartsAgainAtFour) {
   EXPECT_EQ(Send(Message::kUndo, 0), 1);
   EXPECT_EQ(Data().nextId, 4);
 
-  // A plain undo is not held at 4: it lowers the next ID by one whatever the pick took.
+  // A plain undo lowers the next ID by one whatever the pick took, but never below 4.
   ClickOn(Named("First"));
   Press(Item::kItemNextId);
   Press(Item::kItemPreviousId);
@@ -141,9 +224,14 @@ TEST_F(ClickRenumberTest, UndoTakesBackClicksAndUndoAllStartsAgainAtFour) {
   EXPECT_EQ(Data().nextId, 4);
   EXPECT_FALSE(PreviousIdEnabled());
   Send(Message::kUndo, 0);
-  EXPECT_EQ(Data().nextId, 3);
+  EXPECT_EQ(Data().picks.Size(), 0u);
+  EXPECT_EQ(Data().nextId, 4);
   ClickOn(Named("Second"));
-  EXPECT_EQ(Data().picks.Last().id, 3);
+  ClickOn(Named("Third"));
+  Send(Message::kUndo, 0);
+  EXPECT_EQ(Data().nextId, 5);
+  ClickOn(Named("First"));
+  EXPECT_EQ(Data().picks.Last().id, 5);
 }
 
 // Without memory for a pick the click is refused: no pick, and the ID stays for the next click.
