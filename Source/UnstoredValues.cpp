@@ -1,7 +1,5 @@
 #include "Source/UnstoredValues.h"
 
-#include <cstring>
-
 #include "PNFC/UI/Alerts.h"
 #include "Source/AlertText.h"
 
@@ -12,11 +10,6 @@ namespace {
 // Planora shows no more of an alert's text than a counted string holds.
 constexpr int32_t kAlertTextBytes = 255;
 constexpr int32_t kControlNameBytes = 24;
-
-bool SameText(const TXString& a, const TXString& b) {
-  return a.GetLength() == b.GetLength() &&
-         std::memcmp(a.GetText(), b.GetText(), static_cast<std::size_t>(a.GetLength())) == 0;
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ TXString CUnstoredValues::List(int32_t mostBytes) const {
   std::size_t shown = 0;
   for (; shown < values_.size(); ++shown) {
     const SUnstoredValue& value = values_[shown];
-    const bool sameControl = shown > 0 && SameText(values_[shown - 1].control, value.control);
+    const bool sameControl = shown > 0 && SameBytes(values_[shown - 1].control, value.control);
     const TXString part = sameControl ? ", " + value.parameter
                                       : TXString(shown > 0 ? "; " : "") + value.control + ": " + value.parameter;
     // Room is kept for what says how many more there are.

@@ -42,10 +42,12 @@ class ChangedParameterWriter {
   std::vector<int32_t> refused_;
 };
 
+// Entry by entry, the groups byte for byte: a group the user changed in letter case
+// only is stored as typed.
 bool SameAlignments(const AlignmentList& a, const AlignmentList& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (!(a[i] == b[i])) return false;
+    if (!SameBytes(a[i].group, b[i].group) || a[i].edge != b[i].edge || a[i].mode != b[i].mode) return false;
   return true;
 }
 

@@ -13,14 +13,22 @@ using PNFC::PNObjects::PNParametricObj;
 
 constexpr bool kNeverSaved = false;
 
-template <TXString SControlData::*field>
+// A text changed in letter case only is changed: the user's edit is stored as typed.
+// UUIDs are identifiers that the system compares ignoring case everywhere; one that
+// differs in case alone is the same UUID and is not written again.
+enum class ECase { kMatters, kIgnored };
+
+template <TXString SControlData::*field, ECase letterCase = ECase::kMatters>
 constexpr SParameterField Text(int32_t parameter, bool saved = true) {
   return {parameter, saved,
           [](const PNParametricObj& object, int32_t index, SControlData& into) {
             into.*field = object.GetParameterString(index);
           },
           [](const SControlData& current, const SControlData& loaded) {
-            return (current.*field).CompareNoCase((loaded.*field).GetText()) != 0;
+            if constexpr (letterCase == ECase::kIgnored)
+              return (current.*field).CompareNoCase((loaded.*field).GetText()) != 0;
+            else
+              return !SameBytes(current.*field, loaded.*field);
           },
           [](PNParametricObj& object, int32_t index, const SControlData& from) {
             return object.SetParameterString(index, from.*field);
@@ -97,7 +105,7 @@ using S = SControlData;
 
 constexpr SParameterField kIdentityAndTexts[] = {
     Flag<&S::locked>(kParamLocked, kNeverSaved),
-    Text<&S::UUID>(kParamUUID),
+    Text<&S::UUID, ECase::kIgnored>(kParamUUID),
     Text<&S::typeName>(kParamType, kNeverSaved),
     UnsignedNumber<&S::ID>(kParamCtrlID),
     Text<&S::name>(kParamCtrlName),
@@ -116,8 +124,8 @@ constexpr SParameterField kIdentityAndTexts[] = {
     Text<&S::width>(kParamCtrlWidth),
     Text<&S::height>(kParamCtrlHeight),
     Text<&S::linesCount>(kParamCtrlLinesCnt),
-    Text<&S::rightUUID>(kParamRightUUID),
-    Text<&S::bottomUUID>(kParamBottomUUID),
+    Text<&S::rightUUID, ECase::kIgnored>(kParamRightUUID),
+    Text<&S::bottomUUID, ECase::kIgnored>(kParamBottomUUID),
 };
 
 constexpr SParameterField kPresentation[] = {

@@ -29,7 +29,8 @@ bool CFWControl::Load() {
 }
 
 bool CFWControl::Save() {
-  if (data_ != nullptr) data_->SaveToObject(handle_);
+  unstored_.clear();
+  if (data_ != nullptr) unstored_ = data_->SaveToObject(handle_);
   UpdateParameterVisibility();
   return control_ != nullptr && control_->SaveLayoutData();
 }

@@ -8,6 +8,9 @@
 // Without a behaviour (a type no class serves) it has no settings either: a load
 // still succeeds, and a save only hides the link and group size parameters.
 
+#include <cstdint>
+#include <vector>
+
 #include "PNFC/Math/PNRectangle2D.h"
 #include "PNFC/Objects/PNParametricObj.h"
 
@@ -32,7 +35,8 @@ class CFWControl : public PNFC::PNObjects::PNParametricObj {
   virtual bool Load();
   // Writes the settings that changed, updates the parameter visibility, and stores the
   // layout settings held by the behaviour on the layer. The answer is that of the
-  // layout save; false without a behaviour.
+  // layout save; false without a behaviour. The parameters Planora refused to store
+  // are kept for TellUnstoredSettings.
   virtual bool Save();
   // Keeps the link objects of the control in step with its neighbours; nothing here.
   virtual void UpdateLinks();
@@ -55,9 +59,14 @@ class CFWControl : public PNFC::PNObjects::PNParametricObj {
   void ShowCommonSettings();
   // The presentation editor of the control's type, or an alert that it has none.
   void ShowControlSettings();
+  // After a Save that followed the settings dialogs: one alert naming the parameters
+  // Planora refused to store (they kept what they had); nothing when all were stored.
+  void TellUnstoredSettings() const;
 
  private:
   void DestroyControl();
+
+  std::vector<int32_t> unstored_;
 
   CCommonControl* control_ = nullptr;
   CControlData* data_ = nullptr;

@@ -3,6 +3,7 @@
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/UI/CCommonSettingsDialog.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "PNFC/UI/Alerts.h"
 
 namespace Formwright {
@@ -18,6 +19,13 @@ void CFWControl::ShowCommonSettings() {
   if (control_ == nullptr || data_ == nullptr) return;
   UI::CCommonSettingsDialog dialog(control_, data_);
   if (dialog.RunDialogLayout() == PNFC::PNUI::kOK) dialog.StoreSettings(data_);
+}
+
+void CFWControl::TellUnstoredSettings() const {
+  if (unstored_.empty()) return;
+  std::vector<TXString> names;
+  for (const int32_t index : unstored_) names.push_back(GetParameterName(index));
+  UI::AlertUnstoredSettings(names);
 }
 
 void CFWControl::ShowControlSettings() {

@@ -5,6 +5,7 @@
 
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/UI/CAlignmentDlg.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "Formwright/UI/SettingsTexts.h"
 #include "PNFC/UI/Alerts.h"
 
@@ -131,6 +132,9 @@ void CCommonSettingsDialog::OnUpdateUI() {
   EnableControl(kDown, row != -1 && row + 1 < count);
   EnableControl(kControlSettings, control_ != nullptr && control_->GetEditFlags().enableControlSettings);
 }
+
+// The ID is the one integer field.
+void CCommonSettingsDialog::OnUnreadableNumbers(const std::vector<long>&) { AlertNotWholeNumbers({"ID"}); }
 
 EVENT_DISPATCH_MAP_BEGIN(CCommonSettingsDialog);
 ADD_DISPATCH_EVENT(kAdd, OnAddAlignment);

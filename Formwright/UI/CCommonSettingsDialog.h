@@ -4,6 +4,8 @@
 // dialog works on copies; StoreSettings hands them to the control's settings, which
 // its caller does only when the user confirmed the dialog.
 
+#include <vector>
+
 #include "Formwright/ControlData/CControlData.h"
 #include "PNFC/UI/PNDialog.h"
 
@@ -27,6 +29,7 @@ class CCommonSettingsDialog : public PNFC::PNUI::PNDialog {
   void OnDDXInitialize() override;
   void OnUpdateUI() override;
   void OnInizializeContent() override;
+  void OnUnreadableNumbers(const std::vector<long>& controlIDs) override;
   DEFINE_EVENT_DISPATH_MAP;
 
   void OnAddAlignment(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs);

@@ -3,6 +3,7 @@
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
 
 #include "Formwright/ControlData/ControlEnums.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "Formwright/UI/DialogTexts.h"
 #include "PNFC/Objects/HostSelectionOperations.h"
 
@@ -216,6 +217,16 @@ void CLayoutPropertiesDlg::OnUpdateUI() {
   const bool variable = IsVariable(SelectedVariable());
   EnableControl(kDeleteVariable, variable);
   for (long item = kFirstVariableItem; item <= kVariableMacValue; ++item) EnableControl(item, variable);
+}
+
+void CLayoutPropertiesDlg::OnUnreadableNumbers(const std::vector<long>& controlIDs) {
+  std::vector<TXString> names;
+  for (const long id : controlIDs) {
+    if (id == kStringsStartID) names.emplace_back("Strings start ID");
+    else if (id == kHelpStrStartID) names.emplace_back("Help strings start ID");
+    else if (id == kTableID) names.emplace_back("Table ID");
+  }
+  AlertNotWholeNumbers(names);
 }
 
 EVENT_DISPATCH_MAP_BEGIN(CLayoutPropertiesDlg);

@@ -33,6 +33,7 @@ class CLayoutPropertiesDlg : public PNFC::PNUI::PNDialog {
   void OnDDXInitialize() override;
   void OnUpdateUI() override;
   void OnInizializeContent() override;
+  void OnUnreadableNumbers(const std::vector<long>& controlIDs) override;
   DEFINE_EVENT_DISPATH_MAP;
 
   void OnFitToObjects(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs);
@@ -64,6 +65,7 @@ class CLayoutPropertiesDlg : public PNFC::PNUI::PNDialog {
 
   void FillTables();
   void FillStrings(long table);
+  void ShowTable(long row);
   void WriteTableRow(long row, const SResTable& table);
   void WriteStringRow(long row, long number, const SResTableString& string);
   void WriteVariableRow(long row, const SLayoutVariable& variable);

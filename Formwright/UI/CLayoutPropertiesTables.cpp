@@ -75,8 +75,13 @@ void CLayoutPropertiesDlg::FillStrings(long table) {
 }
 
 void CLayoutPropertiesDlg::OnTablesListEvent(long, PNDialogEventArgs& eventArgs) {
+  ShowTable(eventArgs.GetEventDataValue());
+}
+
+// The strings list and the table fields always belong to the table row given: a table,
+// the placeholder (a new table's name), or none (-1), which shows no strings at all.
+void CLayoutPropertiesDlg::ShowTable(long row) {
   Strings().DeleteAllRows();
-  const long row = eventArgs.GetEventDataValue();
   if (IsTable(row)) {
     const SResTable& table = tables_[static_cast<std::size_t>(row)];
     tableID_ = table.ID;
@@ -84,7 +89,7 @@ void CLayoutPropertiesDlg::OnTablesListEvent(long, PNDialogEventArgs& eventArgs)
     FillStrings(row);
   } else {
     tableID_ = 0;
-    tableName_ = TXString(kTexts, kNewTable);
+    tableName_ = row == -1 ? TXString() : TXString(kTexts, kNewTable);
   }
   ExchangeDDX(true);
 }
@@ -131,6 +136,8 @@ void CLayoutPropertiesDlg::OnDeleteTable(long, PNDialogEventArgs&) {
   if (!IsTable(row)) return;
   Tables().DeleteRow(static_cast<short>(row));
   tables_.erase(tables_.begin() + row);
+  // The deleted table's strings must not stay on show, nor take what is typed.
+  ShowTable(SelectedTable());
   Tables().RedrawList();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Formwright/ControlData/ListTextEscapes.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "Formwright/UI/ListEditorTexts.h"
 
 namespace Formwright::UI {
@@ -122,6 +123,9 @@ void CListBrowserPresDlg::OnUpdateUI() {
   EnableControl(kCellDown, cell && i < m - 1);
 }
 
+// The column's width is the one integer field.
+void CListBrowserPresDlg::OnUnreadableNumbers(const std::vector<long>&) { AlertNotWholeNumbers({"Width"}); }
+
 void CListBrowserPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs&) {
   const long c = SelectedColumn();
   const long i = SelectedCell();
@@ -152,6 +156,9 @@ void CListBrowserPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEven
     case kCellDown:
       if (i != -1 && i < static_cast<long>(Column(c).cells.size()) - 1) MoveCell(i, i + 1);
       return;
+    case kCellFlag:
+      if (i != -1) Cell(c, i).flag = cellFlag_;
+      return;
     case kFirstChoice:
       if (i != -1) Cell(c, i).firstChoice = firstChoice_;
       return;
@@ -178,6 +185,7 @@ void CListBrowserPresDlg::ShowSelectedCell() {
   const long c = SelectedColumn();
   const long i = SelectedCell();
   if (i == -1) return;
+  cellFlag_ = Cell(c, i).flag;
   firstChoice_ = static_cast<short>(Cell(c, i).firstChoice);
   secondChoice_ = static_cast<short>(Cell(c, i).secondChoice);
   ExchangeDDX(true);

@@ -4,6 +4,8 @@
 // control's value when it is made and writes it only through StorePresentation,
 // which its caller runs after OK.
 //
+// The selected cell's flag and choices show in their items and are stored as they change.
+//
 // The cells shown are always those of the selected column: every step that changes
 // which column is selected shows that column's width, type and cells, and with no
 // column selected no cells are shown.
@@ -28,6 +30,7 @@ class CListBrowserPresDlg : public PNFC::PNUI::PNDialog {
   void OnDDXInitialize() override;
   void OnUpdateUI() override;
   void OnInizializeContent() override;
+  void OnUnreadableNumbers(const std::vector<long>& controlIDs) override;
   void DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs) override;
 
  private:

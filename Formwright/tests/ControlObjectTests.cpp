@@ -252,14 +252,22 @@ TEST_F(ControlObjectTest, OnlyChangedParametersAreWrittenAndASecondSaveWritesThe
       // The stored name loses its outer blanks and gets "_" inside; the ID, 0xFFFFFFFB
       // unsigned, is above 4 already.
       {"normalised", [](CControlData& d) { d.Normalize(); }, {{kParamCtrlName, Text("my_name")}}},
-      {"letter case of texts",
+      {"letter case of UUIDs: the same UUIDs",
        [](CControlData& d) {
-         d.label = "PRESS ME";
          d.UUID = "{11111111-2222-3333-4444-555555555555}";
          d.rightUUID = "{aaaaaaaa-2222-3333-4444-555555555555}";
-         d.alignments[0].group = "COLS";
        },
        {}},
+      {"letter case of a text and a group: changed, stored as typed",
+       [](CControlData& d) {
+         d.label = "PRESS ME";
+         d.alignments[0].group = "COLS";
+       },
+       {{kParamLabel, Text("PRESS ME")},
+        {kParamArrAlignments, Text("COLS|3|1;Rows|2|1;")},
+        {kParamAlignGroup, Text("COLS")},
+        {kParamAlignEdge, Text("kColumn")},
+        {kParamAlignMode, Text("kShift")}}},
       {"an enumeration stored in another case, unchanged", [](CControlData& d) { d.bindRight = EBindKind::kProp; }, {}},
       {"an enumeration stored in another case, changed",
        [](CControlData& d) { d.bindRight = EBindKind::kFixed; },

@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "PNFC/Strings/DebugObject.h"
 #include "PNFC/Strings/PrintfFormat.h"
@@ -130,6 +131,13 @@ class TXString : public TDebugObject {
 static_assert(sizeof(TXString) == sizeof(Planora::StringObjectLayout) &&
                   alignof(TXString) == alignof(Planora::StringObjectLayout),
               "TXString's layout is shared with Planora's side and must not change");
+
+// The same bytes, letter case included: whether a text was changed at all (names and
+// UUIDs are compared with CompareNoCase).
+inline bool SameBytes(const TXString& a, const TXString& b) {
+  return a.GetLength() == b.GetLength() &&
+         std::memcmp(a.GetText(), b.GetText(), static_cast<std::size_t>(a.GetLength())) == 0;
+}
 
 // Orders texts as CompareNoCase compares them, ASCII letter case ignored: the order of
 // maps and sets keyed by names, UUIDs and kinds, which the system compares so.

@@ -25,7 +25,9 @@ bool CStandardEditTextBoxDlg::CreateDialogLayout() {
   return true;
 }
 
-void CStandardEditTextBoxDlg::OnDDXInitialize() { AddDDX_EditText(kEditID, &text_, false); }
+// Exchanged at any length: the short exchange stops at 255 characters, and OK would
+// write back a longer text cut.
+void CStandardEditTextBoxDlg::OnDDXInitialize() { AddDDX_EditText(kEditID, &text_, true); }
 
 void CStandardEditTextBoxDlg::OnUpdateUI() {
   PNDialog::OnUpdateUI();

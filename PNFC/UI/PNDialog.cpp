@@ -2,6 +2,8 @@
 #include "PNFC/UI/PNDialog.h"
 
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/PluginSupport/EntryGuard.h"
+#include "PNFC/UI/Alerts.h"
 
 namespace PNFC::PNUI {
 
@@ -31,7 +33,22 @@ void PN_CDECL PNDialog::DialogEventCallback(int32_t dialogID, int32_t* itemHit, 
   if (userData == nullptr || itemHit == nullptr) return;
   PNDialog* dialog = static_cast<PNDialog*>(userData);
   if (dialog->GetControlID() != dialogID) return;
-  dialog->DispatchHostEvent(itemHit, data);
+  // Nothing may unwind through Planora's frames. A dialog whose event raised is ended
+  // as cancelled (its caller stores nothing) and the user is told once; whatever
+  // Planora sends it afterwards only closes it.
+  if (dialog->failed_) {
+    if (*itemHit != kDialogSetDownEvent) *itemHit = static_cast<int32_t>(kCancel);
+    dialog->setUp_ = false;
+    return;
+  }
+  try {
+    dialog->DispatchHostEvent(itemHit, data);
+  } catch (...) {
+    dialog->failed_ = true;
+    dialog->itemHitTarget_ = nullptr;
+    if (*itemHit != kDialogSetDownEvent) *itemHit = static_cast<int32_t>(kCancel);
+    PNFC::PluginSupport::AlertOperationFailed();
+  }
 }
 
 void PNDialog::DispatchHostEvent(int32_t* itemHit, intptr_t data) {
@@ -58,7 +75,13 @@ void PNDialog::DispatchHostEvent(int32_t* itemHit, intptr_t data) {
       ExchangeDDX(false);
       itemHitTarget_ = itemHit;
       *itemHit = 0;
-      OnOKPressed();
+      if (unreadableNumbers_.empty()) {
+        OnOKPressed();
+      } else {
+        std::vector<long> controlIDs;
+        for (const SUnreadableNumber& number : unreadableNumbers_) controlIDs.push_back(number.controlID);
+        OnUnreadableNumbers(controlIDs);
+      }
       itemHitTarget_ = nullptr;
       return;
     case kCancel:
@@ -122,6 +145,11 @@ void PNDialog::OnDialogSetDown() { LoadSaveSettings(false); }
 void PNDialog::OnOKPressed() { SetItemHit(static_cast<int32_t>(kOK)); }
 
 void PNDialog::OnCancelPressed() { SetItemHit(static_cast<int32_t>(kCancel)); }
+
+void PNDialog::OnUnreadableNumbers(const std::vector<long>&) {
+  ShowCriticalAlert("A number field does not hold a whole number.",
+                    "Type a whole number into it, or cancel the dialog. Nothing was stored.");
+}
 
 TXString PNDialog::GetHelpTopic() { return TXString(); }
 void PNDialog::OnPrepareContent() {}

@@ -8,9 +8,12 @@
 //    variables into controls), then OnUpdateUI;
 //  - a control event: controls into variables, OnControlItemHit (for a registered
 //    wrapper), OnPreDispatchEvent, DispatchEvent, then OnUpdateUI;
-//  - OK: controls into variables, then OnOKPressed, which closes the dialog;
+//  - OK: controls into variables, then OnOKPressed, which closes the dialog; when an
+//    integer box does not read as a number, OnUnreadableNumbers instead, and the
+//    dialog stays open;
 //  - Cancel: OnCancelPressed, which closes it; nothing is read from the controls;
 //  - set-down: OnDialogSetDown (saves the placement), while the layout still exists.
+// An exception from any of them ends the dialog as cancelled; the user is told once.
 
 #include <cstdint>
 #include <list>
@@ -101,7 +104,10 @@ class PNDialog : public PNControlsContainer {
   virtual void SetControlHelpText(long controlID, const TXString& text);
   virtual void AddControlBelow(PNControl* reference, PNControl* control, short horzOffset, short vertOffset);
   virtual void AddControlRight(PNControl* reference, PNControl* control, short horzOffset, short vertOffset);
-  // true: variables into controls; false: controls into variables.
+  // true: variables into controls; false: controls into variables. An integer box
+  // that does not read as a number leaves its variable as it was, and keeps what the
+  // user typed through exchanges into the controls while its variable still holds
+  // that value, so that OK can tell the user of it.
   virtual void ExchangeDDX(bool toControls);
   virtual SDialogRect GetDialogRect();
   virtual SDialogPoint GetDialogPosition();
@@ -117,6 +123,9 @@ class PNDialog : public PNControlsContainer {
   virtual void OnDialogSetDown();
   virtual void OnOKPressed();
   virtual void OnCancelPressed();
+  // OK was pressed while these integer boxes did not read as numbers (their variables
+  // kept their values); the dialog stays open. Tells the user so.
+  virtual void OnUnreadableNumbers(const std::vector<long>& controlIDs);
   virtual void OnControlItemHit(PNControl* control);
   virtual void OnPreDispatchEvent(long controlID, PNDialogEventArgs& eventArgs);
   virtual void DispatchEvent(long controlID, PNDialogEventArgs& eventArgs);
@@ -200,7 +209,16 @@ class PNDialog : public PNControlsContainer {
   void Exchange(const SDDXBinding& binding, bool toControls);
 
   bool setUp_ = false;
+  // An event of this dialog raised: every later one only closes it.
+  bool failed_ = false;
   int32_t* itemHitTarget_ = nullptr;
+  // The integer boxes that did not read as numbers at the latest exchange from the
+  // controls, with the value their variables kept.
+  struct SUnreadableNumber {
+    long controlID;
+    long keptValue;
+  };
+  std::vector<SUnreadableNumber> unreadableNumbers_;
   std::unique_ptr<std::vector<SControlEntry>> controls_;
   std::unique_ptr<std::vector<IDialogHandler*>> handlers_;
   std::unique_ptr<std::vector<SDDXBinding>> ddx_;

@@ -149,6 +149,7 @@ void PNDialog::AddDDX_ChooseClassPopup(long controlID, TXString* className) {
 }
 
 void PNDialog::ExchangeDDX(bool toControls) {
+  if (!toControls) unreadableNumbers_.clear();
   if (!ddx_ || ddx_->empty()) return;
   const std::size_t count = ddx_->size();
   for (std::size_t index = 0; index < count; ++index) Exchange((*ddx_)[index], toControls);
@@ -185,8 +186,24 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
                     &PNColorButtonCtrl::GetColor);
       return;
     case kDDXEditInteger:
-      ExchangeValue(GetEditIntegerCtrlByID(id), binding.variable, toControls, &PNEditIntegerCtrl::SetValue,
-                    &PNEditIntegerCtrl::GetValue);
+      // A box that does not read as a number never becomes 0: the variable keeps its
+      // value, and OK hears of the box.
+      if (PNEditIntegerCtrl* control = GetEditIntegerCtrlByID(id)) {
+        long& value = As<long>(binding.variable);
+        if (!toControls) {
+          if (!control->ReadValue(value)) unreadableNumbers_.push_back({id, value});
+          return;
+        }
+        // What the user typed stays on show until the dialog gives the field a value
+        // of its own (another column's width, say).
+        for (auto it = unreadableNumbers_.begin(); it != unreadableNumbers_.end(); ++it) {
+          if (it->controlID != id) continue;
+          if (it->keptValue == value) return;
+          unreadableNumbers_.erase(it);
+          break;
+        }
+        control->SetValue(value);
+      }
       return;
     case kDDXEditReal:
       if (PNEditRealCtrl* control = GetEditRealCtrlByID(id)) {

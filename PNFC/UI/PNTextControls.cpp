@@ -45,7 +45,13 @@ void PNEditTextCtrl::SetLongText(const TXString& text) {
 void PNEditTextCtrl::GetLongText(TXString& out) {
   out = TXString();
   Planora::HostMemoryHandle handle = HostGetItemTextHandle(gHostCallback, DialogID(), ItemID());
-  if (handle == nullptr) return;
+  // Without a block the text can still come the short way; an empty answer would wipe
+  // the field when the dialog stores it.
+  if (handle == nullptr || *handle == nullptr) {
+    if (handle != nullptr) HostDisposeHandle(gHostCallback, handle);
+    GetText(out);
+    return;
+  }
   int32_t size = 0;
   HostGetHandleSize(gHostCallback, handle, &size);
   if (size > 0 && *handle != nullptr) {
@@ -65,9 +71,16 @@ bool PNEditIntegerCtrl::CreateControl(PNDialog* dialog, long value, short width)
 }
 
 long PNEditIntegerCtrl::GetValue() {
-  int32_t value = 0;
-  HostGetEditInteger(gHostCallback, DialogID(), ItemID(), &value);
+  long value = 0;
+  ReadValue(value);
   return value;
+}
+
+bool PNEditIntegerCtrl::ReadValue(long& value) {
+  int32_t read = 0;
+  if (!HostGetEditInteger(gHostCallback, DialogID(), ItemID(), &read)) return false;
+  value = read;
+  return true;
 }
 
 void PNEditIntegerCtrl::SetValue(long value) {

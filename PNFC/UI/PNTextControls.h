@@ -22,7 +22,8 @@ class PNEditTextCtrl : public PNControl {
   // At most 255 characters each way.
   void GetText(TXString& out);
   void SetText(const TXString& text);
-  // Texts of any length, through a memory handle.
+  // Texts of any length, through a memory handle; when Planora hands no block, the
+  // short way (at most 255 characters) rather than an empty text.
   void GetLongText(TXString& out);
   void SetLongText(const TXString& text);
 };
@@ -33,6 +34,9 @@ class PNEditIntegerCtrl : public PNControl {
   virtual bool CreateControl(PNDialog* dialog, long value, short width);
   // 0 when Planora does not answer (the box does not hold an integer).
   long GetValue();
+  // False, and the value left as it was, when the box does not hold an integer that
+  // fits 32 bits.
+  bool ReadValue(long& value);
   void SetValue(long value);
 };
 

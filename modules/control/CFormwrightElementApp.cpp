@@ -101,6 +101,8 @@ int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t argument) {
   else if (argument == kControlSettingsButton)
     control.ShowControlSettings();
   control.Save();
+  // What the user confirmed and Planora would not store is not dropped without a word.
+  control.TellUnstoredSettings();
   control.ResetObject();
   return 0;
 }

@@ -105,6 +105,20 @@ TEST_F(ControlWrappersTest, ShortTextsAreCutAndLongTextsArriveWhole) {
   EXPECT_THAT(host_.LedgerProblems(), IsEmpty());
 }
 
+// Without a block from Planora the long read takes the short way: a text cut at 255
+// characters is better than an empty one, which OK would store over the field.
+TEST_F(ControlWrappersTest, ALongReadWithoutABlockFallsBackToTheShortRead) {
+  host_.RemoveService(Planora::Services::GetItemTextHandle::kNumber);
+  const std::string long300(300, 'q');
+  for (const std::string& text : {std::string("Lobby"), long300}) {
+    dialog_.edit_.SetLongText(text.c_str());
+    TXString read("stale");
+    dialog_.edit_.GetLongText(read);
+    EXPECT_EQ(std::string(read.GetText()), text.substr(0, 255));
+  }
+  EXPECT_THAT(host_.LedgerProblems(), IsEmpty());
+}
+
 TEST_F(ControlWrappersTest, ListBrowserCellsRowsAndSelection) {
   EXPECT_EQ(dialog_.browser_.AddColumn("Name", 80).GetColumnIndex(), 0);
   PNListBrowserColumn value = dialog_.browser_.AddColumn("Value", 40);

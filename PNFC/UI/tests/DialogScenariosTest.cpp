@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScenarioCase{"nested.scenario", ""}, ScenarioCase{"text-entry.scenario", ""},
                       ScenarioCase{"lists.scenario", ""}, ScenarioCase{"exchange.scenario", ""},
                       ScenarioCase{"bad-layouts.scenario", ""},
+                      ScenarioCase{"event-raises.scenario", ""},
                       ScenarioCase{"ok-while-disabled.scenario", "item 1 is disabled, so it cannot be used"},
                       ScenarioCase{"tick-an-edit-box.scenario", "it cannot be ticked"},
                       ScenarioCase{"row-out-of-range.scenario", "has no row 7"},

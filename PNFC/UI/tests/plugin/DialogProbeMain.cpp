@@ -24,6 +24,7 @@ enum Routine : int32_t {
   kMalformedLayout = 4,
   kLists = 5,
   kExchange = 6,
+  kRaising = 7,
 };
 
 void Report(const char* dialog, long closedWith, const TXString& advice) {
@@ -76,6 +77,12 @@ class ProbeRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
         dialogprobe::ExchangeDialog dialog;
         const long closedWith = dialog.RunDialogLayout();
         Report("exchange", closedWith, dialog.Values());
+        return;
+      }
+      case kRaising: {
+        dialogprobe::RaisingDialog dialog;
+        const long closedWith = dialog.RunDialogLayout();
+        Report("raising", closedWith, dialog.Trace());
         return;
       }
       default:

@@ -1,5 +1,6 @@
 #include "PNFC/UI/tests/plugin/ProbeDialogs.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,12 @@ bool ProtocolDialog::CanClose() {
   if (count_ >= 0) return true;
   PNFC::PNUI::ShowCriticalAlert("The count must not be negative.", "");
   return false;
+}
+
+// ---- RaisingDialog ------------------------------------------------------------------
+
+void RaisingDialog::DispatchEvent(long controlID, PNDialogEventArgs&) {
+  if (controlID == protocol::kAskName) throw std::bad_alloc();
 }
 
 // ---- ListsDialog --------------------------------------------------------------------

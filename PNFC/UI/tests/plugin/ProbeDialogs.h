@@ -64,6 +64,14 @@ class ProtocolDialog : public TracedDialog {
   bool CanClose() override;
 };
 
+// The protocol layout whose "Name..." button raises, as running out of memory would.
+class RaisingDialog : public TracedDialog {
+ public:
+  RaisingDialog() : TracedDialog(kProtocolLayout) {}
+  void OnDDXInitialize() override {}
+  void DispatchEvent(long controlID, PNDialogEventArgs& eventArgs) override;
+};
+
 class ListsDialog : public TracedDialog {
  public:
   ListsDialog() : TracedDialog(kListsLayout) {}
