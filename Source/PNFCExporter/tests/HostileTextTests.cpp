@@ -162,6 +162,12 @@ std::vector<std::string> NamesDeclaredBadly(const std::string& script) {
   return bad;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 // ---- Whether a Rez source is made of Rez tokens -------------------------------------------
 
 // Empty when it is; else where it is not.
@@ -351,6 +357,8 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
       const std::string rez = Read(RunFolder() / "Dialog.r");
       EXPECT_THAT(pls_test::LinesOutsidePLSTemplates(script), IsEmpty()) << script;
       EXPECT_THAT(NamesDeclaredBadly(script), IsEmpty()) << script;
+      // The import reads the layout from the first begin marker: only the script's own.
+      EXPECT_EQ(Occurrences(script, "<BEGIN_XML>"), 1u) << script;
       EXPECT_THAT(pls_test::LinesOutsideRezTemplates(rez), IsEmpty()) << rez;
       EXPECT_EQ(RezLexProblem(rez), "") << rez;
     }
