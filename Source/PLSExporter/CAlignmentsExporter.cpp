@@ -37,7 +37,7 @@ void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
     record.edge = static_cast<int32_t>(entry.edge);
     record.mode = static_cast<int32_t>(entry.mode);
     record.controlName = naming_.ControlIdentifier(*data);
-    record.groupText = NumberText(*data, "alignment group", Formwright::CNameTools(entry.group).StripDollarPrefix());
+    record.groupText = Formwright::CNameTools(AlignmentGroupText(*data, entry.group)).StripDollarPrefix();
     records_.push_back(record);
   }
 }

@@ -13,6 +13,8 @@ CConstantExporter::CConstantExporter(CGeneratedLines* lines, const SExportContex
 void CConstantExporter::OnElement(Formwright::CFWControl* control) {
   const Formwright::CControlData* data = control != nullptr ? control->GetControlData() : nullptr;
   if (data == nullptr) return;
+  // The constant declares the control's name in the script: it is claimed there.
+  naming_.ControlName(*data);
   TXString line;
   line.Format(PLSScript::kControlConstant, naming_.Prefix().GetText(),
               Formwright::PadWithBlanks(naming_.ControlIdentifier(*data), nameWidth_).GetText(),

@@ -60,19 +60,19 @@ TXString CCreationExporter::MakeItemID(const CControlData& data, bool leftForm) 
 }
 
 TXString CCreationExporter::Width(const CControlData& data) const {
-  return NumberText(data, "width", StripDollar(data.width));
+  return StripDollar(NumberText(data, "width", data.width));
 }
 
 TXString CCreationExporter::Height(const CControlData& data) const {
-  return NumberText(data, "height", StripDollar(data.height));
+  return StripDollar(NumberText(data, "height", data.height));
 }
 
 TXString CCreationExporter::Lines(const CControlData& data) const {
-  return NumberText(data, "number of lines", StripDollar(data.linesCount));
+  return StripDollar(NumberText(data, "number of lines", data.linesCount));
 }
 
 TXString CCreationExporter::Margin(const CControlData& data) const {
-  return NumberText(data, "margin", StripDollar(data.margin));
+  return StripDollar(NumberText(data, "margin", data.margin));
 }
 
 void CCreationExporter::WriteWithID(const char* statement, const CControlData& data) {
@@ -124,7 +124,7 @@ void CCreationExporter::VisitEditIntegerBox(CControlData* data) {
 // Planora counts the kinds of real number from 1.
 void CCreationExporter::VisitEditRealBox(CControlData* data) {
   const TXString typed = data->value.GetLength() == 0 ? TXString(T::kEmptyEditValue) : data->value;
-  const TXString value = NumberText(*data, "value", StripDollar(typed));
+  const TXString value = StripDollar(NumberText(*data, "value", typed));
   lines_->AddFormat(T::kCreateEditReal, ID(*data).GetText(), static_cast<int32_t>(data->realEditType) + 1,
                     value.GetText(), Width(*data).GetText());
 }

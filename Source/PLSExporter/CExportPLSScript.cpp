@@ -7,6 +7,7 @@
 #include "PNFC/Strings/TXStringArray.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
 #include "Source/PLSExporter/LeftOutControls.h"
@@ -51,6 +52,8 @@ bool MakeLayoutXML(TXString& text) {
 void CExportPLSScript::ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
   TXString layoutXML;
   const bool haveXML = fContext.fLayout.GetExportXMLinPLS() && MakeLayoutXML(layoutXML);
+  CGeneratedNames declared(EGeneratedFile::kLayoutScript);
+  const CNamesInForce inForce(fContext, declared);
   CPLSScriptComposer(tree, fContext).Compose(MakeTimestampText(), haveXML ? &layoutXML : nullptr, lines);
 }
 

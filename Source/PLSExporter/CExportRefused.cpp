@@ -11,22 +11,22 @@ namespace {
 
 using Formwright::QuotedExcerpt;
 
-// "control 7 "Name"": the ID finds the control in the drawing, the name as the user typed it.
-TXString ControlWords(const Formwright::CControlData& data) {
-  TXString words;
-  // The ID as the signed number Planora stores and the user typed.
-  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(data.ID)), QuotedExcerpt(data.name).GetText());
-  return words;
-}
-
 constexpr const char* kIdentifierAdvice =
     "Use letters, digits and underscores, then export again. Nothing was written.";
 constexpr const char* kLeadingDigitAdvice =
     "Begin it with a letter or an underscore, then export again. Nothing was written.";
 constexpr const char* kLeadingDigitReason = " begins with a digit, which no name in the script may.";
 
+constexpr const char* kReservedWordReason = " is a word of PlanoScript itself.";
+constexpr const char* kReservedWordAdvice = "Choose another word, then export again. Nothing was written.";
+
 const char* AdviceFor(EUnusableName why) {
-  return why == EUnusableName::kLeadingDigit ? kLeadingDigitAdvice : kIdentifierAdvice;
+  switch (why) {
+    case EUnusableName::kLeadingDigit: return kLeadingDigitAdvice;
+    case EUnusableName::kReservedWord: return kReservedWordAdvice;
+    case EUnusableName::kNoIdentifierCharacters: break;
+  }
+  return kIdentifierAdvice;
 }
 
 // Room for an alert that quotes three texts.
@@ -35,6 +35,13 @@ constexpr int32_t kShortExcerptBytes = 24;
 constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
 
 }  // namespace
+
+TXString ControlWords(const Formwright::CControlData& data) {
+  TXString words;
+  // The ID as the signed number Planora stores and the user typed.
+  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(data.ID)), QuotedExcerpt(data.name).GetText());
+  return words;
+}
 
 CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data, EUnusableName why) {
   if (why == EUnusableName::kLeadingDigit)
@@ -55,8 +62,9 @@ CExportRefused CExportRefused::LayoutNameUnusable(const TXString& name, EUnusabl
 
 CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, const char* what, const TXString& text,
                                                 EUnusableName why) {
-  const TXString reason = why == EUnusableName::kLeadingDigit ? TXString(kLeadingDigitReason)
-                                                              : TXString(" has no letter, digit or underscore.");
+  const TXString reason = why == EUnusableName::kLeadingDigit   ? TXString(kLeadingDigitReason)
+                          : why == EUnusableName::kReservedWord ? TXString(kReservedWordReason)
+                                                                : TXString(" has no letter, digit or underscore.");
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " " + QuotedExcerpt(text) +
                             " of the layout variable " + QuotedExcerpt(variableName) + reason,
                         AdviceFor(why));
@@ -73,8 +81,8 @@ CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, 
                                           const TXString& text) {
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
                             " is " + QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
-                        "A number or a $name may not hold a line break, a semicolon, a brace, a quote, a "
-                        "parenthesis, a comma or //. Nothing was written.");
+                        "Write a number, such as 12 or -2.5, or a $ and the name of a value, such as $width, then "
+                        "export again. Nothing was written.");
 }
 
 CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) {
@@ -158,6 +166,20 @@ CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& 
   return CExportRefused(text,
                         "Keep the table apart from the dialog's texts, or renumber the controls with lower IDs. "
                         "Nothing was written.");
+}
+
+CExportRefused CExportRefused::NamesMeet(const TXString& name, const char* file, const TXString& owner,
+                                         const TXString& other) {
+  return CExportRefused("The layout cannot be exported: " + owner + " and " + other + " both give the name " +
+                            QuotedExcerpt(name) + " in " + TXString(file) + ", which can declare it once only.",
+                        "Rename one of them, then export again. Nothing was written.");
+}
+
+CExportRefused CExportRefused::NameReserved(const TXString& name, const char* file, const TXString& owner) {
+  return CExportRefused("The layout cannot be exported: " + owner + " gives the name " + QuotedExcerpt(name) +
+                            ", which " + TXString(file) + " already uses for its own.",
+                        "Rename it (a control prefix sets every control's name apart), then export again. Nothing "
+                        "was written.");
 }
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {

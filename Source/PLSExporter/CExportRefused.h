@@ -25,7 +25,11 @@ namespace PLSExporter {
 enum class EUnusableName {
   kNoIdentifierCharacters,  // nothing is left once the filter has kept the identifier characters
   kLeadingDigit,            // what is left begins with a digit
+  kReservedWord,            // it is a word of the language itself
 };
+
+// "control 7 "Name"": the ID finds the control in the drawing, the name as the user typed it.
+TXString ControlWords(const Formwright::CControlData& data);
 
 class CExportRefused {
  public:
@@ -64,6 +68,12 @@ class CExportRefused {
                                                const Formwright::SResTableString& entry, const TXString& constant);
   static CExportRefused StringIndexTooLarge(const Formwright::SResTable& table,
                                             const Formwright::SResTableString& entry, int64_t index);
+  // Two texts of the layout give one name in a generated file, which can declare it
+  // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"".
+  static CExportRefused NamesMeet(const TXString& name, const char* file, const TXString& owner,
+                                  const TXString& other);
+  // A text of the layout gives a name the generated file already uses for its own.
+  static CExportRefused NameReserved(const TXString& name, const char* file, const TXString& owner);
   // The file the user chose cannot be named where generated code names it.
   static CExportRefused FileNameUnusable(const TXString& name);
 

@@ -5,6 +5,7 @@
 #include "PNFC/UI/Alerts.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CTestScriptComposer.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
 #include "Source/PLSExporter/LeftOutControls.h"
@@ -18,6 +19,8 @@ namespace {
 }  // namespace
 
 void CExportTestScript::ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
+  CGeneratedNames declared(EGeneratedFile::kTestScript);
+  const CNamesInForce inForce(fContext, declared);
   CTestScriptComposer(tree, fContext).Compose(lines);
 }
 

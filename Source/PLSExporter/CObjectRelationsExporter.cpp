@@ -61,9 +61,9 @@ void CObjectRelationsExporter::WriteRelation() {
     return;
   }
   const TXString horizontal =
-      NumberText(*other_, "horizontal offset", Formwright::CNameTools(other_->horzOffset).StripDollarPrefix());
+      Formwright::CNameTools(NumberText(*other_, "horizontal offset", other_->horzOffset)).StripDollarPrefix();
   const TXString vertical =
-      NumberText(*other_, "vertical offset", Formwright::CNameTools(other_->vertOffset).StripDollarPrefix());
+      Formwright::CNameTools(NumberText(*other_, "vertical offset", other_->vertOffset)).StripDollarPrefix();
   lines_->AddFormat(kind_ == kRightItem ? T::kSetRightItem : T::kSetBelowItem, prefix.GetText(), control.GetText(),
                     prefix.GetText(), other.GetText(), horizontal.GetText(), vertical.GetText());
 }

@@ -1,5 +1,9 @@
 #include "Source/PLSExporter/CPLSNaming.h"
 
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
 #include "Formwright/ControlData/CControlData.h"
 #include "Source/AlertText.h"
 #include "Source/CNameTools.h"
@@ -15,6 +19,24 @@ TXString Identifier(const TXString& text) { return Formwright::CNameTools(text).
 bool BeginsWithDigit(const TXString& identifier) {
   return identifier.GetLength() > 0 && identifier.GetText()[0] >= '0' && identifier.GetText()[0] <= '9';
 }
+
+// The key that tells a name's owners apart; letters folded where the file ignores case.
+std::string NameKey(const TXString& name, bool ignoreCase) {
+  std::string key(name.GetText(), static_cast<std::size_t>(name.GetLength()));
+  if (ignoreCase)
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// An owner with the form its name takes: a control's constant and a member of the
+// same control are two names, which may not meet either.
+std::string OwnerKey(const char* kind, const void* address, const char* form) {
+  char key[64];
+  std::snprintf(key, sizeof key, "%s@%p:", kind, address);
+  return key + std::string(form);
+}
+
+TXString ControlOwnerWords(const Formwright::CControlData& data) { return "the name of " + ControlWords(data); }
 
 int32_t CheckedResourceID(const TXString& what, int32_t id) {
   if (id < kSmallestResourceID || id > kLargestResourceID) throw CExportRefused::ResourceIDOutOfRange(what, id);
@@ -35,6 +57,17 @@ bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why) {
   return true;
 }
 
+void CGeneratedNames::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) {
+  if (IsReservedIn(file_, name)) throw CExportRefused::NameReserved(name, FileWords(file_), ownerWords);
+  const auto [at, claimed] = claims_.try_emplace(NameKey(name, IgnoresCase(file_)), SClaim{owner, ownerWords});
+  if (!claimed && at->second.owner != owner)
+    throw CExportRefused::NamesMeet(name, FileWords(file_), ownerWords, at->second.words);
+}
+
+void CPLSNaming::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const {
+  if (context_.fNames != nullptr) context_.fNames->Claim(name, owner, ownerWords);
+}
+
 TXString CPLSNaming::Prefix() const {
   const TXString prefix = Identifier(context_.fLayout.ControlPrefix);
   if (BeginsWithDigit(prefix)) throw CExportRefused::ControlPrefixUnusable(context_.fLayout.ControlPrefix);
@@ -51,7 +84,16 @@ TXString CPLSNaming::ControlIdentifier(const Formwright::CControlData& data) con
 }
 
 TXString CPLSNaming::ControlName(const Formwright::CControlData& data) const {
-  return Prefix() + ControlIdentifier(data);
+  const TXString name = Prefix() + ControlIdentifier(data);
+  Claim(name, OwnerKey("control", &data, "constant"), ControlOwnerWords(data));
+  return name;
+}
+
+TXString CPLSNaming::ControlDerivedName(const char* form, const Formwright::CControlData& data) const {
+  TXString name;
+  name.Format(form, ControlIdentifier(data).GetText());
+  Claim(name, OwnerKey("control", &data, form), ControlOwnerWords(data));
+  return name;
 }
 
 TXString CPLSNaming::ItemID(const Formwright::CControlData& data, bool leftForm) const {
@@ -68,6 +110,14 @@ TXString CPLSNaming::LayoutName() const {
   return identifier;
 }
 
+TXString CPLSNaming::LayoutDerivedName(const char* form) const {
+  TXString name;
+  name.Format(form, LayoutName().GetText());
+  Claim(name, OwnerKey("layout", &context_.fLayout, form),
+        "the layout's name " + Formwright::QuotedExcerpt(context_.fLayout.Name));
+  return name;
+}
+
 TXString CPLSNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
   const TXString identifier = Identifier(variable.Name);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
@@ -81,7 +131,16 @@ TXString CPLSNaming::VariableType(const Formwright::SLayoutVariable& variable) c
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
   if (!IsUsableIdentifier(identifier, why))
     throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, why);
+  if (IsPlanoScriptKeyword(identifier))
+    throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, EUnusableName::kReservedWord);
   return identifier;
+}
+
+void CPLSNaming::ClaimVariableNames() const {
+  const std::vector<Formwright::SLayoutVariable> variables = context_.fLayout.GetVariables();
+  for (std::size_t i = 0; i < variables.size(); ++i)
+    Claim(VariableName(variables[i]), "variable#" + std::to_string(i),
+          "the name of the layout variable " + Formwright::QuotedExcerpt(variables[i].Name));
 }
 
 TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
@@ -90,6 +149,9 @@ TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
   const TXString identifier = Identifier(context_.fLayout.ResourceConstantPrefix + name);
   const char first = identifier.GetLength() > 0 ? identifier.GetText()[0] : '0';
   if (first >= '0' && first <= '9') throw CExportRefused::StringConstantUnusable(table, entry, identifier);
+  Claim(identifier, OwnerKey("string", &entry, "constant"),
+        "the string " + Formwright::QuotedExcerpt(entry.Text) + " of the table " +
+            Formwright::QuotedExcerpt(table.Name));
   return identifier;
 }
 

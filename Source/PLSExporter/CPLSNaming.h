@@ -11,15 +11,25 @@
 // setting. The control prefix may be empty, but may not begin with a digit; a control's
 // name may begin with one when a prefix stands before it.
 //
+// Every name handed out for a generated file is claimed in that file's CGeneratedNames,
+// while one is in force (CNamesInForce): a name that is a word the file already uses
+// (its language's keywords, the framework names and routines it calls, what its fixed
+// lines declare), or that another control, variable, table string or the layout itself
+// took in the same file, refuses the export, the alert naming both. Composing precedes
+// all writing, so nothing is written then.
+//
 // The IDs of the string lists the export writes are checked here too: each must be a
 // resource ID, and each position in a list no larger than a list can hold.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "Formwright/LayoutData/SLayoutVariable.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/PLSExporter/CExportRefused.h"
+#include "Source/PLSExporter/ReservedNames.h"
 #include "Source/PLSExporter/SExportContext.h"
 
 namespace Formwright {
@@ -41,6 +51,37 @@ inline constexpr int32_t kLargestResourceID = 32767;
 // identifier position.
 bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why);
 
+// The names one generated file declares, each with the text of the layout it came from.
+class CGeneratedNames {
+ public:
+  explicit CGeneratedNames(EGeneratedFile file) : file_(file) {}
+
+  // The name, written in the file for the owner (a key that tells owners apart) and
+  // said in an alert as ownerWords. Throws CExportRefused when the file uses the name
+  // for its own, or another owner claimed it; the same owner may claim it again.
+  void Claim(const TXString& name, const std::string& owner, const TXString& ownerWords);
+
+ private:
+  struct SClaim {
+    std::string owner;
+    TXString words;
+  };
+  EGeneratedFile file_;
+  std::map<std::string, SClaim> claims_;
+};
+
+// Puts a file's names in force for what is composed with the context, until it ends.
+class CNamesInForce {
+ public:
+  CNamesInForce(SExportContext& context, CGeneratedNames& names) : context_(context) { context_.fNames = &names; }
+  ~CNamesInForce() { context_.fNames = nullptr; }
+  CNamesInForce(const CNamesInForce&) = delete;
+  CNamesInForce& operator=(const CNamesInForce&) = delete;
+
+ private:
+  SExportContext& context_;
+};
+
 class CPLSNaming {
  public:
   explicit CPLSNaming(const SExportContext& context) : context_(context) {}
@@ -49,20 +90,29 @@ class CPLSNaming {
   TXString Prefix() const;
   // The control's name as identifier characters, without the prefix.
   TXString ControlIdentifier(const Formwright::CControlData& data) const;
-  // The control's constant: prefix and name.
+  // The control's constant: prefix and name; claimed.
   TXString ControlName(const Formwright::CControlData& data) const;
+  // A name made of the control's name in the form given (e.g. "f%sIndex"); claimed.
+  TXString ControlDerivedName(const char* form, const Formwright::CControlData& data) const;
   // The item ID a creation statement names: the constant, or for a left control in its
   // left form the fixed ID with the constant in a comment and a blank after it.
   TXString ItemID(const Formwright::CControlData& data, bool leftForm) const;
 
-  // The procedure's name.
+  // The layout's name as identifier characters.
   TXString LayoutName() const;
+  // A name made of the layout's name in the form given (the procedure "%s", the class
+  // "C%s"); claimed.
+  TXString LayoutDerivedName(const char* form) const;
   TXString VariableName(const Formwright::SLayoutVariable& variable) const;
+  // Refused when it is a keyword of PlanoScript.
   TXString VariableType(const Formwright::SLayoutVariable& variable) const;
+  // Claims the names of all the layout's variables, which one script declares together.
+  void ClaimVariableNames() const;
 
   // The constant of a custom table's entry: the resource-constant prefix and the
   // entry's constant name, or its text when it has none, as identifier characters.
-  // Refused when nothing is left or it begins with a digit, since it names a macro.
+  // Refused when nothing is left or it begins with a digit, since it names a macro;
+  // claimed.
   TXString StringConstant(const Formwright::SResTable& table, const Formwright::SResTableString& entry) const;
 
   // The control's ID as the index of its text in the dialog's string list.
@@ -76,6 +126,8 @@ class CPLSNaming {
   int32_t TableListID(const Formwright::SResTable& table) const;
 
  private:
+  void Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const;
+
   const SExportContext& context_;
 };
 

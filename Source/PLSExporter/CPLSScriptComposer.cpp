@@ -67,7 +67,7 @@ CPLSScriptComposer::CPLSScriptComposer(Formwright::CLayerTraverser& tree, const 
 
 void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines) {
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
-  const TXString procedure = naming_.LayoutName();
+  const TXString procedure = naming_.LayoutDerivedName(T::kProcedureName);
   lines.AddFormat(T::kProcedure, procedure.GetText());
   if (tree_.GetRootControl() == nullptr) {
     lines.Add(T::kEnd);
@@ -136,6 +136,7 @@ void CPLSScriptComposer::WriteVariables(CGeneratedLines& lines) const {
   lines.Add(T::kVar);
   lines.Add(T::kDialogVariable);
   lines.Add(T::kCountVariable);
+  naming_.ClaimVariableNames();
   for (const SLayoutVariable& variable : context_.fLayout.GetVariables())
     lines.AddFormat(T::kLayoutVariable, naming_.VariableName(variable).GetText(),
                     naming_.VariableType(variable).GetText());
@@ -227,7 +228,9 @@ void CPLSScriptComposer::WriteSections(CGeneratedLines& lines) {
 // code the layout carries stands before the layout: code holding that marker would
 // make the script's own layout unreadable. (The XML itself cannot hold it: its "<" is
 // written "&lt;".) An end marker in the code does no harm; the import looks for the
-// end after the begin.
+// end after the begin. Code is the only user text before the layout that can hold a
+// "<": names keep identifier characters only, number positions numbers and $names
+// (NumberText), and the texts go to the Rez source.
 void CPLSScriptComposer::RefuseCodeHoldingTheLayoutMarker() const {
   const Formwright::CLayoutData& layout = context_.fLayout;
   const char* marker = Serializator::kLayoutBeginMarker;

@@ -67,6 +67,7 @@ void CTestScriptComposer::WriteVariables(CGeneratedLines& lines) const {
   lines.Add(T::kDialogVariable);
   lines.Add(T::kCountVariables);
   lines.Add(T::kBooleanVariable);
+  naming_.ClaimVariableNames();
   for (const Formwright::SLayoutVariable& variable : context_.fLayout.GetVariables())
     lines.AddFormat(P::kLayoutVariable, naming_.VariableName(variable).GetText(),
                     naming_.VariableType(variable).GetText());

@@ -14,7 +14,8 @@ constexpr int32_t kNameBytes = 24;
 
 TXString ControlWords(uint32_t id, const TXString& name) {
   TXString words;
-  words.Format("control %u %s", static_cast<unsigned>(id), Formwright::QuotedExcerpt(name, kNameBytes).GetText());
+  // The ID as the signed number Planora stores.
+  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(id)), Formwright::QuotedExcerpt(name, kNameBytes).GetText());
   return words;
 }
 

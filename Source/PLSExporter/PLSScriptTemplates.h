@@ -23,6 +23,8 @@ inline constexpr char kBannerClose[] = "****************************************
 
 // ---- Procedure frame ---------------------------------------------------------------
 inline constexpr char kProcedure[] = "PROCEDURE %s;";
+// The procedure's name: the layout's.
+inline constexpr char kProcedureName[] = "%s";
 inline constexpr char kConst[] = "CONST";
 inline constexpr char kEnd[] = "END;";
 inline constexpr char kRun[] = "RUN( %s );";

@@ -7,6 +7,8 @@
 
 namespace PLSExporter {
 
+class CGeneratedNames;
+
 struct SExportContext {
   // Creation statements fetch control texts with GetStr; no writer turns this off.
   bool fTextsFromStringList = true;
@@ -14,6 +16,9 @@ struct SExportContext {
   Formwright::CLayoutData fLayout;
   // Set by the test-script writer only: its labels and help texts become random texts.
   bool fRandomTexts = false;
+  // The names the file being composed declares (CPLSNaming claims them); none outside
+  // a composition.
+  CGeneratedNames* fNames = nullptr;
 };
 
 }  // namespace PLSExporter

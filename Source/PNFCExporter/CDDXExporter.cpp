@@ -33,23 +33,29 @@ void CDDXExporter::OnElement(Formwright::CFWControl* control) {
   if (control != nullptr) control->Accept(this);
 }
 
-void CDDXExporter::AddMember(const char* memberTemplate, const char* type, const CControlData& data) {
+void CDDXExporter::AddMember(const char* memberTemplate, const char* memberName, const char* type,
+                             const CControlData& data) {
+  naming_.ControlDerivedName(memberName, data);
   lines_->AddFormat(memberTemplate, Formwright::PadWithBlanks(type, T::kMemberTypeWidth).GetText(),
                     naming_.ControlIdentifier(data).GetText());
 }
 
 void CDDXExporter::Bind(const CControlData& data, const char* type, const char* registration) {
-  if (declaration_)
-    AddMember(T::kMember, type, data);
-  else
-    lines_->AddFormat(registration, naming_.ControlName(data).GetText(), naming_.ControlIdentifier(data).GetText());
+  if (declaration_) {
+    AddMember(T::kMember, T::kMemberName, type, data);
+    return;
+  }
+  naming_.ControlDerivedName(T::kMemberName, data);
+  lines_->AddFormat(registration, naming_.ControlName(data).GetText(), naming_.ControlIdentifier(data).GetText());
 }
 
 void CDDXExporter::Bind(const CControlData& data, const char* type, const char* registration, const char* option) {
-  if (declaration_)
-    AddMember(T::kMember, type, data);
-  else
-    lines_->AddFormat(registration, naming_.ControlName(data).GetText(), naming_.ControlIdentifier(data).GetText(),
+  if (declaration_) {
+    AddMember(T::kMember, T::kMemberName, type, data);
+    return;
+  }
+  naming_.ControlDerivedName(T::kMemberName, data);
+  lines_->AddFormat(registration, naming_.ControlName(data).GetText(), naming_.ControlIdentifier(data).GetText(),
                       option);
 }
 
@@ -71,10 +77,12 @@ void CDDXExporter::VisitMarkerPopup(CControlData* data) { Bind(*data, T::kMarker
 
 void CDDXExporter::VisitPatternPopup(CControlData* data) {
   if (declaration_) {
-    AddMember(T::kMemberIndex, T::kShortType, *data);
-    AddMember(T::kMemberColor, T::kColorType, *data);
+    AddMember(T::kMemberIndex, T::kMemberIndexName, T::kShortType, *data);
+    AddMember(T::kMemberColor, T::kMemberColorName, T::kColorType, *data);
     return;
   }
+  naming_.ControlDerivedName(T::kMemberIndexName, *data);
+  naming_.ControlDerivedName(T::kMemberColorName, *data);
   const TXString name = naming_.ControlIdentifier(*data);
   lines_->AddFormat(T::kDDXPatternPopup, naming_.ControlName(*data).GetText(), name.GetText(), name.GetText());
 }
@@ -84,10 +92,12 @@ void CDDXExporter::VisitLSPopup(CControlData* data) { Bind(*data, T::kShortType,
 
 void CDDXExporter::VisitLineAttrPopup(CControlData* data) {
   if (declaration_) {
-    AddMember(T::kMemberLineStyle, T::kShortType, *data);
-    AddMember(T::kMemberLineWeight, T::kShortType, *data);
+    AddMember(T::kMemberLineStyle, T::kMemberLineStyleName, T::kShortType, *data);
+    AddMember(T::kMemberLineWeight, T::kMemberLineWeightName, T::kShortType, *data);
     return;
   }
+  naming_.ControlDerivedName(T::kMemberLineStyleName, *data);
+  naming_.ControlDerivedName(T::kMemberLineWeightName, *data);
   const TXString name = naming_.ControlIdentifier(*data);
   lines_->AddFormat(T::kDDXLineAttribsPopup, naming_.ControlName(*data).GetText(), name.GetText(), name.GetText());
 }

@@ -40,7 +40,9 @@ class CDDXExporter : public Formwright::IElementsListener, public PLSExporter::C
   void Bind(const Formwright::CControlData& data, const char* type, const char* registration);
   // The same with one further argument after the member.
   void Bind(const Formwright::CControlData& data, const char* type, const char* registration, const char* option);
-  void AddMember(const char* memberTemplate, const char* type, const Formwright::CControlData& data);
+  // memberName: the member's name in the form CPLSNaming claims it, e.g. "f%sIndex".
+  void AddMember(const char* memberTemplate, const char* memberName, const char* type,
+                 const Formwright::CControlData& data);
 
   PLSExporter::CGeneratedLines* lines_;
   PLSExporter::CPLSNaming naming_;

@@ -17,6 +17,8 @@ void CEventHandlersExporter::OnElement(Formwright::CFWControl* control) {
 }
 
 void CEventHandlersExporter::VisitPushButton(Formwright::CControlData* data) {
+  // The handler's own name is claimed; the template puts it together from the control's.
+  naming_.ControlDerivedName(T::kHandlerName, *data);
   const TXString name = naming_.ControlIdentifier(*data);
   switch (part_) {
     case EPart::kDeclaration:

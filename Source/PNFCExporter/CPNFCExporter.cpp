@@ -82,7 +82,10 @@ std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
 }
 
 void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
+  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppHeader);
+  const PLSExporter::CNamesInForce inForce(fContext, declared);
   const PLSExporter::CPLSNaming naming(fContext);
+  naming.LayoutDerivedName(T::kClassName);
   const TXString className = naming.LayoutName();
   const char* name = className.GetText();
 
@@ -123,8 +126,11 @@ void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedL
 
 void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
                                   CGeneratedLines& lines) {
+  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppSource);
+  const PLSExporter::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
   const PLSExporter::CPLSNaming naming(fContext);
+  naming.LayoutDerivedName(T::kClassName);
   const TXString className = naming.LayoutName();
   const char* name = className.GetText();
   const Formwright::CNameMaxLenListener names = MeasureNames(tree);
@@ -200,8 +206,11 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
 
 void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText,
                                          TXString& enumText) {
+  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppConstants);
+  const PLSExporter::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
   const PLSExporter::CPLSNaming naming(fContext);
+  naming.LayoutDerivedName(T::kEnumName);
   const Formwright::CNameMaxLenListener names = MeasureNames(tree);
   CConstantExporter constants(kLineFeed, &fContext);
   constants.SetPadWidth(names.GetWidth());

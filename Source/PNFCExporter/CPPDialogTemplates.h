@@ -15,6 +15,16 @@
 
 namespace PNFCExporter::CPPDialog {
 
+// ---- Names made of the layout's and the controls' names ----------------------------
+inline constexpr char kClassName[] = "C%s";
+inline constexpr char kEnumName[] = "E%s";
+inline constexpr char kHandlerName[] = "On%s";
+inline constexpr char kMemberName[] = "f%s";
+inline constexpr char kMemberIndexName[] = "f%sIndex";
+inline constexpr char kMemberColorName[] = "f%sColor";
+inline constexpr char kMemberLineStyleName[] = "f%sLineStyle";
+inline constexpr char kMemberLineWeightName[] = "f%sLineWeight";
+
 // ---- Header ------------------------------------------------------------------------
 inline constexpr char kPragmaOnce[] = "#pragma once";
 // Class name (the layout's).

@@ -177,8 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "kCenteredStaticText",
                      {{kParamCtrlWidth, Text("$-3")}},
                      "    CreateCenteredStaticText( dialog, kC, GetStr(kC), -3 );"},
-        CreationCase{
-            "DollarAloneStays", "kSeparator", {{kParamCtrlWidth, Text("$")}}, "    CreateSeparator( dialog, kC, $ );"},
         CreationCase{"EditTextOfOneLine",
                      "kEditTextBox",
                      {{kParamCtrlLinesCnt, Text("1")}, {kParamCtrlWidth, Text("9")}},

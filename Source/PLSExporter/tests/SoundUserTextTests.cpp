@@ -141,9 +141,9 @@ TEST_F(SoundUserTextTest, ResourceIDsOutsideTheirRangeRefuseTheExport) {
 TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   LayOut({{kParamSizeToText, false}, {kParamCtrlWidth, Text("5 // wide")}});
   ExpectRefused("the width of control 5 \"Text\" is \"5 // wide\"");
-  // One slash is no comment: a division passes.
+  // Nor does a division: a number position takes a number or a $name only.
   CControlData data;
-  EXPECT_EQ(Str(PLSExporter::NumberText(data, "width", "$w / 2")), "$w / 2");
+  EXPECT_THROW(PLSExporter::NumberText(data, "width", "$w / 2"), PLSExporter::CExportRefused);
 }
 
 // ---- Fault 7: refusal alerts quote bounded excerpts ----------------------------------------

@@ -1,0 +1,148 @@
+#include "Source/PLSExporter/ReservedNames.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "PNFC/Strings/NoCaseCompare.h"
+
+namespace PLSExporter {
+
+namespace {
+
+using Words = std::initializer_list<const char*>;
+
+// The language's own words, and the literals TRUE, FALSE and NIL.
+constexpr Words kPlanoScriptKeywords = {
+    "AND",    "ARRAY",  "BEGIN",  "CASE",      "CONST",   "DIV",    "DO",     "DOWNTO", "ELSE",
+    "END",    "FILE",   "FOR",    "FORWARD",   "FUNCTION", "GOTO",  "IF",     "IN",     "LABEL",
+    "MOD",    "NIL",    "NOT",    "OF",        "OR",      "OTHERWISE", "PACKED", "PROCEDURE", "PROGRAM",
+    "RECORD", "REPEAT", "SET",    "THEN",      "TO",      "TYPE",   "UNTIL",  "VAR",    "WHILE",
+    "WITH",   "TRUE",   "FALSE",
+};
+
+// The types the scripts declare their variables with, and the routines their fixed
+// lines call.
+constexpr Words kPlanoScriptRoutinesAndTypes = {
+    "INTEGER", "LONGINT", "REAL", "STRING", "BOOLEAN", "CHAR", "HANDLE", "DYNARRAY",
+    "RUN", "IsMac", "GetResourceString", "CreateLayout", "CreateResizableLayout", "SetFirstLayoutItem",
+    "SetHelpText", "RunLayoutDialog", "CreateControl", "CreateSeparator", "CreateStaticText",
+    "CreateCenteredStaticText", "CreatePushButton", "CreateCheckBox", "CreateThreeStateCheckBox",
+    "CreateRadioButton", "CreateEditInteger", "CreateEditReal", "CreateEditTextBox", "CreateEditText",
+    "CreateListBox", "CreateLB", "CreatePulldownMenu", "CreateEnhancedPullDownMenu", "CreateMarkerPopup",
+    "CreatePatternPopup", "CreateLineWeightPopup", "CreateLineStylePopup", "CreateLineAttributePopup",
+    "CreateColorPopup", "CreateGroupBox", "CreateCheckBoxGroupBox", "CreateRadioButtonGroupBox",
+    "CreatePullDownMenuGroupBox", "CreateTabControl", "CreateSwapControl", "CreateStandardIconControl",
+    "CreateImageControl", "CreateSymbolDisplayControl", "CreateCustomControl", "CreateTreeControl",
+    "CreateIconPushButton", "CreateClassPullDownMenu", "CreateDesignLayerPullDownMenu",
+    "CreateSheetLayerPullDownMenu", "SetImageControlPath", "SetFirstGroupItem", "SetRightItem", "SetBelowItem",
+    "CreateTabPane", "CreateSwapPane", "AlignItemEdge", "SetEdgeBinding", "SetProportionalBinding",
+};
+
+// What the layout script declares itself.
+constexpr Words kLayoutScriptDeclared = {
+    "kRight", "kBottom", "kLeft", "kColumn", "kResize", "kShift", "kTextStrTableID", "kHelpStrTableID",
+    "kOK", "kCancel", "dialog", "cnt", "GetStr", "GetHelpStr", "ndx",
+};
+
+// What the test script declares itself, and the routines only it calls.
+constexpr Words kTestScriptDeclaredAndCalled = {
+    "RUN_FW6TestDialog", "kOK", "kCancel", "kRight", "kBottom", "kLeft", "kColumn", "kResize", "kShift",
+    "dialog", "cnt", "tmp", "boo", "GetPlugInString", "GetStr", "GetHelpStr", "ndx", "dialog_Handler",
+    "item", "data", "SetupDialogC", "EnableItem", "ShowItem", "SetBooleanItem", "DisplayTabPane",
+    "AddChoice", "InsertLBColumn", "InsertLBItem", "SetLBItemInfo",
+};
+
+// C++'s keywords (C++20 and the alternative tokens), the names with a special meaning
+// in a class, and the macros every translation unit has.
+constexpr Words kCppKeywords = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default",
+    "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float",
+    "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not",
+    "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register",
+    "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static", "static_assert",
+    "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef",
+    "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while",
+    "xor", "xor_eq", "override", "final", "import", "module", "defined",
+    "NULL", "EOF", "assert", "errno", "offsetof", "stdin", "stdout", "stderr",
+};
+
+// The framework names the generated class and its dispatch-map macros use, the
+// operations of its base PNDialog (a handler of the same name would hide one), and the
+// constants and operations the class declares itself.
+constexpr Words kCppFrameworkNames = {
+    "PNFC", "PNUI", "PNDialog", "PNDialogEventArgs", "TXString", "SMarkerPopupValue", "Tools", "CRGBColor",
+    "PNEditRealCtrl", "kEditControlReal", "kEditControlAngle", "kEditControlDimension",
+    "kEditControlCoordinateX", "kEditControlCoordinateY", "DispatchEvent", "controlID", "eventArgs",
+    "ADD_DISPATCH_EVENT", "DEFINE_EVENT_DISPATH_MAP", "EVENT_DISPATCH_MAP_BEGIN", "EVENT_DISPATCH_MAP_END",
+    "PLANORA_INTERFACE_HEAD", "PLANORA_SLOT_OF", "PNFC_PRINTF_FORMAT", "PN_CDECL", "PN_EXPORT", "PN_STDCALL",
+    "kDialogID", "kOK", "kCancel", "CreateDialogLayout", "OnInizializeContent", "OnDDXInitialize", "OnUpdateUI",
+    "AddControl", "AddControlBelow", "AddControlRight", "AddDDXBinding", "AddDDX_CheckButton",
+    "AddDDX_CheckGroupBox", "AddDDX_ChooseClassPopup", "AddDDX_ColorPopup", "AddDDX_EditInteger",
+    "AddDDX_EditReal", "AddDDX_EditText", "AddDDX_LineAttribsPopup", "AddDDX_LineStylePopup",
+    "AddDDX_LineWeightPopup", "AddDDX_MarkerPopup", "AddDDX_PatternPopup", "AddDDX_PulldownMenu",
+    "AddDDX_RadioButton", "AddDDX_RadioGroupBox", "AddSavedValue", "CloseWithUpdate",
+    "CreateDialogLayoutFromRsrc", "CreateEmptyDialogLayout", "DispatchHostEvent", "EnableCancelButton",
+    "EnableControl", "EnableOKButton", "Exchange", "ExchangeDDX", "FindControl", "GetControlID",
+    "GetDialogPosition", "GetDialogRect", "GetDialogSize", "GetHelpTopic", "GetSavedValue", "GetTitle",
+    "IsSetUp", "LoadSaveSettings", "OnCancelPressed", "OnControlItemHit", "OnDialogSetDown", "OnOKPressed",
+    "OnPreDispatchEvent", "OnPrepareContent", "RegisterControl", "RunDialogLayout", "SavedSettingsKey",
+    "SetControlHelpText", "SetDialogPosition", "SetDialogSize", "SetItemHit", "SetTitle", "ShowControl",
+    "TypedControl",
+};
+
+bool Equal(const char* a, const char* b, bool ignoreCase) {
+  return ignoreCase ? PNFC::Strings::CompareNoCase(a, b) == 0 : std::strcmp(a, b) == 0;
+}
+
+bool AmongWords(Words words, const TXString& identifier, bool ignoreCase) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](const char* word) { return Equal(word, identifier.GetText(), ignoreCase); });
+}
+
+// Names beginning with two underscores, or with an underscore and a capital, are the
+// C++ implementation's: its predefined macros (__LINE__, __cplusplus, _WIN32) among them.
+bool IsImplementationName(const TXString& identifier) {
+  const char* text = identifier.GetText();
+  return text[0] == '_' && (text[1] == '_' || (text[1] >= 'A' && text[1] <= 'Z'));
+}
+
+}  // namespace
+
+bool IgnoresCase(EGeneratedFile file) {
+  return file == EGeneratedFile::kLayoutScript || file == EGeneratedFile::kTestScript;
+}
+
+const char* FileWords(EGeneratedFile file) {
+  switch (file) {
+    case EGeneratedFile::kLayoutScript: return "the PlanoScript layout script";
+    case EGeneratedFile::kTestScript: return "the PlanoScript test script";
+    case EGeneratedFile::kCppHeader: return "the C++ class's header";
+    case EGeneratedFile::kCppSource: return "the C++ class's source";
+    case EGeneratedFile::kCppConstants: return "the text of the C++ control-ID constants";
+  }
+  return "the generated code";
+}
+
+bool IsPlanoScriptKeyword(const TXString& identifier) { return AmongWords(kPlanoScriptKeywords, identifier, true); }
+
+bool IsReservedIn(EGeneratedFile file, const TXString& identifier) {
+  switch (file) {
+    case EGeneratedFile::kLayoutScript:
+      return IsPlanoScriptKeyword(identifier) || AmongWords(kPlanoScriptRoutinesAndTypes, identifier, true) ||
+             AmongWords(kLayoutScriptDeclared, identifier, true);
+    case EGeneratedFile::kTestScript:
+      return IsPlanoScriptKeyword(identifier) || AmongWords(kPlanoScriptRoutinesAndTypes, identifier, true) ||
+             AmongWords(kTestScriptDeclaredAndCalled, identifier, true);
+    case EGeneratedFile::kCppHeader:
+    case EGeneratedFile::kCppSource:
+    case EGeneratedFile::kCppConstants:
+      return IsImplementationName(identifier) || AmongWords(kCppKeywords, identifier, false) ||
+             AmongWords(kCppFrameworkNames, identifier, false);
+  }
+  return false;
+}
+
+}  // namespace PLSExporter
