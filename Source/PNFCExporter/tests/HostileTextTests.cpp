@@ -438,6 +438,11 @@ TEST_P(HostileTextTest, EveryOutputIsRefusedWithItsFilesUntouchedOrWhole) {
     ExportScripts();
     ExportCPPCode(title);
   }
+#ifdef _WIN32
+  // Under Wine the build's compiler, a cross compiler of the machine that runs Wine,
+  // cannot be started: the checks above stand there, the compiles are the native builds'.
+  return;
+#endif
   if (sources_.empty()) return;  // every C++ output was refused, or compiled for an earlier position
   for (const char* standard : {"c++14", "c++20"}) {
     std::string output;
