@@ -137,8 +137,9 @@ TEST_F(ObjectCopiesTest, CopiesAndMovesLeaveTheListsAsCopyingInPlaceThenMovingDo
       list.insert(std::find(list.begin(), list.end(), original) + 1, copy);
       copyable.push_back(copy);
       lastCopy = copy;
-      if (random() % 3 == 0)
+      if (random() % 3 == 0) {
         ASSERT_EQ(HostGetParent(gHostCallback, copy), HostGetParent(gHostCallback, original)) << "step " << step;
+      }
     } else if (choice < 8) {
       const HostHandle moving = (lastCopy != nullptr && random() % 4 != 0) ? lastCopy : copyable[random() % copyable.size()];
       const HostHandle layer = layers[random() % layers.size()];
