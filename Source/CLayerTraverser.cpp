@@ -67,6 +67,7 @@ CLayerTraverser::CLayerTraverser(HostObjectHandle layer) {
   try {
     CollectElements(layer);
     SortByID();
+    IndexCorners();
     root_ = FindFirstElement(nullptr);
     LinkElements(nullptr, root_);
   } catch (...) {
@@ -131,28 +132,34 @@ void CLayerTraverser::SortByID() {
   OrderAsExchangeSortDoes(nodes_, [](const SElementNode* node) { return static_cast<uint32_t>(node->id); });
 }
 
+void CLayerTraverser::IndexCorners() {
+  std::vector<PNPoint2D> corners;
+  corners.reserve(nodes_.size());
+  for (const SElementNode* node : nodes_) corners.push_back(node->bounds.GetTopLeft());
+  corners_ = NearestCornerIndex(corners);
+}
+
 SElementNode* CLayerTraverser::FindFirstElement(const PNRectangle2D* area) const {
   if (nodes_.empty()) return nullptr;
-  PNPoint2D corner;
   if (area != nullptr) {
-    corner = area->GetTopLeft();
-  } else {
-    PNRectangle2D all;
-    for (const SElementNode* node : nodes_) {
-      PNRectangle2D bounds;
-      node->control->GetBounds(bounds);
-      all.Unite(bounds);
-    }
-    const PNPoint2D topLeft = all.GetTopLeft();
-    all.Unite(topLeft.x - kCornerMargin, topLeft.y + kCornerMargin);
-    corner = all.GetTopLeft();
+    const int32_t found = corners_.FindNearestCorner(*area, kSameCornerDistance);
+    return found < 0 ? nullptr : nodes_[static_cast<std::size_t>(found)];
   }
+  // The whole layer, asked once per traverser: a plain scan.
+  PNRectangle2D all;
+  for (const SElementNode* node : nodes_) {
+    PNRectangle2D bounds;
+    node->control->GetBounds(bounds);
+    all.Unite(bounds);
+  }
+  const PNPoint2D allTopLeft = all.GetTopLeft();
+  all.Unite(allTopLeft.x - kCornerMargin, allTopLeft.y + kCornerMargin);
+  const PNPoint2D corner = all.GetTopLeft();
 
   SElementNode* best = nullptr;
   double bestDistance = 0.0;
   for (SElementNode* node : nodes_) {
     const PNPoint2D topLeft = TopLeftOf(*node->control);
-    if (area != nullptr && !area->Contains(topLeft)) continue;
     const double distance = corner.DistanceTo(topLeft);
     if (distance <= kSameCornerDistance) continue;
     if (best == nullptr || distance < bestDistance) {

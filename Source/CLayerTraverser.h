@@ -20,6 +20,7 @@
 #include "PNFC/Strings/TXString.h"
 #include "Source/IElementRelationsListener.h"
 #include "Source/IElementsListener.h"
+#include "Source/NearestCornerIndex.h"
 #include "Source/SElementNode.h"
 
 namespace Formwright {
@@ -83,6 +84,8 @@ class CLayerTraverser {
   // Returns the node and its control to the primary memory manager.
   static void DestroyNode(SElementNode* node);
   void SortByID();
+  // Indexes the controls' top-left corners, in ID order, for the containers' first items.
+  void IndexCorners();
   void LinkElements(SElementNode* parent, SElementNode* node);
   // The node whose control carries the UUID; null for an empty UUID or one no control carries.
   SElementNode* FindByUUID(const TXString& uuid) const;
@@ -95,6 +98,8 @@ class CLayerTraverser {
   std::vector<SUnknownControl> unknown_;
   // Letter case does not tell UUIDs apart; the first control collected with a UUID keeps it.
   std::map<TXString, SElementNode*, TXStringNoCaseLess> byUUID_;
+  // The corners as collected; the controls do not move while the traverser lives.
+  NearestCornerIndex corners_;
 };
 
 }  // namespace Formwright

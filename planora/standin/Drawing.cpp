@@ -68,13 +68,40 @@ DrawingObject& DrawingContent::NewObjectWithBytes(int16_t type, const std::vecto
 }
 
 DrawingObject* DrawingContent::Find(Planora::HostHandle handle) {
+  return const_cast<DrawingObject*>(static_cast<const DrawingContent*>(this)->Find(handle));
+}
+
+const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
+  // Whoever finds the container may read its members next.
+  if (handle == pending_.container && handle != nullptr) SettlePlacement();
+  return Peek(handle);
+}
+
+const DrawingObject* DrawingContent::Peek(Planora::HostHandle handle) const {
   const auto found = index_.find(handle);
   return found == index_.end() ? nullptr : found->second;
 }
 
-const DrawingObject* DrawingContent::Find(Planora::HostHandle handle) const {
-  const auto found = index_.find(handle);
-  return found == index_.end() ? nullptr : found->second;
+void DrawingContent::PlaceBehind(Planora::HostHandle object, Planora::HostHandle reference) {
+  SettlePlacement();
+  DrawingObject* placed = Find(object);
+  const DrawingObject* behind = Find(reference);
+  if (placed == nullptr || behind == nullptr || behind->container == nullptr) return;
+  // The container's own fields say where the object lies from now on; only the list waits.
+  placed->container = behind->container;
+  pending_ = PendingPlacement{object, behind->container, reference};
+}
+
+std::size_t DrawingContent::SettlePlacement() const {
+  if (pending_.object == nullptr) return 0;
+  const PendingPlacement placement = pending_;
+  pending_ = PendingPlacement{};
+  auto& self = const_cast<DrawingContent&>(*this);
+  DrawingObject* container = self.Find(placement.container);
+  if (container == nullptr) return 0;
+  const std::size_t position = PositionIn(container->members, placement.reference) + 1;
+  self.InsertMember(placement.container, position, placement.object);
+  return position;
 }
 
 std::vector<uint8_t> DrawingContent::BlockOf(Planora::HostHandle handle) const {
@@ -173,6 +200,15 @@ Planora::HostHandle DrawingContent::NextInList(Planora::HostHandle object) const
 }
 
 std::size_t DrawingContent::Detach(Planora::HostHandle object) {
+  if (object == pending_.object && object != nullptr) {
+    // Never in the list: it leaves it untouched, from the place it would have had.
+    const PendingPlacement placement = pending_;
+    pending_ = PendingPlacement{};
+    DrawingObject* found = Find(object);
+    const DrawingObject* container = Find(placement.container);
+    found->container = nullptr;
+    return container == nullptr ? 0 : PositionIn(container->members, placement.reference) + 1;
+  }
   std::vector<Planora::HostHandle>* list = MutableListOf(object);
   std::size_t position = 0;
   if (list != nullptr) {
@@ -251,6 +287,8 @@ Planora::HostHandle DrawingContent::FindFormat(std::string_view name) const {
 }
 
 void DrawingContent::Swap(DrawingContent& other) {
+  SettlePlacement();
+  other.SettlePlacement();
   std::swap(handles_, other.handles_);
   objects_.swap(other.objects_);
   index_.swap(other.index_);

@@ -168,6 +168,15 @@ class DrawingContent {
   void AppendMember(Planora::HostHandle container, Planora::HostHandle object);
   void InsertMember(Planora::HostHandle container, std::size_t position, Planora::HostHandle object);
   void AttachAux(Planora::HostHandle owner, Planora::HostHandle object);
+  // Puts the object, in no list yet, directly behind reference in the list that holds
+  // reference. The list itself takes it only when that list is next looked at (through
+  // Find of its container): an import copies an object, which lies behind its original,
+  // and at once puts the copy into a layer, and two shifts of a long list per copy made
+  // imports quadratic. Taken out again before that, the list is never touched.
+  void PlaceBehind(Planora::HostHandle object, Planora::HostHandle reference);
+  // The object without settling a placement still pending in its list of members; for
+  // its other fields only.
+  const DrawingObject* Peek(Planora::HostHandle handle) const;
   // Takes the object out of whatever list holds it; answers its former position.
   std::size_t Detach(Planora::HostHandle object);
   // The list that holds the object, or null when it lies in none.
@@ -194,7 +203,10 @@ class DrawingContent {
   // Every object of the content with its handle, for walks that need no order.
   // Held in the table's own nodes, which never move: the look-up index points at them.
   using ObjectTable = std::unordered_map<Planora::HostHandle, DrawingObject>;
-  const ObjectTable& Objects() const { return objects_; }
+  const ObjectTable& Objects() const {
+    SettlePlacement();
+    return objects_;
+  }
 
   HandleTable& Handles() { return *handles_; }
   // Free-standing data blocks: objects of no list, deleted like any other.
@@ -206,6 +218,8 @@ class DrawingContent {
   std::vector<Planora::HostHandle>* MutableListOf(Planora::HostHandle object);
   std::vector<Planora::HostHandle>* ListHolding(const DrawingObject& object);
   void DeleteTree(Planora::HostHandle object);
+  // Gives a pending placement its place in the list; answers that place.
+  std::size_t SettlePlacement() const;
   Planora::HostHandle FindInside(const std::vector<Planora::HostHandle>& list, std::string_view name) const;
 
   HandleTable* handles_;
@@ -219,6 +233,13 @@ class DrawingContent {
   std::vector<Planora::HostHandle> loose_;
   Planora::HostHandle activeLayer_ = nullptr;
   Attributes defaults_;
+  // The one placement not yet in its container's list (see PlaceBehind).
+  struct PendingPlacement {
+    Planora::HostHandle object = nullptr;
+    Planora::HostHandle container = nullptr;
+    Planora::HostHandle reference = nullptr;
+  };
+  mutable PendingPlacement pending_;
 };
 
 // The default attributes of a new drawing: black pen, white fill, solid fill and pen.

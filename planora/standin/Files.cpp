@@ -45,6 +45,12 @@ std::vector<std::string> FileArea::OpenedForWriting() const {
   return opened;
 }
 
+void FileArea::Record(FileEvent event) {
+  if (log_.size() >= kMostLoggedEvents)
+    log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kMostLoggedEvents / 2));
+  log_.push_back(std::move(event));
+}
+
 void FileArea::SetSecondState(const fs::path& path, bool on) {
   if (on)
     secondState_.insert(Canonical(path));
@@ -254,7 +260,8 @@ int32_t Write(const void* file, uint64_t position, const void* data, uint64_t si
   stream.seekp(static_cast<std::streamoff>(position));
   stream.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   stream << ending;
-  files.Record({.kind = kind, .path = RunRelative(open->second.path), .position = position, .size = size});
+  if (++open->second.writes <= FileArea::kLoggedWritesPerOpening)
+    files.Record({.kind = kind, .path = RunRelative(open->second.path), .position = position, .size = size});
   return stream ? 0 : kFileOperationFailed;
 }
 

@@ -28,6 +28,7 @@
 // any operation (InterfaceRegistry::RefuseOperation), or fail the opens (for reading
 // and for writing) of one file name.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,12 @@ class FileArea {
   void SetSecondState(const std::filesystem::path& path, bool on);
   bool HasSecondState(const std::filesystem::path& path) const;
 
+  // What the modules did with files, oldest first. A long run writes far more than
+  // anyone reads back, so the log is bounded: of one opening's writes only the first
+  // kLoggedWritesPerOpening are logged, and once the log holds kMostLoggedEvents the
+  // older half is dropped.
+  static constexpr uint64_t kLoggedWritesPerOpening = 64;
+  static constexpr std::size_t kMostLoggedEvents = 8192;
   const std::vector<FileEvent>& Log() const { return log_; }
   // The files opened for writing (or written whole), in order, relative to the run folder.
   std::vector<std::string> OpenedForWriting() const;
@@ -96,13 +103,14 @@ class FileArea {
     std::filesystem::path path;
     std::fstream stream;
     bool forReading = false;
+    uint64_t writes = 0;
   };
   std::optional<std::filesystem::path>& PathOf(const void* face) { return paths_[face]; }
   // The path of an object, or null when the object is none of the stand-in's paths.
   const std::optional<std::filesystem::path>* FindPath(const void* face) const;
   std::map<const void*, OpenFile>& OpenFiles() { return openFiles_; }
   bool OpenFails(const std::filesystem::path& path) const { return failingNames_.count(path.filename().string()) != 0; }
-  void Record(FileEvent event) { log_.push_back(std::move(event)); }
+  void Record(FileEvent event);
 
  private:
   // The path a file-path or folder-path object was set to; nothing while it is not set.

@@ -65,19 +65,17 @@ HostHandle PN_STDCALL ServeCopyObject(Planora::IHostServices* self, HostHandle o
   DrawingContent& content = CurrentContent();
   const HostHandle copy = CopyObjectTree(content, object);
   if (copy == nullptr) return nullptr;
-  const HostHandle container = content.Find(object)->container;
-  if (container != nullptr) {
-    content.InsertMember(container, content.PositionIn(content.Find(container)->members, object) + 1, copy);
-  }
+  content.PlaceBehind(copy, object);
   return copy;
 }
 
 void PN_STDCALL ServePutIntoLayer(Planora::IHostServices* self, HostHandle object, HostHandle layer) {
   if (Refused(self, kSlotPutIntoLayer)) return;
-  const DrawingObject* moving = FindObject(object);
-  const DrawingObject* into = FindObject(layer);
-  if (moving == nullptr || into == nullptr || into->type != ObjectType::kLayer || !IsCopyable(*moving)) return;
   DrawingContent& content = CurrentContent();
+  // Looked at without settling a copy's pending place, which the move makes moot.
+  const DrawingObject* moving = content.Peek(object);
+  const DrawingObject* into = content.Peek(layer);
+  if (moving == nullptr || into == nullptr || into->type != ObjectType::kLayer || !IsCopyable(*moving)) return;
   content.Detach(object);
   content.AppendMember(layer, object);
 }

@@ -1,5 +1,7 @@
 #include "planora/standin/ParametricModules.h"
 
+#include <algorithm>
+
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Host.h"
@@ -53,10 +55,22 @@ int32_t PN_CDECL ServeSetObjectPropertyString(int32_t objectId, int32_t property
   return 1;
 }
 
+// Looked at only when the map has doubled since, so each entry costs a constant share.
+void DropVariablesOfObjectsGone(KindProperties& properties) {
+  constexpr std::size_t kFewest = 1024;
+  auto& variables = properties.booleanVariables;
+  if (variables.size() < std::max(kFewest, 2 * properties.booleanVariablesAfterDropping)) return;
+  std::erase_if(variables, [](const auto& entry) { return FindObject(entry.first.first) == nullptr; });
+  properties.booleanVariablesAfterDropping = variables.size();
+}
+
 int32_t PN_CDECL ServeSetObjectVariable(HostHandle object, int32_t variable, Svc::HostVariableBlock* value,
                                        int32_t /*alwaysOne*/) {
   if (FindObject(object) == nullptr || value == nullptr) return 0;
-  if (value->kind == 0) Host::Current().Properties().booleanVariables[{object, variable}] = value->value[0];
+  if (value->kind != 0) return 1;
+  KindProperties& properties = Host::Current().Properties();
+  DropVariablesOfObjectsGone(properties);
+  properties.booleanVariables[{object, variable}] = value->value[0];
   return 1;
 }
 

@@ -5,6 +5,7 @@
 // kind's property display or marks an object (873, 872, 896, 908, 360), whose values
 // are kept for tests to read.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,7 +28,10 @@ struct KindProperties {
   // (object ID, property, entry index) -> text, from 908.
   std::map<std::tuple<int32_t, int32_t, int32_t>, std::string> propertyTexts;
   // (object, variable) -> the value's first byte, for variables of kind 0 (booleans), from 360.
+  // Entries of objects no longer in the drawing are dropped now and then, so that a long
+  // run keeps about as many as its drawing has objects.
   std::map<std::pair<Planora::HostHandle, int32_t>, uint8_t> booleanVariables;
+  std::size_t booleanVariablesAfterDropping = 0;
 };
 
 // The parametric kind of an object: the name of the format of its parametric record;

@@ -2,6 +2,7 @@
 // bounds, selection, moves into containers, drawing order, deletion, layer elevation.
 
 #include <cstring>
+#include <deque>
 
 #include "planora/standin/tests/DrawingFixture.h"
 
@@ -294,6 +295,31 @@ TEST_F(ObjectsTest, UpdatesAndRedrawsAreRecorded) {
   std::vector<int32_t> numbers;
   for (const standin::RecordedCall& call : host_.Recorder().Calls()) numbers.push_back(call.number);
   EXPECT_THAT(numbers, ElementsAre(174, 174, 171, 176));
+}
+
+// A long run regenerates object after object, each marked through a variable, while
+// older objects are deleted: the marks of deleted objects are not kept for the whole
+// run, and those of the drawing's objects stay readable.
+TEST_F(ObjectsTest, VariablesOfDeletedObjectsAreNotKeptForTheWholeRun) {
+  Planora::Services::HostVariableBlock marked{};
+  marked.kind = 0;
+  marked.value[0] = 1;
+  const HostHandle kept = NewLine(0, 0, 1, 1);
+  ASSERT_EQ(HostSetObjectVariable(gHostCallback, kept, 800, &marked), 1);
+  constexpr std::size_t kAlive = 300;
+  std::deque<HostHandle> alive;
+  for (int made = 0; made < 20000; ++made) {
+    alive.push_back(NewLine(0, 0, 1, 1));
+    ASSERT_EQ(HostSetObjectVariable(gHostCallback, alive.back(), 800, &marked), 1);
+    if (alive.size() > kAlive) {
+      HostDeleteObject(gHostCallback, alive.front(), 0);
+      alive.pop_front();
+    }
+  }
+  const auto& variables = host_.Properties().booleanVariables;
+  EXPECT_LE(variables.size(), 1024u);
+  EXPECT_EQ(variables.at({kept, 800}), 1);
+  EXPECT_EQ(variables.at({alive.back(), 800}), 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ using Planora::IHostBinaryFile;
 using Planora::IHostFilePath;
 using Planora::IHostFolderPath;
 using Planora::IHostTextFile;
+using standin::FileArea;
 using standin::FileEvent;
 using standin::InterfaceKind;
 using standin::kFileOperationFailed;
@@ -180,6 +181,40 @@ TEST_F(FilesTest, TextLinesAreWrittenWithALineFeedEach) {
   EXPECT_THAT(kinds, ::testing::ElementsAre(FileEvent::Kind::kOpenText, FileEvent::Kind::kWriteLine,
                                             FileEvent::Kind::kWriteLine, FileEvent::Kind::kWriteLine,
                                             FileEvent::Kind::kClose));
+}
+
+// A long run writes many files of many lines: the log keeps every opening and closing
+// with the first writes of each, and stays bounded however long the run.
+TEST_F(FilesTest, TheLogStaysBoundedOverLongRunsAndKeepsOpeningsAndTheFirstWrites) {
+  IHostFilePath* path = PathInScriptFolder("long.pls");
+  auto* file = Query<IHostTextFile>(Planora::IID_IHostTextFile);
+  constexpr int kLines = 1000;
+  ASSERT_EQ(file->ops->openForWriting(file, path), 0);
+  for (int line = 0; line < kLines; ++line) ASSERT_EQ(file->ops->writeLine(file, TXString("x")), 0);
+  ASSERT_EQ(file->ops->close(file), 0);
+
+  std::string lines;
+  for (int line = 0; line < kLines; ++line) lines += "x\n";
+  EXPECT_EQ(Contents("Plug-ins/long.pls"), lines) << "every line is written, logged or not";
+  const std::vector<FileEvent>& log = host_.Files().Log();
+  ASSERT_EQ(log.size(), FileArea::kLoggedWritesPerOpening + 2);
+  EXPECT_EQ(log.front().kind, FileEvent::Kind::kOpenText);
+  EXPECT_EQ(log[1].kind, FileEvent::Kind::kWriteLine);
+  EXPECT_EQ(log[FileArea::kLoggedWritesPerOpening].kind, FileEvent::Kind::kWriteLine);
+  EXPECT_EQ(log.back().kind, FileEvent::Kind::kClose);
+
+  // Opened again and again: the newest events stay, the log never passes its bound.
+  for (std::size_t round = 0; round < FileArea::kMostLoggedEvents; ++round) {
+    ASSERT_EQ(file->ops->openForWriting(file, path), 0);
+    ASSERT_EQ(file->ops->writeLine(file, TXString("again")), 0);
+    ASSERT_EQ(file->ops->close(file), 0);
+    ASSERT_LE(host_.Files().Log().size(), FileArea::kMostLoggedEvents);
+  }
+  EXPECT_EQ(host_.Files().Log().back().kind, FileEvent::Kind::kClose);
+  EXPECT_EQ(host_.Files().Log()[host_.Files().Log().size() - 2].kind, FileEvent::Kind::kWriteLine);
+  EXPECT_EQ(Contents("Plug-ins/long.pls"), "again\n");
+  file->ops->release(file);
+  path->ops->release(path);
 }
 
 TEST_F(FilesTest, BinaryFilesHoldTheBytesAsGivenAndAreEmptiedWhenOpenedAgain) {

@@ -1,7 +1,10 @@
 // Copying an object, putting it into a layer and placing it by a matrix, through the
 // IHostServices operations an import uses.
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <random>
 #include <vector>
 
 #include "planora/standin/ParametricKinds.h"
@@ -92,6 +95,67 @@ TEST_F(ObjectCopiesTest, AnImportBuildsItsObjectsOnTheActiveLayerAndPlacesThem) 
   EXPECT_EQ(MatrixOf(copy).offset[0], 12.7);
   EXPECT_EQ(MatrixOf(copy).offset[1], -3.9);
   EXPECT_EQ(MatrixOf(control).offset[0], 0) << "the original stays where it was";
+}
+
+// An import copies an object and at once puts the copy into a layer, many times over,
+// with walks of the layers in between or not. Whatever the mix, every list must read
+// as if each copy had first been put into the list behind its original and then moved.
+TEST_F(ObjectCopiesTest, CopiesAndMovesLeaveTheListsAsCopyingInPlaceThenMovingDoes) {
+  const HostHandle first = HostGetActiveLayer(gHostCallback);
+  const HostHandle second = NewLayer("Dialog");
+  const std::vector<HostHandle> layers = {first, second};
+  std::map<HostHandle, std::vector<HostHandle>> expected;
+  std::vector<HostHandle> copyable;
+  const auto made = [&](HostHandle object, HostHandle layer) {
+    expected[layer].push_back(object);
+    copyable.push_back(object);
+  };
+  made(NewControl(1, 1), first);
+  made(NewLine(0, 0, 1, 1), first);
+  made(NewControl(2, 2), first);
+  made(NewGroup(first), first);
+  made(NewRectangle(second, HostRect{0, 0, 1, 1}), second);
+  const auto holderOf = [&](HostHandle object) -> std::vector<HostHandle>& {
+    for (auto& [layer, members] : expected)
+      if (std::find(members.begin(), members.end(), object) != members.end()) return members;
+    ADD_FAILURE() << "an object lies in no layer";
+    return expected[nullptr];
+  };
+  const auto expectLists = [&](int step) {
+    for (HostHandle layer : layers) ASSERT_EQ(Members(layer), expected[layer]) << "step " << step;
+  };
+
+  std::mt19937 random(30);
+  HostHandle lastCopy = nullptr;
+  for (int step = 0; step < 600; ++step) {
+    const unsigned choice = random() % 10;
+    if (choice < 4) {
+      const HostHandle original = copyable[random() % copyable.size()];
+      const HostHandle copy = Copy(original);
+      ASSERT_NE(copy, nullptr);
+      std::vector<HostHandle>& list = holderOf(original);
+      list.insert(std::find(list.begin(), list.end(), original) + 1, copy);
+      copyable.push_back(copy);
+      lastCopy = copy;
+      if (random() % 3 == 0) {
+        ASSERT_EQ(HostGetParent(gHostCallback, copy), HostGetParent(gHostCallback, original)) << "step " << step;
+      }
+    } else if (choice < 8) {
+      const HostHandle moving = (lastCopy != nullptr && random() % 4 != 0) ? lastCopy : copyable[random() % copyable.size()];
+      const HostHandle layer = layers[random() % layers.size()];
+      PutInto(moving, layer);
+      std::vector<HostHandle>& list = holderOf(moving);
+      list.erase(std::find(list.begin(), list.end(), moving));
+      expected[layer].push_back(moving);
+      lastCopy = nullptr;
+    } else if (choice < 9) {
+      Content().SetActiveLayer(layers[random() % layers.size()]);
+      made(NewLine(0, 0, 2, 2), HostGetActiveLayer(gHostCallback));
+    } else {
+      expectLists(step);
+    }
+  }
+  expectLists(600);
 }
 
 TEST_F(ObjectCopiesTest, ATwoPointObjectPlacedByAMatrixTakesItsPointsAlong) {
