@@ -438,9 +438,8 @@ TEST_P(HostileTextTest, EveryOutputIsRefusedWithItsFilesUntouchedOrWhole) {
     ExportScripts();
     ExportCPPCode(title);
   }
-#ifdef _WIN32
-  // Under Wine the build's compiler, a cross compiler of the machine that runs Wine,
-  // cannot be started: the checks above stand there, the compiles are the native builds'.
+#ifndef FORMWRIGHT_COMPILE_GENERATED_CODE
+  // Only the plain native build compiles what was generated (see the CMakeLists).
   return;
 #endif
   if (sources_.empty()) return;  // every C++ output was refused, or compiled for an earlier position
