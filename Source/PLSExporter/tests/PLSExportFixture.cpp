@@ -1,5 +1,7 @@
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -152,6 +154,17 @@ std::vector<std::string> LinesHolding(const std::string& text, const std::string
     start = end + 1;
   }
   return found;
+}
+
+void OneControlExportTest::LayOut(const std::vector<std::pair<int32_t, model_test::FieldData>>& parameters) {
+  Place({.type = "kStaticText", .name = "Text", .id = 5, .parameters = parameters});
+}
+
+void OneControlExportTest::ExpectRefused(const std::string& part) {
+  Export(RunFolder() / "Dialog.pls");
+  EXPECT_THAT(FilesWritten(), ::testing::IsEmpty());
+  EXPECT_THAT(CriticalAlerts(), ::testing::ElementsAre(::testing::HasSubstr(part)));
+  model_test::ShownAlerts().clear();
 }
 
 }  // namespace pls_test

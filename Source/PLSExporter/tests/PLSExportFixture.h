@@ -71,6 +71,16 @@ class PLSExportTest : public objects_test::LayerOfControlsTest {
   std::filesystem::path folder_;
 };
 
+// One static text "Text", ID 5, with the parameters given, for the tests of what the
+// export refuses.
+class OneControlExportTest : public PLSExportTest {
+ protected:
+  void LayOut(const std::vector<std::pair<int32_t, model_test::FieldData>>& parameters = {});
+  // The export is refused with one alert holding the part, and nothing is written; the
+  // alerts shown are forgotten for the next export.
+  void ExpectRefused(const std::string& part);
+};
+
 // The lines of a text that hold the part.
 std::vector<std::string> LinesHolding(const std::string& text, const std::string& part);
 

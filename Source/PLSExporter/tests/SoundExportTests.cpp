@@ -29,20 +29,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class SoundExportTest : public PLSExportTest {
- protected:
-  void LayOut(const std::vector<std::pair<int32_t, model_test::FieldData>>& parameters = {}) {
-    Place({.type = "kStaticText", .name = "Text", .id = 5, .parameters = parameters});
-  }
-
-  // The export is refused with one alert holding the part, and nothing is written.
-  void ExpectRefused(const std::string& part) {
-    Export(RunFolder() / "Dialog.pls");
-    EXPECT_THAT(FilesWritten(), IsEmpty());
-    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr(part)));
-    model_test::ShownAlerts().clear();
-  }
-};
+using SoundExportTest = OneControlExportTest;
 
 // ---- String lists of one resource ID ------------------------------------------------------
 

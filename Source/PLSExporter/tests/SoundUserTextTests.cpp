@@ -31,21 +31,7 @@ using ::testing::Not;
 
 using model_test::Str;
 
-class SoundUserTextTest : public PLSExportTest {
- protected:
-  void LayOut(const std::vector<std::pair<int32_t, model_test::FieldData>>& parameters = {}) {
-    Place({.type = "kStaticText", .name = "Text", .id = 5, .parameters = parameters});
-  }
-
-  // The export is refused with one alert holding the part, and nothing is written.
-  void ExpectRefused(const std::string& part) {
-    Export(RunFolder() / "Dialog.pls");
-    EXPECT_THAT(FilesWritten(), IsEmpty());
-    ASSERT_EQ(CriticalAlerts().size(), 1u);
-    EXPECT_THAT(CriticalAlerts().front(), HasSubstr(part));
-    model_test::ShownAlerts().clear();
-  }
-};
+using SoundUserTextTest = OneControlExportTest;
 
 // ---- Fault 4: names that would begin with a digit ------------------------------------------
 
