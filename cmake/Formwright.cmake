@@ -57,14 +57,10 @@ function(formwright_add_test target)
   set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY "${temporary}")
   if(CMAKE_CROSSCOMPILING)
-    # Under Wine each program runs once with all its tests, as one CTest test: a Wine
-    # process costs far more to start than a native one, and a few dozen starts instead
-    # of one per test keep the run short and rarely meet Wine's own start-up deaths
-    # (cmake/run-test-under-wine). Its output names any test that failed. Windows
-    # programs under Wine see this machine's root as drive Z:.
-    add_test(NAME ${target}
-      COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test-under-wine ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 1800 ENVIRONMENT
+    # A cross build lists its tests when they run, through the emulator (Wine, by way of
+    # cmake/run-test-under-wine), so that building needs none. Windows programs under
+    # Wine see this machine's root as drive Z:.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT

@@ -11,5 +11,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake)
 # adds a wine64 on it.
 find_program(FORMWRIGHT_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(FORMWRIGHT_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${FORMWRIGHT_WINE64})
+  # Through the script that tells Wine's own start-up deaths from a test's failure.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../run-test-under-wine ${FORMWRIGHT_WINE64})
 endif()
