@@ -1,5 +1,6 @@
 // The dialog services that make layouts and items and keep their values.
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -39,12 +40,14 @@ std::string RealText(double value) {
   return buffer;
 }
 
-// The whole text as a number, or nothing.
+// The whole text as a number, or nothing. Read as 64 bits on every build (a long has 32
+// on Windows, where a number beyond them would come back clamped and pass).
 std::optional<int32_t> IntegerOf(const std::string& text) {
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(value);
 }
 
