@@ -36,11 +36,14 @@ constexpr const char* kLineBreakAdvice = "Write the text on one line, then expor
 
 }  // namespace
 
-TXString ControlWords(const Formwright::CControlData& data) {
+TXString ControlWords(uint32_t id, const TXString& name, int32_t mostNameBytes) {
   TXString words;
-  // The ID as the signed number Planora stores and the user typed.
-  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(data.ID)), QuotedExcerpt(data.name).GetText());
+  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(id)), QuotedExcerpt(name, mostNameBytes).GetText());
   return words;
+}
+
+TXString ControlWords(const Formwright::CControlData& data) {
+  return ControlWords(data.ID, data.name, Formwright::kExcerptBytes);
 }
 
 CExportRefused CExportRefused::ControlNameUnusable(const Formwright::CControlData& data, EUnusableName why) {

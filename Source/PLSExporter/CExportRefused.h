@@ -28,7 +28,10 @@ enum class EUnusableName {
   kReservedWord,            // it is a word of the language itself
 };
 
-// "control 7 "Name"": the ID finds the control in the drawing, the name as the user typed it.
+// "control 7 "Name"": the ID, as the signed number Planora stores, finds the control in the
+// drawing; the name is quoted as the user typed it, cut to an excerpt of at most
+// mostNameBytes (the alerts' usual excerpt unless given).
+TXString ControlWords(uint32_t id, const TXString& name, int32_t mostNameBytes);
 TXString ControlWords(const Formwright::CControlData& data);
 
 class CExportRefused {

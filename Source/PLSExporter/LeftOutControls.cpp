@@ -3,6 +3,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Source/AlertText.h"
 #include "Source/LibraryTexts.h"
+#include "Source/PLSExporter/CExportRefused.h"
 #include "Source/UnstoredValues.h"
 
 namespace PLSExporter {
@@ -12,13 +13,6 @@ namespace {
 // Room for several controls in one alert.
 constexpr int32_t kNameBytes = 24;
 
-TXString ControlWords(uint32_t id, const TXString& name) {
-  TXString words;
-  // The ID as the signed number Planora stores.
-  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(id)), Formwright::QuotedExcerpt(name, kNameBytes).GetText());
-  return words;
-}
-
 }  // namespace
 
 void TellLeftOutControls(const Formwright::CLayerTraverser& tree) {
@@ -27,10 +21,10 @@ void TellLeftOutControls(const Formwright::CLayerTraverser& tree) {
   // One list of controls and reasons, as the alerts of values not stored show theirs.
   Formwright::CUnstoredValues leftOut;
   for (const Formwright::SUnknownControl& control : unknown)
-    leftOut.Add(ControlWords(control.id, control.name),
+    leftOut.Add(ControlWords(control.id, control.name, kNameBytes),
                 "its type " + Formwright::QuotedExcerpt(control.type, kNameBytes) + " is unknown");
   for (const Formwright::CControlData* data : tree.GetUnreachedControls())
-    leftOut.Add(ControlWords(data->ID, data->name), TXString(Formwright::LibraryTexts::kUnreachedControl));
+    leftOut.Add(ControlWords(data->ID, data->name, kNameBytes), TXString(Formwright::LibraryTexts::kUnreachedControl));
   leftOut.Tell(Formwright::LibraryTexts::kControlsLeftOut, Formwright::LibraryTexts::kControlsLeftOutAdvice);
 }
 
