@@ -78,7 +78,7 @@ TXString WithoutLoneLeadByteAtEnd(const TXString& text) {
 
 // Whether the text's characters up to and including last end in "??/".
 bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
-  constexpr char kTrigraph[] = "??/";
+  constexpr char kTrigraph[] = "?\?/";
   constexpr int32_t kLength = sizeof(kTrigraph) - 1;
   return last + 1 >= kLength && std::memcmp(text.GetText() + last + 1 - kLength, kTrigraph, kLength) == 0;
 }
