@@ -36,8 +36,6 @@ void CCommonControl::SetParameterVisibility(CFWControl& object) {
 
 SControlEditFlags CCommonControl::GetEditFlags() const { return {}; }
 
-void CCommonControl::EditPresentation() {}
-
 bool CCommonControl::IsGroup() const { return false; }
 
 bool CCommonControl::SaveLayoutData() {

@@ -22,8 +22,6 @@ class IControlVisitor;
 struct SControlEditFlags {
   // Enables the item of the common settings dialog that leads to the control's own settings.
   bool enableControlSettings = false;
-  // EditPresentation has an editor for this control's presentation.
-  bool hasPresentationEditor = false;
 };
 
 class CCommonControl {
@@ -42,9 +40,6 @@ class CCommonControl {
   // each class then shows and enables its own.
   virtual void SetParameterVisibility(CFWControl& object);
   virtual SControlEditFlags GetEditFlags() const;
-  // Edits the type's presentation (its list entries, list-browser columns or first
-  // swap pane) in the settings, when GetEditFlags says it has an editor; nothing here.
-  virtual void EditPresentation();
   virtual bool IsGroup() const;
   // Calls the visitor operation of the control's type; a null visitor is ignored.
   virtual void Accept(IControlVisitor* visitor) = 0;

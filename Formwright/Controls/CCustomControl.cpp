@@ -24,7 +24,7 @@ void CCustomControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CCustomControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CCustomControl::Accept(IControlVisitor* visitor) {

@@ -39,7 +39,7 @@ void CEditControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CEditControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CEditControl::Accept(IControlVisitor* visitor) {

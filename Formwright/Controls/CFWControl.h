@@ -36,7 +36,7 @@ class CFWControl : public PNFC::PNObjects::PNParametricObj {
   // Writes the settings that changed, updates the parameter visibility, and stores the
   // layout settings held by the behaviour on the layer. The answer is that of the
   // layout save; false without a behaviour. The parameters Planora refused to store
-  // are kept for TellUnstoredSettings.
+  // are kept for GetUnstoredParameters.
   virtual bool Save();
   // Keeps the link objects of the control in step with its neighbours; nothing here.
   virtual void UpdateLinks();
@@ -54,14 +54,9 @@ class CFWControl : public PNFC::PNObjects::PNParametricObj {
   // Hands the visitor to the behaviour; nothing when either is missing.
   void Accept(IControlVisitor* visitor);
 
-  // The common settings dialog on the settings; they change only when the user
-  // confirms it. Nothing without a behaviour.
-  void ShowCommonSettings();
-  // The presentation editor of the control's type, or an alert that it has none.
-  void ShowControlSettings();
-  // After a Save that followed the settings dialogs: one alert naming the parameters
-  // Planora refused to store (they kept what they had); nothing when all were stored.
-  void TellUnstoredSettings() const;
+  // The parameters (indices from 0) the last Save could not store; they kept what they
+  // had. The dialogs that edit the settings live above the model (Formwright/UI).
+  const std::vector<int32_t>& GetUnstoredParameters() const { return unstored_; }
 
  private:
   void DestroyControl();

@@ -48,12 +48,7 @@ void CGroupControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterFlag(kParamType, true);
 }
 
-SControlEditFlags CGroupControl::GetEditFlags() const {
-  // A pull-down menu has its items edited, a swap control the pane it shows first.
-  const bool hasEditor =
-      IsControlType(data_, ControlType::kPullDownMenuGroup) || IsControlType(data_, ControlType::kSwapControl);
-  return {.enableControlSettings = true, .hasPresentationEditor = hasEditor};
-}
+SControlEditFlags CGroupControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 bool CGroupControl::IsGroup() const { return true; }
 

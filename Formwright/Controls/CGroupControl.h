@@ -15,7 +15,6 @@ class CGroupControl : public CCommonControl {
   void Normalize() override;
   void SetParameterVisibility(CFWControl& object) override;
   SControlEditFlags GetEditFlags() const override;
-  void EditPresentation() override;
   bool IsGroup() const override;
   void Accept(IControlVisitor* visitor) override;
   void Draw() override;

@@ -24,7 +24,7 @@ void CListControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CListControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = true};
+  return {.enableControlSettings = true};
 }
 
 void CListControl::Accept(IControlVisitor* visitor) {

@@ -23,7 +23,7 @@ void CPopupControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CPopupControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = true};
+  return {.enableControlSettings = true};
 }
 
 void CPopupControl::Accept(IControlVisitor* visitor) {

@@ -14,7 +14,6 @@ class CPopupControl : public CCommonControl {
   void Normalize() override;
   void SetParameterVisibility(CFWControl& object) override;
   SControlEditFlags GetEditFlags() const override;
-  void EditPresentation() override;
   void Accept(IControlVisitor* visitor) override;
   void Draw() override;
 

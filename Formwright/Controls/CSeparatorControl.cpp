@@ -17,7 +17,7 @@ void CSeparatorControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CSeparatorControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CSeparatorControl::Accept(IControlVisitor* visitor) {

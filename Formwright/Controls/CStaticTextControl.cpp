@@ -25,7 +25,7 @@ void CStaticTextControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CStaticTextControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CStaticTextControl::Accept(IControlVisitor* visitor) {

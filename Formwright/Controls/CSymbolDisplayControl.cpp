@@ -27,7 +27,7 @@ void CSymbolDisplayControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CSymbolDisplayControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CSymbolDisplayControl::Accept(IControlVisitor* visitor) {

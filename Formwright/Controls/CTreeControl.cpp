@@ -24,7 +24,7 @@ void CTreeControl::SetParameterVisibility(CFWControl& object) {
 }
 
 SControlEditFlags CTreeControl::GetEditFlags() const {
-  return {.enableControlSettings = true, .hasPresentationEditor = false};
+  return {.enableControlSettings = true};
 }
 
 void CTreeControl::Accept(IControlVisitor* visitor) {

@@ -6,6 +6,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Objects/CFWControlObj.h"
 #include "Formwright/Objects/RegenerationRun.h"
+#include "Formwright/UI/ControlSettingsButtons.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNException.h"
@@ -97,12 +98,12 @@ int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t argument) {
   // Button 1: the settings every control has; button 2: the control's own. Whatever
   // the dialogs did, the control is saved and regenerated.
   if (argument == kCommonSettingsButton)
-    control.ShowCommonSettings();
+    Formwright::UI::ShowCommonSettings(control);
   else if (argument == kControlSettingsButton)
-    control.ShowControlSettings();
+    Formwright::UI::ShowControlSettings(control);
   control.Save();
   // What the user confirmed and Planora would not store is not dropped without a word.
-  control.TellUnstoredSettings();
+  Formwright::UI::TellUnstoredSettings(control);
   control.ResetObject();
   return 0;
 }

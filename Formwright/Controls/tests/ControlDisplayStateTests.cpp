@@ -1,6 +1,6 @@
 // Which of a control object's parameters each class shows, enables and flags in
-// Planora's property display, seen as the calls Planora receives; and the two edit
-// flags each class reports to the control object module.
+// Planora's property display, seen as the calls Planora receives; and whether each
+// class lets the common settings dialog lead on to the control's own settings.
 
 #include <gtest/gtest.h>
 
@@ -110,41 +110,29 @@ TEST_F(ControlDisplayStateTest, EachTypeShowsItsParametersAfterTheCommonOnes) {
 struct EditFlagsCase {
   const char* typeName;
   bool enableControlSettings;
-  bool hasPresentationEditor;
 };
 
 TEST_F(ControlDisplayStateTest, EachTypeReportsItsEditFlags) {
   const std::vector<EditFlagsCase> cases = {
-      {"kCheckBox", false, false},          {"kThreeStateCheckBox", false, false},
-      {"kRadioButton", false, false},       {"kPushButton", false, false},
-      {"kColorButton", false, false},       {"kPushButtonIcon", false, false},
-      {"kSlider", false, false},            {"kGradientSlider", false, false},
-      {"kImagePopup", false, false},        {"kStandardIconControl", false, false},
-      {"kImagePanel", false, false},        {"kImageControlPath", false, false},
-      {"kSeparator", true, false},          {"kStaticText", true, false},
-      {"kCenteredStaticText", true, false}, {"kEditIntegerBox", true, false},
-      {"kEditRealBox", true, false},        {"kEditTextBox", true, false},
-      {"kSymbolDisplayControl", true, false}, {"kCustomControl", true, false},
-      {"kTreeControl", true, false},        {"kListBox", true, true},
-      {"kListBrowser", true, true},         {"kTextPopup", true, true},
-      {"kTextEnhancedPopup", true, true},   {"kMarkerPopup", true, true},
-      {"kPatternPopup", true, true},        {"kLWPopup", true, true},
-      {"kLSPopup", true, true},             {"kLineAttrPopup", true, true},
-      {"kColorPopup", true, true},          {"kClassPopup", true, true},
-      {"kDesignLayerPopup", true, true},    {"kSheetLayerPopup", true, true},
-      {"kPullDownMenuGroup", true, true},   {"kSwapControl", true, true},
-      {"kStaticTextGroup", true, false},    {"kCheckGroup", true, false},
-      {"kRadioGroup", true, false},         {"kTabControl", true, false},
-      {"kTabPane", true, false},            {"kSwapPane", true, false},
-      // The type decides for containers, in any letter case.
-      {"kpulldownmenugroup", true, true},   {"KSWAPCONTROL", true, true},
+      {"kCheckBox", false},           {"kThreeStateCheckBox", false}, {"kRadioButton", false},
+      {"kPushButton", false},         {"kColorButton", false},        {"kPushButtonIcon", false},
+      {"kSlider", false},             {"kGradientSlider", false},     {"kImagePopup", false},
+      {"kStandardIconControl", false}, {"kImagePanel", false},        {"kImageControlPath", false},
+      {"kSeparator", true},           {"kStaticText", true},          {"kCenteredStaticText", true},
+      {"kEditIntegerBox", true},      {"kEditRealBox", true},         {"kEditTextBox", true},
+      {"kSymbolDisplayControl", true}, {"kCustomControl", true},      {"kTreeControl", true},
+      {"kListBox", true},             {"kListBrowser", true},         {"kTextPopup", true},
+      {"kTextEnhancedPopup", true},   {"kMarkerPopup", true},         {"kPatternPopup", true},
+      {"kLWPopup", true},             {"kLSPopup", true},             {"kLineAttrPopup", true},
+      {"kColorPopup", true},          {"kClassPopup", true},          {"kDesignLayerPopup", true},
+      {"kSheetLayerPopup", true},     {"kPullDownMenuGroup", true},   {"kSwapControl", true},
+      {"kStaticTextGroup", true},     {"kCheckGroup", true},          {"kRadioGroup", true},
+      {"kTabControl", true},          {"kTabPane", true},             {"kSwapPane", true},
   };
   for (const EditFlagsCase& c : cases) {
     const Made made = MakeControl(c.typeName);
     ASSERT_NE(made.control, nullptr) << c.typeName;
-    const SControlEditFlags flags = made.control->GetEditFlags();
-    EXPECT_EQ(flags.enableControlSettings, c.enableControlSettings) << c.typeName;
-    EXPECT_EQ(flags.hasPresentationEditor, c.hasPresentationEditor) << c.typeName;
+    EXPECT_EQ(made.control->GetEditFlags().enableControlSettings, c.enableControlSettings) << c.typeName;
   }
 }
 
