@@ -101,12 +101,12 @@ void ExpectBalanced(const standin::Host& host) {
 void ExpectSaveOpenSaveStable(standin::Host& host) {
   const std::filesystem::path first = RunFolder() / "first.drawing";
   const std::filesystem::path second = RunFolder() / "second.drawing";
-  if (const std::string error = standin::SaveDrawingFile(host, first); !error.empty())
-    Fail("the drawing does not save: " + error);
-  if (const std::string error = standin::OpenDrawingFile(host, first); !error.empty())
-    Fail("a saved drawing does not open: " + error);
-  if (const std::string error = standin::SaveDrawingFile(host, second); !error.empty())
-    Fail("an opened drawing does not save: " + error);
+  if (const standin::DrawingFileResult saved = standin::SaveDrawingFile(host, first); !saved.Succeeded())
+    Fail("the drawing does not save: " + saved.Message());
+  if (const standin::DrawingFileResult opened = standin::OpenDrawingFile(host, first); !opened.Succeeded())
+    Fail("a saved drawing does not open: " + opened.Message());
+  if (const standin::DrawingFileResult saved = standin::SaveDrawingFile(host, second); !saved.Succeeded())
+    Fail("an opened drawing does not save: " + saved.Message());
   if (ReadFile(first) != ReadFile(second)) Fail("save, open and save again gave other bytes");
 }
 

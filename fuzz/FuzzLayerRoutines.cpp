@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::RememberInput(data, size);
   fuzz::WriteRunFile("input.drawing", std::string_view(reinterpret_cast<const char*>(data), size));
   standin::Host host;
-  if (!standin::OpenDrawingFile(host, fuzz::RunFolder() / "input.drawing").empty()) return 0;
+  if (!standin::OpenDrawingFile(host, fuzz::RunFolder() / "input.drawing").Succeeded()) return 0;
   const std::string settingsBefore = fuzz::LayoutDataBlocks(host);
   fuzz::RunScenario(host,
                     "load FormwrightLibrary\n"

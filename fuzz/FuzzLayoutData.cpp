@@ -37,9 +37,10 @@ void ReplaceLayoutData(standin::Host& host, const uint8_t* data, std::size_t siz
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::RememberInput(data, size);
   standin::Host host;
-  if (const std::string error = standin::OpenDrawingFile(host, FORMWRIGHT_SOURCE_DIR "/examples/sample.drawing");
-      !error.empty())
-    fuzz::Fail("the sample drawing does not open: " + error);
+  if (const standin::DrawingFileResult opened =
+          standin::OpenDrawingFile(host, FORMWRIGHT_SOURCE_DIR "/examples/sample.drawing");
+      !opened.Succeeded())
+    fuzz::Fail("the sample drawing does not open: " + opened.Message());
   ReplaceLayoutData(host, data, size);
   const std::string settingsBefore = fuzz::LayoutDataBlocks(host);
   fuzz::RunScenario(host,

@@ -7,47 +7,13 @@
 #include "planora/contract/Records.h"
 #include "planora/runner/DialogCommands.h"
 #include "planora/runner/PinnedClock.h"
+#include "planora/standin/QuotedWords.h"
 #include "planora/standin/ScriptedAlerts.h"
 #include "planora/standin/ToolSession.h"
 
 namespace runner {
 
 namespace {
-
-// Words are separated by blanks or tabs; a word in double quotes may hold blanks and
-// '#', and a doubled quote inside it stands for one quote. Outside quotes '#' starts a
-// comment. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const char c = line[at];
-    if (c == ' ' || c == '\t') {
-      ++at;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      std::string word;
-      std::size_t close = line.find('"', at + 1);
-      for (;;) {
-        if (close == std::string_view::npos) return std::nullopt;
-        word += line.substr(at + 1, close - at - 1);
-        if (close + 1 >= line.size() || line[close + 1] != '"') break;
-        // A doubled quote: one quote of the word, which goes on after it.
-        word += '"';
-        at = close + 1;
-        close = line.find('"', at + 1);
-      }
-      words.push_back(std::move(word));
-      at = close + 1;
-    } else {
-      const std::size_t end = line.find_first_of(" \t#\"", at);
-      words.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-      at = end == std::string_view::npos ? line.size() : end;
-    }
-  }
-  return words;
-}
 
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view word) {
@@ -291,11 +257,12 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
 
 ParsedLine ParseLine(std::string_view line, int lineNumber) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::optional<std::vector<std::string>> words = Words(line);
-  if (!words) return {std::nullopt, "a quote is not closed"};
-  if (words->empty()) return {};
+  const standin::LineTexts split = standin::SplitWordTexts(line, standin::QuoteEscapes::kDoubledQuote);
+  if (!split.fault.empty()) return {std::nullopt, split.fault};
+  const std::vector<std::string>& words = split.words;
+  if (words.empty()) return {};
 
-  if (const DialogCommandParse dialog = ParseDialogCommand(*words); dialog.matched) {
+  if (const DialogCommandParse dialog = ParseDialogCommand(words); dialog.matched) {
     if (dialog.error) return {std::nullopt, *dialog.error};
     Command command = *dialog.command;
     command.lineNumber = lineNumber;
@@ -305,18 +272,18 @@ ParsedLine ParseLine(std::string_view line, int lineNumber) {
   }
 
   for (const Grammar& grammar : kGrammar) {
-    if ((*words)[0] != grammar.name) continue;
-    const std::size_t given = words->size() - 1;
+    if (words[0] != grammar.name) continue;
+    const std::size_t given = words.size() - 1;
     if (given < grammar.fewestWords || given > grammar.mostWords)
       return {std::nullopt, "expected: " + std::string(grammar.usage)};
     Command command;
     command.kind = grammar.kind;
     command.lineNumber = lineNumber;
     command.text = std::string(line);
-    if (const std::optional<std::string> error = Fill(command, *words)) return {std::nullopt, *error};
+    if (const std::optional<std::string> error = Fill(command, words)) return {std::nullopt, *error};
     return {command, std::nullopt};
   }
-  return {std::nullopt, "unknown command: " + (*words)[0]};
+  return {std::nullopt, "unknown command: " + words[0]};
 }
 
 Scenario ParseScenario(std::string_view text) {

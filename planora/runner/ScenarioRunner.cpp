@@ -288,8 +288,8 @@ std::string ScenarioRunner::CopyFile(const std::string& fixture, const std::stri
 // The drawing replaces the host's only when the whole file is well formed.
 std::string ScenarioRunner::OpenDrawing(const std::string& fixture) {
   const fs::path file = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
-  const std::string error = standin::OpenDrawingFile(host_, file);
-  if (!error.empty()) return error;
+  const standin::DrawingFileResult opened = standin::OpenDrawingFile(host_, file);
+  if (!opened.Succeeded()) return opened.Message();
   out_ << "opened the drawing " << file.string() << "\n";
   return {};
 }
@@ -297,8 +297,8 @@ std::string ScenarioRunner::OpenDrawing(const std::string& fixture) {
 std::string ScenarioRunner::SaveDrawing(const std::string& path) {
   std::error_code error;
   fs::create_directories((folders_.run / path).parent_path(), error);
-  const std::string failure = standin::SaveDrawingFile(host_, folders_.run / path);
-  if (!failure.empty()) return failure;
+  const standin::DrawingFileResult saved = standin::SaveDrawingFile(host_, folders_.run / path);
+  if (!saved.Succeeded()) return saved.Message();
   out_ << "saved the drawing as " << path << "\n";
   return {};
 }

@@ -3,7 +3,6 @@
 #include "planora/contract/Callback.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingServices.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/Interfaces.h"
 #include "planora/standin/RelationRequests.h"
@@ -16,7 +15,7 @@ int32_t PN_CDECL ServeCodedCall(int32_t code, void* input, void* output, int32_t
   switch (code) {
     case Planora::kServiceCodeInterfaceEntry:
       if (output == nullptr) return 0;
-      *static_cast<Planora::HostInterfaceEntry**>(output) = Host::Current().Interfaces().Entry();
+      *static_cast<Planora::HostInterfaceEntry**>(output) = CurrentInterfaces().Entry();
       return 1;
     case Planora::kServiceCodeLayerElevation:
       return ServeLayerElevation(input, output) ? 1 : 0;

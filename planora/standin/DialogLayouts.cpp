@@ -4,36 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "planora/standin/QuotedWords.h"
 #include "planora/standin/Resources.h"
 
 namespace standin {
 
 namespace {
-
-// Words separated by blanks or tabs; a word in double quotes may hold blanks; '#'
-// outside quotes starts a comment. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const char c = line[at];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++at;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      const std::size_t close = line.find('"', at + 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      words.emplace_back(line.substr(at + 1, close - at - 1));
-      at = close + 1;
-    } else {
-      const std::size_t end = line.find_first_of(" \t\r#\"", at);
-      words.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-      at = end == std::string_view::npos ? line.size() : end;
-    }
-  }
-  return words;
-}
 
 std::optional<int32_t> Integer(std::string_view word) {
   int32_t value = 0;
@@ -79,31 +55,32 @@ std::variant<Dialog, LayoutError> ParseDialogLayout(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::optional<std::vector<std::string>> words = Words(line);
-    if (!words) return LayoutError{lineNumber, "a quote is not closed"};
-    if (words->empty()) continue;
-    const std::string& keyword = (*words)[0];
+    const LineTexts split = SplitWordTexts(line, QuoteEscapes::kDoubledQuote);
+    if (!split.fault.empty()) return LayoutError{lineNumber, split.fault};
+    const std::vector<std::string>& words = split.words;
+    if (words.empty()) continue;
+    const std::string& keyword = words[0];
     auto error = [&](std::string message) { return LayoutError{lineNumber, std::move(message)}; };
     if (keyword == "title" || keyword == "ok" || keyword == "cancel") {
-      if (words->size() != 2) return error("expected: " + keyword + " \"<text>\"");
+      if (words.size() != 2) return error("expected: " + keyword + " \"<text>\"");
       if (keyword == "title") {
-        layout.title = (*words)[1];
+        layout.title = words[1];
         titled = true;
       } else {
-        (keyword == "ok" ? layout.okText : layout.cancelText) = (*words)[1];
+        (keyword == "ok" ? layout.okText : layout.cancelText) = words[1];
       }
     } else if (keyword == "help") {
-      if (words->size() != 1) return error("expected: help");
+      if (words.size() != 1) return error("expected: help");
       layout.hasHelp = true;
     } else if (keyword == "item") {
-      if (words->size() < 3) return error("expected: item <id> <kind> [\"<text>\"] [options]");
-      const std::optional<int32_t> id = Integer((*words)[1]);
-      if (!id || *id < 3 || *id > kLargestItemId) return error("an item ID runs from 3 to 99999: " + (*words)[1]);
-      const std::optional<ItemKind> kind = ItemKindNamed((*words)[2]);
-      if (!kind) return error("unknown item kind: " + (*words)[2]);
-      if (layout.Find(*id) != nullptr) return error("item " + (*words)[1] + " is there twice");
+      if (words.size() < 3) return error("expected: item <id> <kind> [\"<text>\"] [options]");
+      const std::optional<int32_t> id = Integer(words[1]);
+      if (!id || *id < 3 || *id > kLargestItemId) return error("an item ID runs from 3 to 99999: " + words[1]);
+      const std::optional<ItemKind> kind = ItemKindNamed(words[2]);
+      if (!kind) return error("unknown item kind: " + words[2]);
+      if (layout.Find(*id) != nullptr) return error("item " + words[1] + " is there twice");
       DialogItem item{.id = *id, .kind = *kind, .placed = true};
-      if (const std::optional<std::string> problem = FillItem(item, *words)) return error(*problem);
+      if (const std::optional<std::string> problem = FillItem(item, words)) return error(*problem);
       layout.items.push_back(std::move(item));
     } else {
       return error("unknown line: " + keyword);

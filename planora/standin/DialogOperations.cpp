@@ -3,7 +3,6 @@
 // 201 finds it.
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Dialogs.h"
-#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -12,7 +11,7 @@ namespace {
 using Planora::IHostServices;
 
 DialogItem* ClassPopup(int32_t dialog, int32_t item, const char* use) {
-  return Host::Current().Dialogs().ItemOfKind(dialog, item, {ItemKind::kClassPopup}, use);
+  return CurrentDialogs().ItemOfKind(dialog, item, {ItemKind::kClassPopup}, use);
 }
 
 Planora::HostHandle PN_STDCALL ServeObjectByNameAnyType(IHostServices*, const unsigned char* countedName) {
@@ -21,9 +20,9 @@ Planora::HostHandle PN_STDCALL ServeObjectByNameAnyType(IHostServices*, const un
 }
 
 void PN_STDCALL ServeCreateClassPopup(IHostServices*, int32_t dialog, int32_t item, int32_t) {
-  Dialog* found = Host::Current().Dialogs().Find(dialog);
+  Dialog* found = CurrentDialogs().Find(dialog);
   if (found == nullptr || found->Find(item) != nullptr || item <= kItemCancel || item > kLargestItemId) {
-    Host::Current().Dialogs().Problem("making a class pop-up: dialog " + std::to_string(dialog) +
+    CurrentDialogs().Problem("making a class pop-up: dialog " + std::to_string(dialog) +
                                       " is not open, or item " + std::to_string(item) + " cannot be made");
     return;
   }

@@ -6,7 +6,6 @@
 
 #include "planora/contract/Services.h"
 #include "planora/standin/Dialogs.h"
-#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -20,7 +19,7 @@ constexpr int32_t kRowDragged = -51;
 // The event type of a row clicked.
 constexpr int32_t kRowClicked = 1;
 
-DialogArea& Dialogs() { return Host::Current().Dialogs(); }
+DialogArea& Dialogs() { return CurrentDialogs(); }
 
 std::string Yes(bool flag) { return flag ? "yes" : "no"; }
 

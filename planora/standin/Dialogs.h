@@ -207,4 +207,7 @@ void InstallDialogServices(Host& host);
 // Sets the class pop-up operations (235, 372, 440, 441, 498, 511, 536) into IHostServices' table.
 void SetDialogOperations(Planora::IHostServicesOps& ops);
 
+// The DialogArea of the host alive now (see Host.h): what this area's services work on.
+DialogArea& CurrentDialogs();
+
 }  // namespace standin

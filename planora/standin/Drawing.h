@@ -329,4 +329,7 @@ class DrawingModel {
   std::vector<std::string> commandsRun_;
 };
 
+// The DrawingModel of the host alive now (see Host.h): what this area's services work on.
+DrawingModel& CurrentDrawing();
+
 }  // namespace standin

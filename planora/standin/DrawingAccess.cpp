@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "planora/standin/Host.h"
 
 namespace standin {
 
-DrawingModel& CurrentDrawing() { return Host::Current().Drawing(); }
 
 DrawingContent& CurrentContent() { return CurrentDrawing().Content(); }
 

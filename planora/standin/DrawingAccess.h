@@ -18,7 +18,6 @@ void InstallDrawingGeometryServices(Host& host);
 void InstallDrawingRecordServices(Host& host);
 void InstallDrawingAttributeServices(Host& host);
 
-DrawingModel& CurrentDrawing();
 DrawingContent& CurrentContent();
 // The object of a handle in the host's drawing; null for null and for handles it does not know.
 DrawingObject* FindObject(Planora::HostHandle handle);
@@ -33,5 +32,11 @@ inline Planora::HostPoint2D ToHost(const Point& point) { return Planora::HostPoi
 // Drawn objects: shapes, containers and parametric objects, which have a placement
 // and attributes. Records, formats and data blocks are not drawn.
 bool IsDrawn(const DrawingObject& object);
+
+// Gives a drawn object of the host's drawing a new entity matrix, for the entity matrix
+// service and the services interface alike. A two-point object keeps its points where
+// the new placement puts them: they follow the offset. Nothing for a null matrix or an
+// object that is not drawn.
+void PlaceByMatrix(Planora::HostHandle object, const Planora::HostMatrix* matrix);
 
 }  // namespace standin

@@ -4,7 +4,6 @@
 
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingServices.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
 #include "planora/standin/Palette.h"
 
@@ -26,7 +25,7 @@ constexpr int kSetObjectPenPattern = 230;
 
 // Checks the caller holds the interface; false when a test refused the operation.
 bool Admit(IHostServices* self, int slot) {
-  InterfaceRegistry& interfaces = Host::Current().Interfaces();
+  InterfaceRegistry& interfaces = CurrentInterfaces();
   interfaces.CheckHeld(ObjectOf(self).counted, slot);
   return !interfaces.IsOperationRefused(InterfaceKind::kServices, slot);
 }

@@ -30,10 +30,28 @@ struct OpenedDrawing {
 };
 OpenedDrawing OpenDrawing(std::string_view text, HandleTable& handles, int majorVersion);
 
-// The host's drawing to and from a file. An empty answer is success; otherwise what
-// went wrong, and the drawing in memory is unchanged.
-std::string SaveDrawingFile(Host& host, const std::filesystem::path& file);
-std::string OpenDrawingFile(Host& host, const std::filesystem::path& file);
+// What saving or opening a drawing file came to: done, or failed with a message that
+// says what went wrong (and the drawing in memory is then unchanged).
+class [[nodiscard]] DrawingFileResult {
+ public:
+  static DrawingFileResult Done() { return DrawingFileResult(std::nullopt); }
+  static DrawingFileResult Failed(std::string message) { return DrawingFileResult(std::move(message)); }
+
+  bool Succeeded() const { return !failure_.has_value(); }
+  // Why it failed; nothing to say when it succeeded.
+  const std::string& Message() const {
+    static const std::string kNothing;
+    return failure_ ? *failure_ : kNothing;
+  }
+
+ private:
+  explicit DrawingFileResult(std::optional<std::string> failure) : failure_(std::move(failure)) {}
+  std::optional<std::string> failure_;
+};
+
+// The host's drawing to and from a file.
+DrawingFileResult SaveDrawingFile(Host& host, const std::filesystem::path& file);
+DrawingFileResult OpenDrawingFile(Host& host, const std::filesystem::path& file);
 
 // The layout a file's format gets: values one after the other, and the fields that
 // hold no value (types 6, 12, 13, 15) at the end of the fixed area. Planora ends the

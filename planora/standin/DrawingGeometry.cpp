@@ -4,7 +4,6 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingShapes.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 
 namespace standin {
@@ -31,17 +30,8 @@ void PN_CDECL ServeGetEntityMatrix(HostHandle object, Planora::HostMatrix* out, 
   if (found != nullptr && out != nullptr && IsDrawn(*found)) *out = found->matrix;
 }
 
-// A two-point object keeps its points where the new placement puts them: they follow the offset.
 void PN_CDECL ServeSetEntityMatrix(HostHandle object, const Planora::HostMatrix* matrix, int32_t /*alwaysOne*/) {
-  DrawingObject* found = FindObject(object);
-  if (found == nullptr || matrix == nullptr || !IsDrawn(*found)) return;
-  if (found->type == ObjectType::kParametric && found->twoPoint) {
-    const double dx = matrix->offset[0] - found->matrix.offset[0];
-    const double dy = matrix->offset[1] - found->matrix.offset[1];
-    found->start = Point{found->start.x + dx, found->start.y + dy};
-    found->end = Point{found->end.x + dx, found->end.y + dy};
-  }
-  found->matrix = *matrix;
+  PlaceByMatrix(object, matrix);
 }
 
 void PN_CDECL ServeMoveObject(HostHandle object, double dx, double dy) { MoveBy(CurrentContent(), object, dx, dy, 0); }
@@ -194,6 +184,18 @@ HostHandle PN_CDECL ServeCreatePolygon() {
 }
 
 }  // namespace
+
+void PlaceByMatrix(HostHandle object, const Planora::HostMatrix* matrix) {
+  DrawingObject* found = FindObject(object);
+  if (found == nullptr || matrix == nullptr || !IsDrawn(*found)) return;
+  if (found->type == ObjectType::kParametric && found->twoPoint) {
+    const double dx = matrix->offset[0] - found->matrix.offset[0];
+    const double dy = matrix->offset[1] - found->matrix.offset[1];
+    found->start = Point{found->start.x + dx, found->start.y + dy};
+    found->end = Point{found->end.x + dx, found->end.y + dy};
+  }
+  found->matrix = *matrix;
+}
 
 void InstallDrawingGeometryServices(Host& host) {
   InstallService<Svc::GetEntityMatrix, &ServeGetEntityMatrix>(host);

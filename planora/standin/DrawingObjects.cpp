@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "planora/contract/Services.h"
+#include "planora/standin/Drawing.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingServices.h"
 #include "planora/standin/DrawingShapes.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/Interfaces.h"
 
@@ -62,7 +62,7 @@ void PN_STDCALL ServeSetObjectSelection(Planora::IHostServices*, HostHandle obje
 void PN_STDCALL ServeClearSelection(Planora::IHostServices*) { ServeDeselectAll(); }
 
 void PN_STDCALL ServeRunCommandByName(Planora::IHostServices*, const unsigned char* countedName, int32_t) {
-  if (countedName != nullptr) Host::Current().Drawing().CommandsRun().push_back(FromCounted(countedName));
+  if (countedName != nullptr) CurrentDrawing().CommandsRun().push_back(FromCounted(countedName));
 }
 
 namespace {
@@ -158,7 +158,7 @@ bool ServeLayerElevation(void* input, void* output) {
 }
 
 int16_t PN_STDCALL ServeObjectType(Planora::IHostServices* self, HostHandle object) {
-  InterfaceRegistry& interfaces = Host::Current().Interfaces();
+  InterfaceRegistry& interfaces = CurrentInterfaces();
   interfaces.CheckHeld(ObjectOf(self).counted, kObjectTypeSlot);
   if (interfaces.IsOperationRefused(InterfaceKind::kServices, kObjectTypeSlot)) return 0;
   const DrawingObject* found = FindObject(object);

@@ -469,9 +469,9 @@ OpenedDrawing OpenDrawing(std::string_view text, HandleTable& handles, int major
   return Reader(handles, majorVersion).Read(text);
 }
 
-std::string OpenDrawingFile(Host& host, const std::filesystem::path& file) {
+DrawingFileResult OpenDrawingFile(Host& host, const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read " + file.string();
+  if (!in) return DrawingFileResult::Failed("cannot read " + file.string());
   // Room for the whole file at once: a growing text would at times hold it twice.
   std::string text;
   in.seekg(0, std::ios::end);
@@ -480,9 +480,9 @@ std::string OpenDrawingFile(Host& host, const std::filesystem::path& file) {
   if (size > 0) text.reserve(static_cast<std::size_t>(size));
   text.assign(std::istreambuf_iterator<char>(in), {});
   OpenedDrawing opened = OpenDrawing(text, host.Handles(), host.Settings().MajorVersion());
-  if (!opened.content) return file.string() + ": " + opened.error;
+  if (!opened.content) return DrawingFileResult::Failed(file.string() + ": " + opened.error);
   host.Drawing().ReplaceContent(std::move(opened.content));
-  return {};
+  return DrawingFileResult::Done();
 }
 
 }  // namespace standin

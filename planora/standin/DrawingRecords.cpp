@@ -5,10 +5,10 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingShapes.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/ParametricKinds.h"
 #include "planora/standin/RecordBlocks.h"
+#include "planora/standin/Settings.h"
 
 namespace standin {
 
@@ -78,7 +78,7 @@ HostHandle PN_CDECL ServeCreateParametric(const unsigned char* kindName, const P
   const HostHandle format = content.FindFormat(FromCounted(kindName));
   if (format == nullptr || location == nullptr) return nullptr;
   // Laid out for the version reported now: under one without parametric formats, none is.
-  RelayParametricKind(content, format, Host::Current().Settings().MajorVersion());
+  RelayParametricKind(content, format, CurrentSettings().MajorVersion());
   if (!IsParametricFormat(content, *content.Find(format))) return nullptr;
 
   DrawingObject& object = content.NewObject(ObjectType::kParametric);

@@ -5,66 +5,16 @@
 
 namespace standin {
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 DrawingLineWords SplitDrawingLine(std::string_view line) {
+  LineWords split = SplitQuotedWords(line, QuoteEscapes::kBackslash);
   DrawingLineWords result;
-  std::size_t at = 0;
-  while (true) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    if (at == line.size()) break;
-    DrawingWord word;
-    if (line[at] != '"') {
-      const std::size_t start = at;
-      while (at < line.size() && !IsBlank(line[at])) ++at;
-      word.text = std::string(line.substr(start, at - start));
-      result.words.push_back(std::move(word));
-      continue;
-    }
-    word.quoted = true;
-    ++at;
-    bool closed = false;
-    while (at < line.size()) {
-      const char c = line[at++];
-      if (c == '"') {
-        closed = true;
-        break;
-      }
-      if (c != '\\') {
-        word.text += c;
-        continue;
-      }
-      if (at < line.size() && (line[at] == '\\' || line[at] == '"')) {
-        word.text += line[at++];
-      } else if (at + 2 < line.size() && line[at] == 'x' && HexDigit(line[at + 1]) >= 0 &&
-                 HexDigit(line[at + 2]) >= 0) {
-        word.text += static_cast<char>(HexDigit(line[at + 1]) * 16 + HexDigit(line[at + 2]));
-        at += 3;
-      } else {
-        result.error = "a text has a backslash that is neither \\\\, \\\" nor \\xHH";
-        return result;
-      }
-    }
-    if (!closed) {
-      result.error = "a text is not closed by a quote";
-      return result;
-    }
-    if (at < line.size() && !IsBlank(line[at])) {
-      result.error = "a text must be followed by a blank";
-      return result;
-    }
-    result.words.push_back(std::move(word));
+  result.words = std::move(split.words);
+  switch (split.fault) {
+    case WordsFault::kNone: break;
+    case WordsFault::kQuoteNotClosed: result.error = "a text is not closed by a quote"; break;
+    case WordsFault::kBadEscape: result.error = "a text has a backslash that is neither \\\\, \\\" nor \\xHH"; break;
+    case WordsFault::kNoBlankAfterQuote: result.error = "a text must be followed by a blank"; break;
+    case WordsFault::kQuoteInsideWord: result.error = "a quote inside a word"; break;
   }
   return result;
 }

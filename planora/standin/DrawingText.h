@@ -8,15 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "planora/standin/QuotedWords.h"
+
 namespace standin {
 
-// A word of a line; quoted tells a text (its escapes resolved) from a bare word.
-struct DrawingWord {
-  std::string text;
-  bool quoted = false;
-};
+using DrawingWord = QuotedWord;
 
-// The words of a line, or an error for a text without its closing quote or a bad escape.
+// The words of a line (QuotedWords.h, with backslash escapes), or an error for a text
+// without its closing quote, a bad escape, or a quote out of place.
 struct DrawingLineWords {
   std::vector<DrawingWord> words;
   std::string error;

@@ -256,15 +256,15 @@ std::vector<FieldEntry> LayOutFileFields(std::vector<FieldEntry> fields) {
 
 SavedDrawing SaveDrawing(const DrawingContent& content) { return Writer(content).Write(); }
 
-std::string SaveDrawingFile(Host& host, const std::filesystem::path& file) {
+DrawingFileResult SaveDrawingFile(Host& host, const std::filesystem::path& file) {
   const SavedDrawing saved = SaveDrawing(host.Drawing().Content());
-  if (!saved.error.empty()) return "cannot save the drawing: " + saved.error;
+  if (!saved.error.empty()) return DrawingFileResult::Failed("cannot save the drawing: " + saved.error);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return "cannot write " + file.string();
+  if (!out) return DrawingFileResult::Failed("cannot write " + file.string());
   out << saved.text;
   out.close();
-  if (!out) return "cannot write " + file.string();
-  return {};
+  if (!out) return DrawingFileResult::Failed("cannot write " + file.string());
+  return DrawingFileResult::Done();
 }
 
 }  // namespace standin

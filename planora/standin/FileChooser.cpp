@@ -45,7 +45,7 @@ constexpr int kSlotRunSaveDialog = 21;
 // The chooser's state, with the operation noted; null when a test refused the operation.
 FileChooserArea::Chooser* Noted(IHostFileChooser* self, int slot) {
   if (Refused(self, slot)) return nullptr;
-  FileChooserArea::Chooser& chooser = Host::Current().FileChooser().ChooserOf(self);
+  FileChooserArea::Chooser& chooser = CurrentFileChooser().ChooserOf(self);
   chooser.settings.operations.push_back(slot);
   return &chooser;
 }
@@ -103,7 +103,7 @@ int32_t PN_STDCALL ChooserSelector19(IHostFileChooser* self, int32_t argument) {
 
 int32_t RunDialog(IHostFileChooser* self, int slot, bool forSaving) {
   if (Noted(self, slot) == nullptr) return kOperationRefused;
-  const ChooserDialog dialog = Host::Current().FileChooser().Run(self, forSaving);
+  const ChooserDialog dialog = CurrentFileChooser().Run(self, forSaving);
   return dialog.chosen ? 0 : kChooserCancelled;
 }
 

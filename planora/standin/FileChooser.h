@@ -73,4 +73,7 @@ class FileChooserArea {
 // Offers IHostFileChooser on the host's interface entry.
 void InstallFileChooser(Host& host);
 
+// The FileChooserArea of the host alive now (see Host.h): what this area's services work on.
+FileChooserArea& CurrentFileChooser();
+
 }  // namespace standin

@@ -77,10 +77,10 @@ using tables::CountedOperations;
 using tables::MakeInterface;
 using tables::Refused;
 
-FileArea& Files() { return Host::Current().Files(); }
+FileArea& Files() { return CurrentFiles(); }
 
 std::string RunRelative(const fs::path& path) {
-  return path.lexically_relative(Host::Current().RunFolder()).generic_string();
+  return path.lexically_relative(CurrentRunFolder()).generic_string();
 }
 
 // A name that stays inside its folder.
@@ -92,7 +92,7 @@ bool IsPlainFileName(const std::string& name) {
 
 int32_t PN_STDCALL FolderSetFromFolderKind(IHostFolderPath* self, int32_t folderKind, int32_t /*flag*/) {
   if (Refused(self, 5)) return kOperationRefused;
-  const std::optional<fs::path> folder = FolderOfKind(Host::Current().RunFolder(), folderKind);
+  const std::optional<fs::path> folder = FolderOfKind(CurrentRunFolder(), folderKind);
   if (!folder) return kFileOperationFailed;
   Files().PathOf(self) = *folder;
   return 0;
@@ -142,7 +142,7 @@ int32_t PN_STDCALL FileSetFromFolder(IHostFilePath* self, IHostFolderPath* folde
 int32_t PN_STDCALL FileSetFromFolderKind(IHostFilePath* self, int32_t folderKind, int32_t /*flag*/,
                                          const TXString& name) {
   if (Refused(self, 4)) return kOperationRefused;
-  const std::optional<fs::path> folder = FolderOfKind(Host::Current().RunFolder(), folderKind);
+  const std::optional<fs::path> folder = FolderOfKind(CurrentRunFolder(), folderKind);
   const std::string fileName = TextOf(name);
   if (!folder || !IsPlainFileName(fileName)) return kFileOperationFailed;
   Files().PathOf(self) = *folder / fileName;
@@ -163,7 +163,7 @@ int32_t PN_STDCALL FileGetFolder(IHostFilePath* self, IHostFolderPath** out) {
   const std::optional<fs::path> path = Files().PathOf(self);
   if (!path || out == nullptr) return kFileOperationFailed;
   IHostFolderPath* folder =
-      Host::Current().Interfaces().MakeObject<IHostFolderPath>(InterfaceKind::kFolderPath, &FolderOps());
+      CurrentInterfaces().MakeObject<IHostFolderPath>(InterfaceKind::kFolderPath, &FolderOps());
   Files().PathOf(folder) = path->parent_path();
   *out = folder;
   return 0;

@@ -135,4 +135,9 @@ std::optional<std::filesystem::path> PathOfFile(Host& host, const Planora::IHost
 std::optional<std::string> ReadWholeFile(Host& host, const std::filesystem::path& path);
 bool WriteWholeFile(Host& host, const std::filesystem::path& path, std::string_view bytes);
 
+// The FileArea of the host alive now (see Host.h): what this area's services work on.
+FileArea& CurrentFiles();
+// The host's run folder (see Host::SetRunFolder); empty when none is set.
+const std::filesystem::path& CurrentRunFolder();
+
 }  // namespace standin

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 
 namespace standin {
@@ -102,7 +101,7 @@ namespace {
 
 namespace Svc = Planora::Services;
 
-HandleTable& Handles() { return Host::Current().Handles(); }
+HandleTable& Handles() { return CurrentHandles(); }
 
 Planora::HostMemoryHandle PN_CDECL NewHandle(int32_t size) {
   return size < 0 ? nullptr : Handles().New(static_cast<uint32_t>(size));

@@ -58,4 +58,7 @@ class HandleTable {
 // Installs services 375, 376, 379, 380, 382 and 383 on the host.
 void InstallHandleServices(Host& host);
 
+// The HandleTable of the host alive now (see Host.h): what this area's services work on.
+HandleTable& CurrentHandles();
+
 }  // namespace standin

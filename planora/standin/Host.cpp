@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "planora/standin/CodedServices.h"
+#include "planora/standin/HostService.h"
 #include "planora/standin/DrawingServices.h"
 #include "planora/standin/NumberServices.h"
 #include "planora/standin/LibraryRoutines.h"
@@ -101,5 +102,28 @@ std::vector<std::string> Host::LedgerProblems() const {
     problems.push_back("updates: switched on " + std::to_string(extra) + " time(s) while they were on");
   return problems;
 }
+
+// ---- The areas' accessors: the one place that knows the whole host ----------------
+
+InterfaceRegistry& CurrentInterfaces() { return Host::Current().Interfaces(); }
+DialogArea& CurrentDialogs() { return Host::Current().Dialogs(); }
+ModuleRegistry& CurrentModules() { return Host::Current().Modules(); }
+HandleTable& CurrentHandles() { return Host::Current().Handles(); }
+DrawingModel& CurrentDrawing() { return Host::Current().Drawing(); }
+SettingsStore& CurrentSettings() { return Host::Current().Settings(); }
+FileChooserArea& CurrentFileChooser() { return Host::Current().FileChooser(); }
+FileArea& CurrentFiles() { return Host::Current().Files(); }
+AllocationLedger& CurrentMemory() { return Host::Current().Memory(); }
+RelationLog& CurrentRelations() { return Host::Current().Relations(); }
+ServiceRecorder& CurrentRecorder() { return Host::Current().Recorder(); }
+KindProperties& CurrentProperties() { return Host::Current().Properties(); }
+ToolArea& CurrentTool() { return Host::Current().Tool(); }
+XMLArea& CurrentXML() { return Host::Current().XML(); }
+AlertArea& CurrentAlerts() { return Host::Current().Alerts(); }
+ResourceStore& CurrentResources() { return Host::Current().Resources(); }
+NotificationArea& CurrentNotifications() { return Host::Current().Notifications(); }
+const std::filesystem::path& CurrentRunFolder() { return Host::Current().RunFolder(); }
+
+void SetHostService(Host& host, int32_t number, void* function) { host.SetService(number, function); }
 
 }  // namespace standin

@@ -4,16 +4,22 @@
 // functions (one file per area) that reach this data through Host::Current(),
 // since Planora's services receive no context of their own.
 //
+// A service file reaches its own area through the accessor its area's header declares
+// (CurrentDialogs() in Dialogs.h, CurrentInterfaces() in Interfaces.h, ...), and so
+// includes that header alone. This header is for those that need the whole host: the
+// tests and the runner that make one, and the few service files that work across
+// areas (tool sessions, menu modules, library routines, parametric modules) or are
+// handed the host (the drawing and its files).
+//
 // A new host offers its own services (326, 375-387, 503, 504, 667, 969, the alerts
 // 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,
 // IHostFolderPath, IHostTextFile, IHostBinaryFile, IHostFileChooser, IHostXMLDocument),
-// a drawing with its services (DrawingServices.h), and the services of parametric
-// modules with their regeneration (ParametricModules.h), the services of tool modules
-// (Tools.h); everything else is missing
-// modules with their regeneration (ParametricModules.h), and the services of menu
-// modules with the selection message (MenuModules.h); everything else is missing
-// until a test installs it. Alerts and file dialogs are answered from scripts. Tests replace or remove any service,
-// refuse any interface or operation, fail allocations and file opens.
+// a drawing with its services (DrawingServices.h), the services of parametric modules
+// with their regeneration (ParametricModules.h), the services of tool modules
+// (Tools.h), and the services of menu modules with the selection message
+// (MenuModules.h); everything else is missing until a test installs it. Alerts and
+// file dialogs are answered from scripts. Tests replace or remove any service, refuse
+// any interface or operation, fail allocations and file opens.
 
 #include <cstdint>
 #include <filesystem>

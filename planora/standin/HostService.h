@@ -4,11 +4,17 @@
 // compile), wrapped so that, while the recorder runs, every call is recorded with its
 // arguments before it runs.
 
+#include <cstdint>
+
 #include "planora/contract/CallingConventions.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/ServiceRecorder.h"
 
 namespace standin {
+
+class Host;
+
+// What the host answers to a lookup of the number (Host::SetService).
+void SetHostService(Host& host, int32_t number, void* function);
 
 namespace detail {
 
@@ -20,7 +26,7 @@ struct RecordedService<Service, Result(PN_CDECL*)(Args...)> {
   template <Result(PN_CDECL* Body)(Args...)>
   static Result PN_CDECL Run(Args... args) {
     // Recorded first, so a nested call's services come after the call that caused them.
-    ServiceRecorder& recorder = Host::Current().Recorder();
+    ServiceRecorder& recorder = CurrentRecorder();
     if (recorder.IsRecording()) recorder.Add(RecordedCall{Service::kNumber, {Record(args)...}});
     return Body(args...);
   }
@@ -32,7 +38,7 @@ template <class Service, typename Service::Fn Body>
 void InstallService(Host& host) {
   using Wrapper = detail::RecordedService<Service, typename Service::Fn>;
   typename Service::Fn run = &Wrapper::template Run<Body>;
-  host.SetService(Service::kNumber, reinterpret_cast<void*>(run));
+  SetHostService(host, Service::kNumber, reinterpret_cast<void*>(run));
 }
 
 }  // namespace standin

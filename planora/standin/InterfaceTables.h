@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "planora/contract/Interfaces.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
 
 namespace standin::tables {
@@ -21,18 +20,18 @@ inline constexpr int kSlotRelease = 2;
 
 template <class Face>
 int32_t PN_STDCALL AddRefOperation(void* self) {
-  return Host::Current().Interfaces().AddReference(ObjectOf(static_cast<Face*>(self)).counted);
+  return CurrentInterfaces().AddReference(ObjectOf(static_cast<Face*>(self)).counted);
 }
 
 template <class Face>
 int32_t PN_STDCALL ReleaseOperation(void* self) {
-  return Host::Current().Interfaces().ReleaseReference(ObjectOf(static_cast<Face*>(self)).counted);
+  return CurrentInterfaces().ReleaseReference(ObjectOf(static_cast<Face*>(self)).counted);
 }
 
 // Records an operation on an object nobody holds; true when a test refused the operation.
 template <class Face>
 bool Refused(Face* self, int slot) {
-  InterfaceRegistry& interfaces = Host::Current().Interfaces();
+  InterfaceRegistry& interfaces = CurrentInterfaces();
   const CountedObject& counted = ObjectOf(self).counted;
   interfaces.CheckHeld(counted, slot);
   return interfaces.IsOperationRefused(counted.kind, slot);

@@ -1,13 +1,12 @@
-#include "planora/standin/InterfaceTexts.h"
 
+#include "planora/contract/StringObjects.h"
+#include "planora/standin/InterfaceTexts.h"
+#include "planora/standin/Memory.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include "planora/contract/StringObjects.h"
-#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -32,7 +31,7 @@ void FreeBuffer(unsigned char* block) {
       return;
     case Planora::kStringBlockPlanoraMemory:
       // The module took it through the allocation service.
-      Host::Current().Memory().Free(block, MemoryDoor::kAllocateService);
+      CurrentMemory().Free(block, MemoryDoor::kAllocateService);
       return;
     default:
       std::free(block);

@@ -9,7 +9,6 @@
 
 #include "planora/standin/Dialogs.h"
 #include "planora/standin/DrawingServices.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/InterfaceTables.h"
 #include "planora/standin/Memory.h"
 #include "planora/standin/ObjectCopies.h"
@@ -105,19 +104,17 @@ const Planora::IHostServicesOps& ServicesOps() {
 constexpr int32_t kAllocatorRefused = 1;
 
 int32_t PN_STDCALL AllocatorAllocate(IHostAllocator* self, uint32_t size, void** out) {
-  Host& host = Host::Current();
-  host.Interfaces().CheckHeld(ObjectOf(self).counted, 4);
+  CurrentInterfaces().CheckHeld(ObjectOf(self).counted, 4);
   if (out == nullptr) return kAllocatorRefused;
-  void* block = host.Memory().Allocate(size, MemoryDoor::kAllocatorInterface);
+  void* block = CurrentMemory().Allocate(size, MemoryDoor::kAllocatorInterface);
   if (block == nullptr) return kAllocatorRefused;
   *out = block;
   return 0;
 }
 
 int32_t PN_STDCALL AllocatorFree(IHostAllocator* self, void* block) {
-  Host& host = Host::Current();
-  host.Interfaces().CheckHeld(ObjectOf(self).counted, 5);
-  host.Memory().Free(block, MemoryDoor::kAllocatorInterface);
+  CurrentInterfaces().CheckHeld(ObjectOf(self).counted, 5);
+  CurrentMemory().Free(block, MemoryDoor::kAllocatorInterface);
   return 0;
 }
 
@@ -136,7 +133,7 @@ const Planora::IHostAllocatorOps& AllocatorOps() {
 // ---- The entry ------------------------------------------------------------------
 
 int32_t PN_CDECL QueryOfCurrentHost(const Planora::GUID* interfaceId, void** out) {
-  return Host::Current().Interfaces().Query(interfaceId, out);
+  return CurrentInterfaces().Query(interfaceId, out);
 }
 
 }  // namespace

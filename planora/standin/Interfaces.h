@@ -158,4 +158,7 @@ class InterfaceRegistry {
   std::vector<std::string> errors_;
 };
 
+// The InterfaceRegistry of the host alive now (see Host.h): what this area's services work on.
+InterfaceRegistry& CurrentInterfaces();
+
 }  // namespace standin

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 
 namespace standin {
@@ -93,10 +92,10 @@ std::vector<std::string> AllocationLedger::Problems() const {
 namespace {
 
 void* PN_CDECL ServeAllocateMemory(uint32_t size) {
-  return Host::Current().Memory().Allocate(size, MemoryDoor::kAllocateService);
+  return CurrentMemory().Allocate(size, MemoryDoor::kAllocateService);
 }
 
-void PN_CDECL ServeFreeMemory(void* block) { Host::Current().Memory().Free(block, MemoryDoor::kAllocateService); }
+void PN_CDECL ServeFreeMemory(void* block) { CurrentMemory().Free(block, MemoryDoor::kAllocateService); }
 
 }  // namespace
 

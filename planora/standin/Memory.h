@@ -92,4 +92,7 @@ class AllocationLedger {
 // Installs services 503 and 504 on the host.
 void InstallMemoryServices(Host& host);
 
+// The AllocationLedger of the host alive now (see Host.h): what this area's services work on.
+AllocationLedger& CurrentMemory();
+
 }  // namespace standin

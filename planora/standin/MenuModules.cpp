@@ -25,7 +25,7 @@ HostHandle PN_CDECL ServeFirstSelectedObject() { return FirstSelectedObject(Host
 void PN_CDECL ServeUpdateRect(Planora::HostRect* /*area*/, int32_t /*flag*/) {}
 
 int32_t PN_CDECL ServeGetPluginId() {
-  const LoadedModule* served = Host::Current().Modules().Served();
+  const LoadedModule* served = CurrentModules().Served();
   return served != nullptr ? served->pluginId : 0;
 }
 
@@ -37,7 +37,7 @@ int32_t PN_CDECL ServeRegisterNotification(int32_t pluginId, int32_t message) {
 }
 
 void PN_CDECL ServeUnregisterNotification(int32_t pluginId, int32_t message) {
-  auto& registrations = Host::Current().Notifications().registrations;
+  auto& registrations = CurrentNotifications().registrations;
   const auto found = registrations.find(static_cast<int16_t>(pluginId));
   if (found == registrations.end()) return;
   found->second.erase(message);

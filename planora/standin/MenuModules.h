@@ -52,4 +52,7 @@ void DeliverSelectionChanges(Host& host);
 
 void InstallMenuModuleServices(Host& host);
 
+// The NotificationArea of the host alive now (see Host.h): what this area's services work on.
+NotificationArea& CurrentNotifications();
+
 }  // namespace standin

@@ -1,8 +1,8 @@
-#include "planora/standin/Modules.h"
 
 #include "planora/contract/Entry.h"
 #include "planora/standin/ModuleLibrary.h"
-#include "planora/standin/Host.h"
+#include "planora/standin/Modules.h"
+#include "planora/standin/ServiceRecorder.h"
 
 namespace standin {
 
@@ -102,7 +102,7 @@ std::optional<int32_t> ModuleRegistry::CallHook(const std::string& name, int32_t
 template <class Enter>
 int32_t ModuleRegistry::Logged(LoadedModule& module, int32_t action, Enter&& enter) {
   // Kept only while a test records, like the services: a long run keeps nothing per call.
-  const bool kept = Host::Current().Recorder().IsRecording();
+  const bool kept = CurrentRecorder().IsRecording();
   const std::size_t logged = log_.size();
   if (kept) log_.push_back({module.name, action, stack_.size(), std::nullopt});
   int32_t answer = 0;

@@ -117,4 +117,7 @@ class ModuleRegistry {
   std::function<void()> afterOutermostCall_;
 };
 
+// The ModuleRegistry of the host alive now (see Host.h): what this area's services work on.
+ModuleRegistry& CurrentModules();
+
 }  // namespace standin

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 
 namespace standin {

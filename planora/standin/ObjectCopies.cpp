@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "planora/standin/DrawingAccess.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
 
 namespace standin {
@@ -19,7 +18,7 @@ constexpr int kSlotPutIntoLayer = 963;
 
 // Records an operation on an interface nobody holds; true when a test refused the operation.
 bool Refused(Planora::IHostServices* self, int slot) {
-  InterfaceRegistry& interfaces = Host::Current().Interfaces();
+  InterfaceRegistry& interfaces = CurrentInterfaces();
   interfaces.CheckHeld(ObjectOf(self).counted, slot);
   return interfaces.IsOperationRefused(InterfaceKind::kServices, slot);
 }
@@ -80,19 +79,10 @@ void PN_STDCALL ServePutIntoLayer(Planora::IHostServices* self, HostHandle objec
   content.AppendMember(layer, object);
 }
 
-// As the entity matrix service does: the points of a two-point object follow the offset.
 void PN_STDCALL ServePlaceByMatrix(Planora::IHostServices* self, HostHandle object,
                                    const Planora::HostMatrix* matrix) {
   if (Refused(self, kSlotPlaceByMatrix)) return;
-  DrawingObject* found = FindObject(object);
-  if (found == nullptr || matrix == nullptr || !IsDrawn(*found)) return;
-  if (found->type == ObjectType::kParametric && found->twoPoint) {
-    const double dx = matrix->offset[0] - found->matrix.offset[0];
-    const double dy = matrix->offset[1] - found->matrix.offset[1];
-    found->start = Point{found->start.x + dx, found->start.y + dy};
-    found->end = Point{found->end.x + dx, found->end.y + dy};
-  }
-  found->matrix = *matrix;
+  PlaceByMatrix(object, matrix);
 }
 
 }  // namespace standin

@@ -27,7 +27,7 @@ bool IsParametricRecord(const DrawingContent& content, const DrawingObject& item
 // The module serving the object's kind, or null.
 LoadedModule* ServingModule(HostHandle object) {
   const std::string kind = ParametricKindOf(object);
-  return kind.empty() ? nullptr : Host::Current().Modules().ServingKind(kind);
+  return kind.empty() ? nullptr : CurrentModules().ServingKind(kind);
 }
 
 void RegenerateThroughModule(HostHandle object) {
@@ -37,12 +37,12 @@ void RegenerateThroughModule(HostHandle object) {
 }
 
 int32_t PN_CDECL ServeSetObjectProperty(int32_t objectId, int32_t property, int32_t value) {
-  Host::Current().Properties().properties[{objectId, property}] = value;
+  CurrentProperties().properties[{objectId, property}] = value;
   return 1;
 }
 
 int32_t PN_CDECL ServeSelector872(int32_t objectId, int32_t property, int32_t value) {
-  Host::Current().Properties().selector872[{objectId, property}] = value;
+  CurrentProperties().selector872[{objectId, property}] = value;
   return 1;
 }
 
@@ -51,7 +51,7 @@ int32_t PN_CDECL ServeSelector896(int32_t /*objectId*/) { return 0; }
 int32_t PN_CDECL ServeSetObjectPropertyString(int32_t objectId, int32_t property, int32_t entryIndex,
                                               const unsigned char* text, int32_t /*flag*/) {
   if (text == nullptr) return 0;
-  Host::Current().Properties().propertyTexts[{objectId, property, entryIndex}] = FromCounted(text);
+  CurrentProperties().propertyTexts[{objectId, property, entryIndex}] = FromCounted(text);
   return 1;
 }
 
@@ -68,7 +68,7 @@ int32_t PN_CDECL ServeSetObjectVariable(HostHandle object, int32_t variable, Svc
                                        int32_t /*alwaysOne*/) {
   if (FindObject(object) == nullptr || value == nullptr) return 0;
   if (value->kind != 0) return 1;
-  KindProperties& properties = Host::Current().Properties();
+  KindProperties& properties = CurrentProperties();
   DropVariablesOfObjectsGone(properties);
   properties.booleanVariables[{object, variable}] = value->value[0];
   return 1;

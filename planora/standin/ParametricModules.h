@@ -44,4 +44,7 @@ bool IsHostParametricKind(const std::string& name);
 // Installs the services above and lets the parametric modules regenerate their objects.
 void InstallParametricModuleServices(Host& host);
 
+// The KindProperties of the host alive now (see Host.h): what this area's services work on.
+KindProperties& CurrentProperties();
+
 }  // namespace standin

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "planora/contract/ParameterCells.h"
-#include "planora/standin/Host.h"
 
 namespace standin {
 
@@ -15,7 +14,7 @@ bool ServeRelationRequest(const void* input) {
   const Planora::LibraryParameterCell* cells = request.arguments->arguments;
   using Planora::HostHandle;
   using Planora::ReadCell;
-  Host::Current().Relations().Add(RelationRequest{request.requestNumber, ReadCell<HostHandle>(cells[0]),
+  CurrentRelations().Add(RelationRequest{request.requestNumber, ReadCell<HostHandle>(cells[0]),
                                                   ReadCell<int16_t>(cells[1]), ReadCell<HostHandle>(cells[2])});
   return true;
 }

@@ -35,4 +35,7 @@ class RelationLog {
 // and nothing kept, without a record or without its argument block.
 bool ServeRelationRequest(const void* input);
 
+// The RelationLog of the host alive now (see Host.h): what this area's services work on.
+RelationLog& CurrentRelations();
+
 }  // namespace standin

@@ -1,5 +1,9 @@
-#include "planora/standin/Resources.h"
 
+#include "planora/contract/Services.h"
+#include "planora/standin/Handles.h"
+#include "planora/standin/HostService.h"
+#include "planora/standin/Modules.h"
+#include "planora/standin/Resources.h"
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -8,11 +12,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-
-#include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
-#include "planora/standin/HostService.h"
-#include "planora/standin/Modules.h"
 
 namespace standin {
 
@@ -164,34 +163,31 @@ std::string DescribeResource(uint32_t type, int32_t id, const std::string& modul
 
 // A missing resource, or one the stand-in cannot read or hold, answers null.
 Planora::HostMemoryHandle PN_CDECL ServeResource(uint32_t type, int32_t resourceId, int32_t /*flag*/) {
-  Host& host = Host::Current();
-  const LoadedModule* served = host.Modules().Served();
+  const LoadedModule* served = CurrentModules().Served();
   if (served == nullptr) return nullptr;
-  const std::optional<fs::path> file = host.Resources().RawResourceFile(served->name, type, resourceId);
+  const std::optional<fs::path> file = CurrentResources().RawResourceFile(served->name, type, resourceId);
   if (!file) return nullptr;
   const std::optional<std::string> bytes = ReadWholeFile(*file);
   // Planora tells sizes as 32-bit signed values.
   if (!bytes || bytes->size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
-  Planora::HostMemoryHandle handle = host.Handles().NewCopy(bytes->data(), static_cast<uint32_t>(bytes->size()));
-  host.Resources().HandOut(handle, DescribeResource(type, resourceId, served->name));
+  Planora::HostMemoryHandle handle = CurrentHandles().NewCopy(bytes->data(), static_cast<uint32_t>(bytes->size()));
+  CurrentResources().HandOut(handle, DescribeResource(type, resourceId, served->name));
   return handle;
 }
 
 // Null is accepted; a handle that is no resource is recorded and left alone.
 void PN_CDECL ServeReleaseResource(Planora::HostMemoryHandle handle) {
   if (handle == nullptr) return;
-  Host& host = Host::Current();
-  if (host.Resources().TakeBack(handle)) host.Handles().Dispose(handle);
+  if (CurrentResources().TakeBack(handle)) CurrentHandles().Dispose(handle);
 }
 
 // The caller presets its buffer; whatever is missing leaves it as it was. The
 // trailing 1 and the flag mean something to Planora alone: recorded, not used.
 void PN_CDECL ServeResourceString(int32_t listId, int32_t index, unsigned char* countedOut, int32_t /*one*/,
                                   int32_t /*flag*/) {
-  Host& host = Host::Current();
-  const LoadedModule* served = host.Modules().Served();
+  const LoadedModule* served = CurrentModules().Served();
   if (served == nullptr || countedOut == nullptr) return;
-  const std::optional<std::string> entry = host.Resources().StringEntry(served->name, listId, index);
+  const std::optional<std::string> entry = CurrentResources().StringEntry(served->name, listId, index);
   if (!entry) return;
   const std::size_t length = std::min(entry->size(), kCountedStringMaximum);
   countedOut[0] = static_cast<unsigned char>(length);

@@ -74,4 +74,7 @@ class ResourceStore {
 // and 387 (entries of string lists), for the module being served.
 void InstallResourceServices(Host& host);
 
+// The ResourceStore of the host alive now (see Host.h): what this area's services work on.
+ResourceStore& CurrentResources();
+
 }  // namespace standin

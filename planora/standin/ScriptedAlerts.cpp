@@ -2,7 +2,6 @@
 
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/InterfaceTables.h"
 #include "planora/standin/InterfaceTexts.h"
@@ -35,7 +34,7 @@ std::optional<int32_t> AlertArea::TakeAnswer() {
 
 namespace {
 
-AlertArea& Alerts() { return Host::Current().Alerts(); }
+AlertArea& Alerts() { return CurrentAlerts(); }
 
 void PN_CDECL ServeAlertCritical(const unsigned char* text, const unsigned char* advice) {
   Alerts().Record({.kind = AlertKind::kCritical, .text = FromCounted(text), .advice = FromCounted(advice)});

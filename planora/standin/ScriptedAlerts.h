@@ -74,4 +74,7 @@ void InstallAlertServices(Host& host);
 // Sets IHostServices operations 359, 360 and 361, the same alerts with the caller's texts.
 void SetAlertOperations(Planora::IHostServicesOps& ops);
 
+// The AlertArea of the host alive now (see Host.h): what this area's services work on.
+AlertArea& CurrentAlerts();
+
 }  // namespace standin

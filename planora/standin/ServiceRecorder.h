@@ -61,4 +61,7 @@ class ServiceRecorder {
 std::string Describe(const RecordedValue& value);
 std::string Describe(const RecordedCall& call);
 
+// The ServiceRecorder of the host alive now (see Host.h): what this area's services work on.
+ServiceRecorder& CurrentRecorder();
+
 }  // namespace standin

@@ -1,10 +1,9 @@
-#include "planora/standin/Settings.h"
-
-#include <cstring>
 
 #include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
+#include "planora/standin/Interfaces.h"
+#include "planora/standin/Settings.h"
+#include <cstring>
 
 namespace standin {
 
@@ -59,7 +58,7 @@ namespace {
 
 namespace Svc = Planora::Services;
 
-SettingsStore& Settings() { return Host::Current().Settings(); }
+SettingsStore& Settings() { return CurrentSettings(); }
 
 void PN_CDECL ServeGetVersion(uint8_t* first, uint8_t* major, uint8_t* minor, uint8_t* maintenance, uint8_t* fifth,
                               uint8_t* sixth) {
@@ -80,9 +79,8 @@ int32_t PN_CDECL ServeSetPreference(int32_t preference, const void* value, int32
 }  // namespace
 
 void PN_STDCALL ServePreferenceAsDouble(Planora::IHostServices* self, int32_t preference, double* out) {
-  Host& host = Host::Current();
-  host.Interfaces().CheckHeld(ObjectOf(self).counted, 57);
-  host.Settings().ReadPreferenceAsDouble(preference, out);
+  CurrentInterfaces().CheckHeld(ObjectOf(self).counted, 57);
+  CurrentSettings().ReadPreferenceAsDouble(preference, out);
 }
 
 void InstallSettingsServices(Host& host) {

@@ -64,4 +64,7 @@ void InstallSettingsServices(Host& host);
 // preference leaves out as it was.
 void PN_STDCALL ServePreferenceAsDouble(Planora::IHostServices* self, int32_t preference, double* out);
 
+// The SettingsStore of the host alive now (see Host.h): what this area's services work on.
+SettingsStore& CurrentSettings();
+
 }  // namespace standin

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "planora/contract/Services.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
 
 namespace standin {

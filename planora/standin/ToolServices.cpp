@@ -4,8 +4,9 @@
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingShapes.h"
 #include "planora/standin/DrawingText.h"
-#include "planora/standin/Host.h"
 #include "planora/standin/HostService.h"
+#include "planora/standin/Modules.h"
+#include "planora/standin/Resources.h"
 #include "planora/standin/Tools.h"
 
 namespace standin {
@@ -15,7 +16,7 @@ using Planora::HostHandle;
 
 namespace {
 
-ToolArea& Tool() { return Host::Current().Tool(); }
+ToolArea& Tool() { return CurrentTool(); }
 
 constexpr uint32_t kIconResourceType = Planora::FourCharCode("PNG ");
 
@@ -47,11 +48,10 @@ int32_t PN_CDECL ServeAddButton(int32_t resourceId) {
 int32_t PN_CDECL ServeAddModeGroup(int32_t group, int32_t modeCount, int32_t icon1, int32_t icon2, int32_t icon3,
                                    int32_t icon4, int32_t icon5, int32_t icon6) {
   if (modeCount < 1 || modeCount > 6) return 0;
-  Host& host = Host::Current();
-  const LoadedModule* module = host.Modules().Served();
+  const LoadedModule* module = CurrentModules().Served();
   const int32_t icons[] = {icon1, icon2, icon3, icon4, icon5, icon6};
   for (int32_t mode = 0; mode < modeCount; ++mode)
-    if (module == nullptr || !host.Resources().RawResourceFile(module->name, kIconResourceType, icons[mode])) return 0;
+    if (module == nullptr || !CurrentResources().RawResourceFile(module->name, kIconResourceType, icons[mode])) return 0;
   ModeBarItem item;
   item.kind = ModeBarItem::Kind::kModeGroup;
   item.group = group;

@@ -99,4 +99,7 @@ void InstallToolServices(Host& host);
 // IHostServices operation 1291, set in the table by slot.
 int32_t PN_STDCALL ServeServicesSlot1291(Planora::IHostServices* self, int32_t value);
 
+// The ToolArea of the host alive now (see Host.h): what this area's services work on.
+ToolArea& CurrentTool();
+
 }  // namespace standin

@@ -1,19 +1,18 @@
-#include "planora/standin/XMLDocument.h"
-
-#include <cstdint>
-#include <limits>
-#include <map>
-#include <new>
-#include <string>
-
-#include <pugixml.hpp>
 
 #include "planora/contract/XMLInterfaces.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/InterfaceTables.h"
 #include "planora/standin/InterfaceTexts.h"
+#include "planora/standin/Interfaces.h"
+#include "planora/standin/XMLDocument.h"
 #include "planora/standin/XMLText.h"
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <new>
+#include <pugixml.hpp>
+#include <string>
 
 namespace standin {
 
@@ -38,7 +37,7 @@ namespace {
 
 using tables::Refused;
 
-XMLArea::State& State() { return Host::Current().XML().Documents(); }
+XMLArea::State& State() { return CurrentXML().Documents(); }
 
 // ---- Elements -------------------------------------------------------------------
 
@@ -46,7 +45,7 @@ const Planora::IHostXMLElementOps& ElementOps();
 
 IHostXMLElement* NewElement(const DocumentContent& content, pugi::xml_node node) {
   IHostXMLElement* element =
-      Host::Current().Interfaces().MakeObject<IHostXMLElement>(InterfaceKind::kXMLElement, &ElementOps());
+      CurrentInterfaces().MakeObject<IHostXMLElement>(InterfaceKind::kXMLElement, &ElementOps());
   State().elements[element] = {content, node};
   return element;
 }

@@ -43,4 +43,7 @@ class XMLArea {
 // Offers IHostXMLDocument on the host's interface entry.
 void InstallXMLDocument(Host& host);
 
+// The XMLArea of the host alive now (see Host.h): what this area's services work on.
+XMLArea& CurrentXML();
+
 }  // namespace standin

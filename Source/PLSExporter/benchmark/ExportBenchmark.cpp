@@ -218,8 +218,8 @@ void ImportAndSave(const fs::path& folder, const Modules& modules, bool regenera
   Run run(folder, modules, regenerate, figures);
   run.Routine("import", kImportLayout, folder / "Bench.xml");
   run.Timed("save", [&] {
-    const std::string error = standin::SaveDrawingFile(run.Host(), folder / "Bench.drawing");
-    if (!error.empty()) figures.problems.push_back(error);
+    const standin::DrawingFileResult saved = standin::SaveDrawingFile(run.Host(), folder / "Bench.drawing");
+    if (!saved.Succeeded()) figures.problems.push_back(saved.Message());
   });
   std::error_code sizeError;
   figures.drawingBytes = fs::file_size(folder / "Bench.drawing", sizeError);
@@ -229,8 +229,8 @@ void ImportAndSave(const fs::path& folder, const Modules& modules, bool regenera
 void OpenAndExport(const fs::path& folder, const Modules& modules, Figures& figures) {
   Run run(folder, modules, true, figures);
   run.Timed("open", [&] {
-    const std::string error = standin::OpenDrawingFile(run.Host(), folder / "Bench.drawing");
-    if (!error.empty()) figures.problems.push_back(error);
+    const standin::DrawingFileResult opened = standin::OpenDrawingFile(run.Host(), folder / "Bench.drawing");
+    if (!opened.Succeeded()) figures.problems.push_back(opened.Message());
   });
   run.Routine("XML export", kExportLayout, folder / "Bench-exported.xml");
   run.Expect(folder / "Bench-exported.xml");

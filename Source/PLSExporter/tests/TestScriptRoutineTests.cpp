@@ -27,9 +27,9 @@ class TestScriptRoutineTest : public FormwrightLibraryTest {
  protected:
   void SetUp() override {
     FormwrightLibraryTest::SetUp();
-    const std::string error =
+    const standin::DrawingFileResult opened =
         standin::OpenDrawingFile(host_, std::string(FORMWRIGHT_SCENARIOS_DIR) + "/test-script-dialog.drawing");
-    ASSERT_EQ(error, "");
+    ASSERT_TRUE(opened.Succeeded()) << opened.Message();
   }
 
   // Planora terminates the library at its end: the seed block goes with the words.
@@ -110,9 +110,9 @@ TEST_F(TestScriptRoutineTest, TerminateFreesTheKeptSeedAndANewRunStartsWithout) 
 TEST_F(TestScriptRoutineTest, ATextWithALineBreakRefusesTheExportAndTheScriptStays) {
   const std::string before = RunByName({});
   // The check box's label gets a second line.
-  const std::string error = standin::OpenDrawingFile(host_, std::string(FORMWRIGHT_SCENARIOS_DIR) +
-                                                                "/test-script-line-break.drawing");
-  ASSERT_EQ(error, "");
+  const standin::DrawingFileResult opened = standin::OpenDrawingFile(
+      host_, std::string(FORMWRIGHT_SCENARIOS_DIR) + "/test-script-line-break.drawing");
+  ASSERT_TRUE(opened.Succeeded()) << opened.Message();
   EXPECT_EQ(RunByName({}), before);
   EXPECT_THAT(CriticalAlerts(),
               ElementsAre(HasSubstr("the label of control 4 \"Agree\" is \"I\\r\\nagree\", which holds a line break")));

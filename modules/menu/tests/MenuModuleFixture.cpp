@@ -39,7 +39,9 @@ void MenuModuleTest::OpenDrawing(const std::string& text) {
 }
 
 void MenuModuleTest::OpenDrawingFile(const std::string& fixture) {
-  ASSERT_EQ(standin::OpenDrawingFile(host_, std::string(MENU_TEST_FIXTURES) + "/" + fixture), "");
+  const standin::DrawingFileResult opened =
+      standin::OpenDrawingFile(host_, std::string(MENU_TEST_FIXTURES) + "/" + fixture);
+  ASSERT_TRUE(opened.Succeeded()) << opened.Message();
 }
 
 int32_t MenuModuleTest::Send(const char* module, int32_t action, intptr_t argument) {

@@ -188,21 +188,28 @@ TEST_F(FileTest, ARecordThatCannotBeReadMakesTheSaveFailAndWritesNoFile) {
 
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "standin-drawing-unsaved.drawing";
   std::filesystem::remove(file);
-  EXPECT_THAT(standin::SaveDrawingFile(host_, file), StartsWith("cannot save the drawing"));
+  const standin::DrawingFileResult unsaved = standin::SaveDrawingFile(host_, file);
+  EXPECT_FALSE(unsaved.Succeeded());
+  EXPECT_THAT(unsaved.Message(), StartsWith("cannot save the drawing"));
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(FileTest, FilesAreWrittenAndReadThroughTheHost) {
   NewControl(1, 2);
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "standin-drawing-roundtrip.drawing";
-  ASSERT_EQ(standin::SaveDrawingFile(host_, file), "");
+  const standin::DrawingFileResult written = standin::SaveDrawingFile(host_, file);
+  ASSERT_TRUE(written.Succeeded()) << written.Message();
+  EXPECT_EQ(written.Message(), "");
   const std::string saved = Saved();
   standin::ResetDrawing(host_);
   EXPECT_TRUE(Members(HostGetActiveLayer(gHostCallback)).empty());
-  ASSERT_EQ(standin::OpenDrawingFile(host_, file), "");
+  const standin::DrawingFileResult read = standin::OpenDrawingFile(host_, file);
+  ASSERT_TRUE(read.Succeeded()) << read.Message();
   EXPECT_EQ(Saved(), saved);
   std::filesystem::remove(file);
-  EXPECT_THAT(standin::OpenDrawingFile(host_, file), StartsWith("cannot read"));
+  const standin::DrawingFileResult missing = standin::OpenDrawingFile(host_, file);
+  EXPECT_FALSE(missing.Succeeded());
+  EXPECT_THAT(missing.Message(), StartsWith("cannot read"));
 }
 
 TEST_F(FileTest, TheSampleDrawingIsCanonical) {
