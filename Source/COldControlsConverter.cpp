@@ -5,6 +5,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
@@ -47,7 +48,7 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, boo
   CLayoutData stored;
   stored.LoadFromLayer(layer);
   if (!stored.IsStoredDataUnreadable()) return false;
-  stored.TellIfStoredDataUnreadable();
+  stored.TellIfStoredDataUnreadable(UI::LayoutDataAlerts());
   unreadableTold = true;
   return false;
 }
