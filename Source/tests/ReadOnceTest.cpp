@@ -24,10 +24,12 @@ struct SRoutine {
   const char* chosenFile;  // what the file chooser answers; null when the routine asks for none
 };
 
-// Each routine that asks for a file is answered with one in the run folder.
+// Each routine that asks for a file is answered with one in the run folder; a dialog
+// the routine shows is cancelled at once.
 constexpr SRoutine kRoutines[] = {
     {"FW_ResetElements", 0, nullptr},        {"FW_ExportTestScript", 1, nullptr},
-    {"FW_ExportPLSScript", 3, "Dialog.pls"}, {"FW_ExportCPPDialog", 4, "Dialog.cpp"},
+    {"FW_ShowLayoutProps", 2, nullptr},      {"FW_ExportPLSScript", 3, "Dialog.pls"},
+    {"FW_ExportCPPDialog", 4, "Dialog.cpp"}, {"FW_ShowCPPCtrlIDs", 5, nullptr},
     {"FW_AutomaticArrange", 6, nullptr},     {"FW_AutomaticRenumber", 7, nullptr},
     {"FW_ExportLayout", 10, "Dialog.xml"},
 };
