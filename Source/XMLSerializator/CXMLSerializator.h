@@ -5,6 +5,8 @@
 // active layer, and moves it to and from a file, a generated PlanoScript script or a
 // text in memory. The XML text itself (declaration, escaping, encoding, parsing) is
 // Planora's XML service's; this class only makes, finds and reads elements through it.
+// It writes from the routine's one reading of the layer (ActiveLayout.h), never
+// reading the layer itself.
 //
 // An instance lives for one export or one import; its callers make it on their stack.
 
@@ -57,9 +59,9 @@ class CXMLSerializator {
 
   // ---- The document --------------------------------------------------------------
 
-  // Fills an empty document from the layout as read (its settings and its members: the
-  // read needs kMembers at least); true when its root was made and
-  // every text could go in. A text holding a control character other than tab, line
+  // Fills an empty document from the layout as the routine read it (its settings and
+  // members: read with kMembers or kTree); true when its root was made and every text
+  // could go in. A text holding a control character other than tab, line
   // feed and carriage return cannot be in an XML 1.0 document, not even as a character
   // reference: the document is then false, and UnwritableText() tells the first such text.
   bool WriteDocument(Planora::IHostXMLDocument* document, const Formwright::SActiveLayout& layout);
