@@ -63,9 +63,19 @@ PNPoint2D TopLeftOf(const CFWControl& control) {
 
 }  // namespace
 
-CLayerTraverser::CLayerTraverser(HostObjectHandle layer) {
+std::vector<HostObjectHandle> LayerMembers(HostObjectHandle layer) {
+  std::vector<HostObjectHandle> members;
+  if (!PNLayerObj::IsLayer(layer)) return members;
+  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) members.push_back(object);
+  return members;
+}
+
+CLayerTraverser::CLayerTraverser(HostObjectHandle layer) : CLayerTraverser(LayerMembers(layer)) {}
+
+CLayerTraverser::CLayerTraverser(const std::vector<HostObjectHandle>& members) {
   try {
-    CollectElements(layer);
+    CollectElements(members);
     SortByID();
     IndexCorners();
     root_ = FindFirstElement(nullptr);
@@ -84,13 +94,11 @@ CLayerTraverser::~CLayerTraverser() {
   nodes_.clear();
 }
 
-void CLayerTraverser::CollectElements(HostObjectHandle layer) {
-  if (!PNLayerObj::IsLayer(layer)) return;
+void CLayerTraverser::CollectElements(const std::vector<HostObjectHandle>& members) {
   MManager* manager = GetPrimaryMManager();
   if (manager == nullptr) return;
 
-  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
-  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
+  for (const HostObjectHandle object : members) {
     if (!PNParametricObj::IsParametricObject(object, kControlObjectKind)) continue;
     SElementNode* node = MakeInManager<SElementNode>(*manager, kNodeLine);
     if (node == nullptr) continue;

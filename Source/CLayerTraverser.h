@@ -32,10 +32,16 @@ struct SUnknownControl {
   TXString type;
 };
 
+// The layer's direct members in the layer's order; none for a handle that is not a layer.
+std::vector<HostObjectHandle> LayerMembers(HostObjectHandle layer);
+
 class CLayerTraverser {
  public:
   // A handle that is not a layer gives an empty traverser.
   explicit CLayerTraverser(HostObjectHandle layer);
+  // The tree of the controls among a layer's members (LayerMembers), for a routine that
+  // has read them already.
+  explicit CLayerTraverser(const std::vector<HostObjectHandle>& members);
   CLayerTraverser(const CLayerTraverser&) = delete;
   CLayerTraverser& operator=(const CLayerTraverser&) = delete;
   virtual ~CLayerTraverser();
@@ -80,7 +86,7 @@ class CLayerTraverser {
   SElementNode* FindFirstElement(const PNFC::Math::PNRectangle2D* area) const;
 
  private:
-  void CollectElements(HostObjectHandle layer);
+  void CollectElements(const std::vector<HostObjectHandle>& members);
   // Returns the node and its control to the primary memory manager.
   static void DestroyNode(SElementNode* node);
   void SortByID();

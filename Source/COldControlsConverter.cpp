@@ -39,7 +39,8 @@ void FillLayoutData(const PNParametricObj& window, CLayoutData& layoutData) {
 // Stores the window's settings on the layer; false when they could not be stored.
 // Settings already stored there that cannot be read are kept; the user hears of that
 // once per conversion.
-bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, bool& unreadableTold) {
+bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, ILayoutDataQuestions& questions,
+                      bool& unreadableTold) {
   CLayoutData layoutData;
   FillLayoutData(window, layoutData);
   if (layoutData.SaveToLayer(layer)) return true;
@@ -47,7 +48,7 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, boo
   CLayoutData stored;
   stored.LoadFromLayer(layer);
   if (!stored.IsStoredDataUnreadable()) return false;
-  stored.TellIfStoredDataUnreadable();
+  stored.TellIfStoredDataUnreadable(questions);
   unreadableTold = true;
   return false;
 }
@@ -97,7 +98,7 @@ void COldControlsConverter::Convert() {
     const TXString kindName = old.GetParametricName();
     if (kindName.CompareNoCase(kOldDialogWindowKind) == 0) {
       // A window whose settings could not be stored stays, with its name, title and texts.
-      if (SaveDialogWindow(layer_, old, unreadableTold)) toDelete.push_back(object);
+      if (SaveDialogWindow(layer_, old, questions_, unreadableTold)) toDelete.push_back(object);
       continue;
     }
     const OldControlKind* kind = FindOldControlKind(kindName);

@@ -3,19 +3,23 @@
 // form: each old control object becomes a "FormwrightControl" object at its place, the
 // old dialog window object becomes the layer's layout settings, and the old objects go.
 
+#include "Formwright/LayoutData/ILayoutDataQuestions.h"
 #include "PNFC/Records/RecordTypes.h"
 
 namespace Formwright {
 
 class COldControlsConverter {
  public:
-  explicit COldControlsConverter(HostObjectHandle layer) : layer_(layer) {}
+  // Settings already on the layer that cannot be read are told through questions.
+  COldControlsConverter(HostObjectHandle layer, ILayoutDataQuestions& questions)
+      : layer_(layer), questions_(questions) {}
 
   // Converts every old object among the layer's direct members in one pass.
   void Convert();
 
  private:
   HostObjectHandle layer_;
+  ILayoutDataQuestions& questions_;
 };
 
 }  // namespace Formwright

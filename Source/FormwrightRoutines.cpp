@@ -1,10 +1,11 @@
 #include "Source/FormwrightRoutines.h"
 
-#include "Formwright/LayoutData/CLayoutData.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/RandomNumbers.h"
+#include "Source/ActiveLayout.h"
 #include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/COldControlsConverter.h"
@@ -80,21 +81,18 @@ void CFormwrightRoutines::Execute(int32_t routineIndex, PNPluginLibraryArgTable&
 
 namespace {
 
-// Each regeneration a routine sets off leaves stored settings it cannot read as they
-// are (ruling R8); the user hears of them once, from the routine.
-void TellIfStoredLayoutDataUnreadable(HostObjectHandle layer) {
-  Formwright::CLayoutData layoutData;
-  layoutData.LoadFromLayer(layer);
-  layoutData.TellIfStoredDataUnreadable();
+// Each routine reads the active layer once, here. A regeneration the routine sets off
+// leaves stored settings it cannot read as they are and tells nobody; the user hears
+// of them once, from the routine, through the alerts.
+Formwright::SActiveLayout ReadActiveLayout(Formwright::ELayerReading reading) {
+  return Formwright::LoadActiveLayout(reading, Formwright::UI::LayoutDataAlerts());
 }
 
 }  // namespace
 
 void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  TellIfStoredLayoutDataUnreadable(layer);
-  Formwright::CLayerTraverser traverser(layer);
-  traverser.ResetElements();
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
+  layout.tree->ResetElements();
 }
 
 // Argument 0 asks for new random texts (2), the last ones again (3) or none (anything
@@ -102,43 +100,46 @@ void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
 void CFormwrightRoutines::FW_ExportTestScript(PNPluginLibraryArgTable& arguments) {
   const uint32_t seed = PLSExporter::TakeTestScriptSeed(arguments.GetArgument(0).GetShort(), userData_);
   if (seed != 0) PNFC::Tools::SeedRandom(seed);
-  PLSExporter::CExportTestScript exporter;
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
+  PLSExporter::CExportTestScript exporter(layout);
   exporter.Export(seed != 0);
 }
 
 void CFormwrightRoutines::FW_ExportPLSScript(PNPluginLibraryArgTable&) {
-  PLSExporter::CExportPLSScript exporter;
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
+  PLSExporter::CExportPLSScript exporter(layout);
   exporter.Export();
 }
 
 void CFormwrightRoutines::FW_ExportCPPDialog(PNPluginLibraryArgTable&) {
-  PNFCExporter::CPNFCExporter exporter;
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
+  PNFCExporter::CPNFCExporter exporter(layout);
   exporter.Export();
 }
 
 void CFormwrightRoutines::FW_ShowCPPCtrlIDs(PNPluginLibraryArgTable&) {
-  PNFCExporter::CPNFCExporter exporter;
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
+  PNFCExporter::CPNFCExporter exporter(layout);
   exporter.ShowCPPCtrlIDs();
 }
 
+// The arranger reads the controls itself; the routine reads the settings only.
 void CFormwrightRoutines::FW_AutomaticArrange(PNPluginLibraryArgTable&) {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  TellIfStoredLayoutDataUnreadable(layer);
-  Formwright::CControlArranger arranger(layer);
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kSettings);
+  Formwright::CControlArranger arranger(layout.layer);
   arranger.Arrange();
 }
 
 void CFormwrightRoutines::FW_AutomaticRenumber(PNPluginLibraryArgTable& arguments) {
   // The first ID comes as a 16-bit value; the arranger counts from 4 at the least.
   const int32_t firstID = arguments.GetArgument(0).GetShort();
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  TellIfStoredLayoutDataUnreadable(layer);
-  Formwright::CControlArranger arranger(layer);
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kSettings);
+  Formwright::CControlArranger arranger(layout.layer);
   arranger.Renumber(firstID);
 }
 
 void CFormwrightRoutines::FW_ConvertOldFW(PNPluginLibraryArgTable&) {
-  Formwright::COldControlsConverter converter(PNFC::PNObjects::GetActiveLayer());
+  Formwright::COldControlsConverter converter(PNFC::PNObjects::GetActiveLayer(), Formwright::UI::LayoutDataAlerts());
   converter.Convert();
 }
 
@@ -148,10 +149,11 @@ void CFormwrightRoutines::FW_ImportLayout(PNPluginLibraryArgTable&) {
   // The whole import, the serializator's making included, runs with Planora's updates off.
   const PNFC::Host::ScopedUpdatesOff updatesOff;
   Serializator::CXMLSerializator serializator;
-  serializator.ImportLayout();
+  serializator.ImportLayout(Formwright::UI::LayoutDataAlerts());
 }
 
 void CFormwrightRoutines::FW_ExportLayout(PNPluginLibraryArgTable&) {
+  const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kMembers);
   Serializator::CXMLSerializator serializator;
-  serializator.ExportLayout();
+  serializator.ExportLayout(layout);
 }

@@ -4,8 +4,8 @@
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
-#include "PNFC/Objects/ObjectFunctions.h"
-#include "Source/CLayerTraverser.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
+#include "Source/ActiveLayout.h"
 #include "Source/FormwrightRoutines.h"
 
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
@@ -27,20 +27,17 @@ void CFormwrightRoutines::FW_ShowLayoutProps(PNPluginLibraryArgTable&) {
     Formwright::UI::CLayoutPropertiesDlg& dialog_;
   };
 
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  Formwright::CLayoutData layoutData;
-  layoutData.LoadFromLayer(layer);
-  layoutData.Normalize();
   // Settings that cannot be read show as the defaults; the user hears why before
   // editing them, and is asked again before they replace the stored ones.
-  layoutData.TellIfStoredDataUnreadable();
+  Formwright::ILayoutDataQuestions& alerts = Formwright::UI::LayoutDataAlerts();
+  Formwright::SActiveLayout layout = Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, alerts);
+  Formwright::CLayoutData& layoutData = layout.layoutData;
 
   Formwright::UI::CLayoutPropertiesDlg dialog(layoutData);
   CAlignmentsListener listener(dialog);
-  Formwright::CLayerTraverser traverser(layer);
-  traverser.TraverseByID(&listener);
+  layout.tree->TraverseByID(&listener);
 
   if (dialog.RunDialogLayout() != PNFC::PNUI::kOK) return;
   dialog.StoreLayoutData(layoutData);
-  layoutData.ReplaceOnLayer(layer);
+  layoutData.ReplaceOnLayer(layout.layer, alerts);
 }

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "Formwright/LayoutData/LayoutDataAlerts.h"
 #include "PNFC/Host/HostServices.h"
 
 namespace Formwright {
@@ -94,8 +93,8 @@ bool CLayoutData::SaveToLayer(HostObjectHandle layer) const {
   return SaveToObject(layer, kLayoutDataTag);
 }
 
-bool CLayoutData::ReplaceOnLayer(HostObjectHandle layer) const {
-  if (InspectObject(layer, kLayoutDataTag) == EStoredBlock::kUnreadable && !AskReplaceUnreadableLayoutData())
+bool CLayoutData::ReplaceOnLayer(HostObjectHandle layer, ILayoutDataQuestions& questions) const {
+  if (InspectObject(layer, kLayoutDataTag) == EStoredBlock::kUnreadable && !questions.MayReplaceUnreadable())
     return false;
   return SaveToObject(layer, kLayoutDataTag);
 }
@@ -104,10 +103,10 @@ bool CLayoutData::HasLayoutData(HostObjectHandle object) {
   return object != nullptr && HostFindAuxData(gHostCallback, object, kLayoutDataTag) != nullptr;
 }
 
-void CLayoutData::TellIfStoredDataUnreadable() {
+void CLayoutData::TellIfStoredDataUnreadable(ILayoutDataQuestions& questions) {
   if (!storedDataUnreadable_ || unreadableTold_) return;
   unreadableTold_ = true;
-  AlertUnreadableLayoutData();
+  questions.TellUnreadable();
 }
 
 }  // namespace Formwright

@@ -6,12 +6,14 @@
 // Stored settings that cannot be read are never overwritten silently. A load that
 // meets such a block gives the defaults and marks this object; ordinary saves leave
 // that block alone (SaveToLayer), and only an explicit replacement, after the user
-// agreed, puts new settings in its place (ReplaceOnLayer).
+// agreed, puts new settings in its place (ReplaceOnLayer). What the user is told or
+// asked goes through the ILayoutDataQuestions the caller supplies.
 
 #include <cstdint>
 #include <vector>
 
 #include "Formwright/LayoutData/CSerializableData.h"
+#include "Formwright/LayoutData/ILayoutDataQuestions.h"
 #include "Formwright/LayoutData/SLayoutVariable.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
@@ -47,15 +49,15 @@ class CLayoutData : public CSerializableData {
   // read: that one is left as it is, and the answer is false.
   bool SaveToLayer(HostObjectHandle layer) const;
   // Stores the settings on the layer in place of whatever block it carries. An
-  // unreadable one is replaced only when the user agrees to lose it.
-  bool ReplaceOnLayer(HostObjectHandle layer) const;
+  // unreadable one is replaced only when the questions allow it.
+  bool ReplaceOnLayer(HostObjectHandle layer, ILayoutDataQuestions& questions) const;
   // Whether Planora finds a layout data block on the object; nothing is read.
   static bool HasLayoutData(HostObjectHandle object);
 
   // Whether the last load met a block that could not be read.
   bool IsStoredDataUnreadable() const { return storedDataUnreadable_; }
-  // Tells the user, once for this object, when its load met an unreadable block.
-  void TellIfStoredDataUnreadable();
+  // Tells, once for this object, when its load met an unreadable block.
+  void TellIfStoredDataUnreadable(ILayoutDataQuestions& questions);
 
   bool GetShowControlIDs() const { return showControlIDs_; }
   void SetShowControlIDs(bool show) { showControlIDs_ = show; }

@@ -1,12 +1,14 @@
 // The layout settings on the layer: the block a save leaves, what a load sets and
-// reads, and stored settings that cannot be read, which are kept until the user
-// agrees to replace them.
+// reads, and stored settings that cannot be read, which are kept until the caller's
+// questions allow their replacement. The model tells and asks through those questions
+// and never shows an alert itself; the alerts the routines supply are tested last.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Formwright/tests/LayoutDataTestSupport.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/RecordingStub.h"
@@ -19,7 +21,20 @@ using Formwright::kDataBlockHeaderSize;
 using Formwright::SLayoutVariable;
 using Formwright::SResTable;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
+
+// What the model told and asked, answering MayReplaceUnreadable as set.
+struct SRecordedQuestions final : Formwright::ILayoutDataQuestions {
+  void TellUnreadable() override { ++told; }
+  bool MayReplaceUnreadable() override {
+    ++asked;
+    return mayReplace;
+  }
+  bool mayReplace = false;
+  int told = 0;
+  int asked = 0;
+};
 
 Bytes Concat(Bytes first, const Bytes& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -223,11 +238,11 @@ TEST_F(LayoutBlockTest, AnUnreadableBlockLoadsDefaultsIsKeptAndIsReportedOnce) {
     EXPECT_EQ(BytesOf(Blocks()[0]), stored);
     EXPECT_TRUE(CLayoutData::HasLayoutData(Layer()));
 
-    loaded.TellIfStoredDataUnreadable();
-    loaded.TellIfStoredDataUnreadable();
-    ASSERT_THAT(ShownAlerts(), SizeIs(1));
-    EXPECT_EQ(ShownAlerts()[0].kind, "critical");
-    EXPECT_EQ(ShownAlerts()[0].text, "The layout settings stored on this layer could not be read.");
+    SRecordedQuestions questions;
+    loaded.TellIfStoredDataUnreadable(questions);
+    loaded.TellIfStoredDataUnreadable(questions);
+    EXPECT_EQ(questions.told, 1);
+    EXPECT_THAT(ShownAlerts(), IsEmpty());
   }
 }
 
@@ -235,8 +250,9 @@ TEST_F(LayoutBlockTest, AReadableLoadTellsNothing) {
   ASSERT_TRUE(ChangedLayout().SaveToLayer(Layer()));
   CLayoutData loaded;
   ASSERT_TRUE(loaded.LoadFromLayer(Layer()));
-  loaded.TellIfStoredDataUnreadable();
-  EXPECT_TRUE(ShownAlerts().empty());
+  SRecordedQuestions questions;
+  loaded.TellIfStoredDataUnreadable(questions);
+  EXPECT_EQ(questions.told, 0);
 }
 
 // A stream that parses but lacks its main group is readable: the load answers false,
@@ -253,21 +269,21 @@ TEST_F(LayoutBlockTest, AStreamWithoutItsMainGroupIsNotUnreadable) {
   EXPECT_THAT(Blocks(), SizeIs(1));
 }
 
-TEST_F(LayoutBlockTest, AnExplicitReplacementAsksFirstAndReplacesOnlyWhenTheUserAgrees) {
+TEST_F(LayoutBlockTest, AnExplicitReplacementAsksFirstAndReplacesOnlyWhenAllowed) {
   const Bytes stored = Concat(HeaderPattern(), HexBytes("00 00 | FF FF 00 00"));
   AttachBlock(stored);
   const CLayoutData replacement = ChangedLayout();
 
-  AnswerQuestionsWith(0);  // Planora's code of the Cancel button
-  EXPECT_FALSE(replacement.ReplaceOnLayer(Layer()));
+  SRecordedQuestions questions;
+  EXPECT_FALSE(replacement.ReplaceOnLayer(Layer(), questions));
+  EXPECT_EQ(questions.asked, 1);
   ASSERT_THAT(Blocks(), SizeIs(1));
   EXPECT_EQ(BytesOf(Blocks()[0]), stored);
 
-  AnswerQuestionsWith(1);  // the OK button
-  EXPECT_TRUE(replacement.ReplaceOnLayer(Layer()));
-  ASSERT_THAT(ShownAlerts(), SizeIs(2));
-  EXPECT_EQ(ShownAlerts()[0].kind, "question");
-  EXPECT_EQ(ShownAlerts()[1].kind, "question");
+  questions.mayReplace = true;
+  EXPECT_TRUE(replacement.ReplaceOnLayer(Layer(), questions));
+  EXPECT_EQ(questions.asked, 2);
+  EXPECT_THAT(ShownAlerts(), IsEmpty());
 
   ASSERT_THAT(Blocks(), SizeIs(1));
   CLayoutData loaded;
@@ -276,17 +292,42 @@ TEST_F(LayoutBlockTest, AnExplicitReplacementAsksFirstAndReplacesOnlyWhenTheUser
 }
 
 TEST_F(LayoutBlockTest, AnExplicitReplacementOfReadableOrMissingSettingsAsksNothing) {
+  SRecordedQuestions questions;
   const CLayoutData first = ChangedLayout();
-  EXPECT_TRUE(first.ReplaceOnLayer(Layer()));
+  EXPECT_TRUE(first.ReplaceOnLayer(Layer(), questions));
   CLayoutData second;
   second.Name = "second";
-  EXPECT_TRUE(second.ReplaceOnLayer(Layer()));
-  EXPECT_TRUE(ShownAlerts().empty());
+  EXPECT_TRUE(second.ReplaceOnLayer(Layer(), questions));
+  EXPECT_EQ(questions.asked, 0);
 
   ASSERT_THAT(Blocks(), SizeIs(1));
   CLayoutData loaded;
   ASSERT_TRUE(loaded.LoadFromLayer(Layer()));
   EXPECT_EQ(Str(loaded.Name), "second");
+}
+
+// The alerts the routines supply: the tell is one critical alert; the question keeps
+// the stored settings unless the user chooses to replace them.
+TEST_F(LayoutBlockTest, TheRoutinesAlertsTellCriticallyAndReplaceOnlyOnTheReplaceButton) {
+  Formwright::UI::CLayoutDataAlerts alerts;
+  alerts.TellUnreadable();
+  ASSERT_THAT(ShownAlerts(), SizeIs(1));
+  EXPECT_EQ(ShownAlerts()[0].kind, "critical");
+  EXPECT_EQ(ShownAlerts()[0].text, "The layout settings stored on this layer could not be read.");
+
+  const struct {
+    int32_t planoraAnswer;
+    bool replaces;
+  } answers[] = {{0, false} /* Cancel: Keep */, {1, true} /* OK: Replace */, {2, false} /* the third button */};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.planoraAnswer);
+    ShownAlerts().clear();
+    AnswerQuestionsWith(answer.planoraAnswer);
+    EXPECT_EQ(alerts.MayReplaceUnreadable(), answer.replaces);
+    ASSERT_THAT(ShownAlerts(), SizeIs(1));
+    EXPECT_EQ(ShownAlerts()[0].kind, "question");
+    EXPECT_EQ(ShownAlerts()[0].text, "The layout settings stored on this layer could not be read. Replace them?");
+  }
 }
 
 }  // namespace

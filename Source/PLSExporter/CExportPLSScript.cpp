@@ -3,7 +3,6 @@
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Files/PNFolderPath.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Strings/TXStringArray.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
@@ -39,9 +38,9 @@ void MakeFolderOf(const PNFilePath& file) {
 // The layout's XML document as text; false when it could not be made. A text the
 // document cannot hold refuses the export: the script would carry a layout that no
 // XML reader reads.
-bool MakeLayoutXML(TXString& text) {
+bool MakeLayoutXML(const Formwright::SActiveLayout& layout, TXString& text) {
   Serializator::CXMLSerializator serializator;
-  if (serializator.ExportLayoutToString(text)) return true;
+  if (serializator.ExportLayoutToString(layout, text)) return true;
   if (serializator.UnwritableText().GetLength() > 0)
     throw CExportRefused(serializator.UnwritableText(), Formwright::LibraryTexts::kUnwritableInXMLAdvice);
   return false;
@@ -49,9 +48,13 @@ bool MakeLayoutXML(TXString& text) {
 
 }  // namespace
 
+CExportPLSScript::CExportPLSScript(const Formwright::SActiveLayout& layout) : fActiveLayout(layout) {
+  fContext.fLayout = layout.layoutData;
+}
+
 void CExportPLSScript::ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
   TXString layoutXML;
-  const bool haveXML = fContext.fLayout.GetExportXMLinPLS() && MakeLayoutXML(layoutXML);
+  const bool haveXML = fContext.fLayout.GetExportXMLinPLS() && MakeLayoutXML(fActiveLayout, layoutXML);
   CGeneratedNames declared(EGeneratedFile::kLayoutScript);
   const CNamesInForce inForce(fContext, declared);
   CPLSScriptComposer(tree, fContext).Compose(MakeTimestampText(), haveXML ? &layoutXML : nullptr, lines);
@@ -63,12 +66,8 @@ void CExportPLSScript::ComposeRez(Formwright::CLayerTraverser& tree, const TXStr
 }
 
 void CExportPLSScript::Export() {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  Formwright::CLayerTraverser tree(layer);
-  fContext.fLayout.LoadFromLayer(layer);
-  fContext.fLayout.Normalize();
-  // Settings that could not be read export as the defaults; the user hears of it once.
-  fContext.fLayout.TellIfStoredDataUnreadable();
+  if (fActiveLayout.tree == nullptr) return;
+  Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
 
   PNFileChooser chooser;
   if (!chooser) return;

@@ -7,6 +7,7 @@
 // written into the code refuses the export with an alert, and nothing is written.
 
 #include "PNFC/Strings/TXString.h"
+#include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/PLSExporter/CGeneratedLines.h"
 #include "Source/PLSExporter/SExportContext.h"
@@ -15,7 +16,9 @@ namespace PLSExporter {
 
 class CExportPLSScript {
  public:
-  CExportPLSScript() = default;
+  // The layout as the routine read it, with its tree (ELayerReading::kTree); it must
+  // outlive the exporter.
+  explicit CExportPLSScript(const Formwright::SActiveLayout& layout);
   virtual ~CExportPLSScript() = default;
   CExportPLSScript(const CExportPLSScript&) = delete;
   CExportPLSScript& operator=(const CExportPLSScript&) = delete;
@@ -28,6 +31,7 @@ class CExportPLSScript {
   void ComposeRez(Formwright::CLayerTraverser& tree, const TXString& scriptName, CGeneratedLines& lines);
 
  private:
+  const Formwright::SActiveLayout& fActiveLayout;
   SExportContext fContext;
 };
 

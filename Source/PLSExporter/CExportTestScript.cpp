@@ -1,7 +1,6 @@
 #include "Source/PLSExporter/CExportTestScript.h"
 
 #include "PNFC/Files/PNFilePath.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
@@ -13,10 +12,9 @@
 
 namespace PLSExporter {
 
-namespace {
-
-
-}  // namespace
+CExportTestScript::CExportTestScript(const Formwright::SActiveLayout& layout) : fActiveLayout(layout) {
+  fContext.fLayout = layout.layoutData;
+}
 
 void CExportTestScript::ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
   CGeneratedNames declared(EGeneratedFile::kTestScript);
@@ -25,12 +23,8 @@ void CExportTestScript::ComposeScript(Formwright::CLayerTraverser& tree, CGenera
 }
 
 void CExportTestScript::Export(bool randomTexts) {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  Formwright::CLayerTraverser tree(layer);
-  fContext.fLayout.LoadFromLayer(layer);
-  fContext.fLayout.Normalize();
-  // Settings that could not be read export as the defaults; the user hears of it once.
-  fContext.fLayout.TellIfStoredDataUnreadable();
+  if (fActiveLayout.tree == nullptr) return;
+  Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
   fContext.fRandomTexts = randomTexts;
 
   CGeneratedLines lines;

@@ -9,6 +9,7 @@
 // empty procedure in the file, so that running the test never meets a half-written
 // procedure.
 
+#include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/PLSExporter/CGeneratedLines.h"
 #include "Source/PLSExporter/SExportContext.h"
@@ -17,7 +18,9 @@ namespace PLSExporter {
 
 class CExportTestScript {
  public:
-  CExportTestScript() = default;
+  // The layout as the routine read it, with its tree (ELayerReading::kTree); it must
+  // outlive the exporter.
+  explicit CExportTestScript(const Formwright::SActiveLayout& layout);
   virtual ~CExportTestScript() = default;
   CExportTestScript(const CExportTestScript&) = delete;
   CExportTestScript& operator=(const CExportTestScript&) = delete;
@@ -30,6 +33,7 @@ class CExportTestScript {
   virtual void ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines);
 
  private:
+  const Formwright::SActiveLayout& fActiveLayout;
   SExportContext fContext;
 };
 

@@ -2,7 +2,6 @@
 
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CPLSNaming.h"
@@ -48,9 +47,8 @@ int32_t CheckedDialogID(const PLSExporter::CPLSNaming& naming, const Formwright:
 
 }  // namespace
 
-CPNFCExporter::CPNFCExporter() {
-  fContext.fLayout.LoadFromLayer(PNFC::PNObjects::GetActiveLayer());
-  fContext.fLayout.Normalize();
+CPNFCExporter::CPNFCExporter(const Formwright::SActiveLayout& layout) : fActiveLayout(layout) {
+  fContext.fLayout = layout.layoutData;
 }
 
 Formwright::CNameMaxLenListener CPNFCExporter::MeasureNames(Formwright::CLayerTraverser& tree) {
@@ -259,8 +257,8 @@ void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXSt
 }
 
 void CPNFCExporter::ShowCPPCtrlIDs() {
-  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
-  fContext.fLayout.TellIfStoredDataUnreadable();
+  if (fActiveLayout.tree == nullptr) return;
+  Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
   TXString defineText;
   TXString enumText;
   try {
@@ -274,9 +272,8 @@ void CPNFCExporter::ShowCPPCtrlIDs() {
 }
 
 void CPNFCExporter::Export() {
-  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
-  // Settings that could not be read export as the defaults; the user hears of it once.
-  fContext.fLayout.TellIfStoredDataUnreadable();
+  if (fActiveLayout.tree == nullptr) return;
+  Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
 
   PNFileChooser chooser;
   if (!chooser) return;

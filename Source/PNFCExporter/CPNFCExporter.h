@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PNFC/Strings/TXString.h"
+#include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/CNameMaxLenListener.h"
 #include "Source/PLSExporter/CGeneratedLines.h"
@@ -23,16 +24,16 @@ namespace PNFCExporter {
 
 class CPNFCExporter {
  public:
-  // Loads and normalises the active layer's layout settings; a layer without them
-  // exports with the defaults.
-  CPNFCExporter();
+  // The layout as the routine read it, with its tree (ELayerReading::kTree); it must
+  // outlive the exporter. A layer without settings exports with the defaults.
+  explicit CPNFCExporter(const Formwright::SActiveLayout& layout);
   virtual ~CPNFCExporter() = default;
   CPNFCExporter(const CPNFCExporter&) = delete;
   CPNFCExporter& operator=(const CPNFCExporter&) = delete;
 
   // The whole export: the file chooser, the checks of the chosen files, both files.
   void Export();
-  // The constants of the active layer in their dialog; nothing is written.
+  // The layout's constants in their dialog; nothing is written.
   void ShowCPPCtrlIDs();
 
   // The two files' lines for the tree and the settings held. headerName: the header's
@@ -52,6 +53,7 @@ class CPNFCExporter {
   // string lists hold the entry, for a layout whose largest control ID is maxID.
   std::vector<TXString> CustomStringDefines(uint32_t maxID, const Formwright::CNameMaxLenListener& names) const;
 
+  const Formwright::SActiveLayout& fActiveLayout;
   PLSExporter::SExportContext fContext;
 };
 

@@ -5,16 +5,20 @@
 // active layer, and moves it to and from a file, a generated PlanoScript script or a
 // text in memory. The XML text itself (declaration, escaping, encoding, parsing) is
 // Planora's XML service's; this class only makes, finds and reads elements through it.
+// It writes from the routine's one reading of the layer (ActiveLayout.h), never
+// reading the layer itself.
 //
 // An instance lives for one export or one import; its callers make it on their stack.
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/ActiveLayout.h"
 #include "Source/UnstoredValues.h"
 #include "planora/contract/XMLInterfaces.h"
 
@@ -42,29 +46,33 @@ class CXMLSerializator {
 
   // ---- The routines --------------------------------------------------------------
 
-  // Asks for a file and writes the active layer's layout into it, telling the user how it went.
-  void ExportLayout();
+  // Asks for a file and writes the layout the routine read (its settings and members)
+  // into it, telling the user how it went.
+  void ExportLayout(const Formwright::SActiveLayout& layout);
   // The whole document as text; true when it was made and handed over whole. Tells the
   // user nothing: the caller decides.
-  bool ExportLayoutToString(TXString& out);
+  bool ExportLayoutToString(const Formwright::SActiveLayout& layout, TXString& out);
   // Asks for an XML file or a generated PlanoScript script and rebuilds the layout on
-  // the active layer, telling the user how it went.
-  void ImportLayout();
+  // the active layer, telling the user how it went; the questions decide whether
+  // unreadable settings on the layer may be replaced.
+  void ImportLayout(Formwright::ILayoutDataQuestions& questions);
 
   // ---- The document --------------------------------------------------------------
 
-  // Fills an empty document from the active layer; true when its root was made and
-  // every text could go in. A text holding a control character other than tab, line
+  // Fills an empty document from the layout as the routine read it (its settings and
+  // members: read with kMembers or kTree); true when its root was made and every text
+  // could go in. A text holding a control character other than tab, line
   // feed and carriage return cannot be in an XML 1.0 document, not even as a character
   // reference: the document is then false, and UnwritableText() tells the first such text.
-  bool WriteDocument(Planora::IHostXMLDocument* document);
+  bool WriteDocument(Planora::IHostXMLDocument* document, const Formwright::SActiveLayout& layout);
   // The sentence of the critical alert that names the first text of the last written
   // document that XML cannot hold: where it stands and an excerpt. Empty when there was none.
   const TXString& UnwritableText() const { return fUnwritable; }
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
   // The drawing is unchanged unless the answer is kImported. The values Planora would
-  // not store are kept in UnstoredValues().
-  EDocumentRead ReadDocument(Planora::IHostXMLDocument* document);
+  // not store are kept in UnstoredValues(). Unreadable settings on the layer are
+  // replaced only when the questions allow it.
+  EDocumentRead ReadDocument(Planora::IHostXMLDocument* document, Formwright::ILayoutDataQuestions& questions);
   const Formwright::CUnstoredValues& UnstoredValues() const { return fUnstored; }
   // Whether a number was among them (a place or a plain real the document gave).
   bool IsNumberUnstored() const { return fNumberUnstored; }
@@ -86,8 +94,8 @@ class CXMLSerializator {
  private:
   // Rebuilds the layout from the chosen file, an XML file or a generated script by its
   // extension, and tells the user how it went.
-  void ImportFrom(const PNFC::PNFiles::PNFilePath& file);
-  void WriteControls(HostObjectHandle layer, Planora::IHostXMLElement* controlsElement);
+  void ImportFrom(const PNFC::PNFiles::PNFilePath& file, Formwright::ILayoutDataQuestions& questions);
+  void WriteControls(const std::vector<HostObjectHandle>& members, Planora::IHostXMLElement* controlsElement);
   void WriteControl(HostObjectHandle object, Planora::IHostXMLElement* controlsElement,
                     PNFC::PNObjects::PNParameterReaders& readers, int32_t place);
   // Makes one object for every Control element on the active layer and sets its parameters.

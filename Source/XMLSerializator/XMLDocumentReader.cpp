@@ -69,7 +69,7 @@ std::vector<Formwright::SLayoutVariable> ReadVariables(IHostXMLElement* variable
 
 }  // namespace
 
-EDocumentRead CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
+EDocumentRead CXMLSerializator::ReadDocument(IHostXMLDocument* document, Formwright::ILayoutDataQuestions& questions) {
   const XMLElementRef root = XMLElementRef::RootOf(document);
   TXString rootName;
   if (!ReadElementName(root.Get(), rootName) || rootName.CompareNoCase(kRootElement) != 0)
@@ -85,7 +85,7 @@ EDocumentRead CXMLSerializator::ReadDocument(IHostXMLDocument* document) {
   // Settings stored on the layer that cannot be read are replaced only when the user
   // agrees; otherwise the import stops here and the drawing stays as it was. The block
   // still unreadable afterwards is the user's choice to keep it.
-  if (!layoutData.ReplaceOnLayer(layer)) {
+  if (!layoutData.ReplaceOnLayer(layer, questions)) {
     const bool kept =
         CLayoutData::InspectObject(layer, Formwright::kLayoutDataTag) == Formwright::EStoredBlock::kUnreadable;
     return kept ? EDocumentRead::kKeptAtUserWish : EDocumentRead::kNotStored;

@@ -1,5 +1,6 @@
 // Writing the layout document: the layout settings, then one Control element for
-// every parametric object among the active layer's direct members.
+// every parametric object among the active layer's direct members, both as the
+// routine read them.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,11 +9,8 @@
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Math/Scalars.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNParameterReader.h"
-#include "PNFC/Objects/PNLayerObj.h"
-#include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "Source/AlertText.h"
 #include "Source/LibraryTexts.h"
@@ -25,8 +23,6 @@ namespace Serializator {
 using Formwright::CLayoutData;
 using Planora::IHostXMLDocument;
 using Planora::IHostXMLElement;
-using PNFC::PNObjects::PNLayerObj;
-using PNFC::PNObjects::PNObjectIterator;
 using PNFC::PNObjects::PNParametricObj;
 
 namespace {
@@ -65,13 +61,10 @@ TXString ControlWords(const std::vector<TXString>& values, const PNFC::PNObjects
 
 }  // namespace
 
-bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
-  const HostObjectHandle layer = PNFC::PNObjects::GetActiveLayer();
-  CLayoutData layoutData;
-  layoutData.LoadFromLayer(layer);
-  // So the written name is never empty and has no blanks, and the title is never empty.
-  layoutData.Normalize();
-
+bool CXMLSerializator::WriteDocument(IHostXMLDocument* document, const Formwright::SActiveLayout& layout) {
+  // Normalised when read: the written name is never empty and has no blanks, and the
+  // title is never empty.
+  const CLayoutData& layoutData = layout.layoutData;
   fUnwritable = "";
   if (!CreateDocument(document, kRootElement)) return false;
 
@@ -79,7 +72,7 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document) {
   if (const XMLElementRef layoutDataElement = AddChildElement(root.Get(), kLayoutDataElement))
     WriteLayoutData(layoutData, layoutDataElement.Get());
   if (const XMLElementRef controlsElement = AddChildElement(root.Get(), kControlsElement))
-    WriteControls(layer, controlsElement.Get());
+    WriteControls(layout.members, controlsElement.Get());
   // The document exists once its root does; whatever could not be added is left out.
   return fUnwritable.GetLength() == 0;
 }
@@ -150,12 +143,11 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
   }
 }
 
-void CXMLSerializator::WriteControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
-  if (!PNLayerObj::IsLayer(layer)) return;
+void CXMLSerializator::WriteControls(const std::vector<HostObjectHandle>& members,
+                                     IHostXMLElement* controlsElement) {
   PNFC::PNObjects::PNParameterReaders readers;
-  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   int32_t place = 0;
-  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member)
+  for (const HostObjectHandle object : members)
     if (PNParametricObj::IsParametricObject(object)) WriteControl(object, controlsElement, readers, ++place);
 }
 

@@ -3,13 +3,11 @@
 // generated script. Cancelled dialogs end an operation without a word; everything
 // else tells the user how it went.
 
-#include "Formwright/LayoutData/CLayoutData.h"
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CStringXMLData.h"
@@ -56,15 +54,10 @@ void TellUnstoredValues(const Formwright::CUnstoredValues& unstored, bool number
 
 }  // namespace
 
-void CXMLSerializator::ExportLayout() {
-  Formwright::CLayoutData layoutData;
-  layoutData.LoadFromLayer(PNFC::PNObjects::GetActiveLayer());
-  layoutData.TellIfStoredDataUnreadable();
-  layoutData.Normalize();
-
+void CXMLSerializator::ExportLayout(const Formwright::SActiveLayout& layout) {
   PNFileChooser chooser;
   if (!chooser) return;
-  chooser.SetDefaultName(layoutData.Name);
+  chooser.SetDefaultName(layout.layoutData.Name);
   chooser.SetDefaultExtension(kXMLExtension);
   chooser.SetTitle(TXString(kMessages, kExportTitle));
   chooser.AddFilter(kXMLExtension, TXString(kMessages, kExportFilterLabel));
@@ -80,7 +73,7 @@ void CXMLSerializator::ExportLayout() {
 
   HostInterfacePtr documentHolder(Planora::IID_IHostXMLDocument);
   auto* document = documentHolder.As<IHostXMLDocument>();
-  const bool made = document != nullptr && WriteDocument(document);
+  const bool made = document != nullptr && WriteDocument(document, layout);
   if (UnwritableText().GetLength() > 0) {
     PNFC::PNUI::ShowCriticalAlert(UnwritableText(), Formwright::LibraryTexts::kUnwritableInXMLAdvice);
     return;
@@ -92,18 +85,18 @@ void CXMLSerializator::ExportLayout() {
     Formwright::TellExportFailed(file);
 }
 
-bool CXMLSerializator::ExportLayoutToString(TXString& out) {
+bool CXMLSerializator::ExportLayoutToString(const Formwright::SActiveLayout& layout, TXString& out) {
   out = "";
   HostInterfacePtr documentHolder(Planora::IID_IHostXMLDocument);
   auto* document = documentHolder.As<IHostXMLDocument>();
-  if (!WriteDocument(document)) return false;
+  if (!WriteDocument(document, layout)) return false;
   CStringXMLData buffer;
   const bool written = WriteDocumentToBuffer(document, buffer);
   out = buffer.GetString();
   return written;
 }
 
-void CXMLSerializator::ImportLayout() {
+void CXMLSerializator::ImportLayout(Formwright::ILayoutDataQuestions& questions) {
   // Declared first, so Planora's updates come back on after everything below is given back.
   const PNFC::Host::ScopedUpdatesOff updatesOff;
 
@@ -113,7 +106,7 @@ void CXMLSerializator::ImportLayout() {
     chooser.AddFilter(kImportExtensions, TXString(kMessages, kImportFilterLabel));
     chooser.FinishSettings();
     if (chooser.RunOpenDialog()) {
-      if (const PNFilePath file = chooser.GetChosenFile()) ImportFrom(file);
+      if (const PNFilePath file = chooser.GetChosenFile()) ImportFrom(file, questions);
     }
   }
   HostDeselectAll(gHostCallback);
@@ -145,7 +138,8 @@ TXString AdviceOf(EImportEnd end) {
 
 // Reads the chosen file, an XML file or a generated script by its extension, onto the
 // active layer.
-EImportEnd ImportEnd(CXMLSerializator& serializator, const PNFilePath& file) {
+EImportEnd ImportEnd(CXMLSerializator& serializator, const PNFilePath& file,
+                     Formwright::ILayoutDataQuestions& questions) {
   const TXString extension = file.GetExtension();
   const bool isXML = extension.CompareNoCase(kXMLExtension) == 0;
   if (!isXML && extension.CompareNoCase(kScriptExtension) != 0) return EImportEnd::kNotALayout;
@@ -155,7 +149,7 @@ EImportEnd ImportEnd(CXMLSerializator& serializator, const PNFilePath& file) {
 
   TXString text;
   if (isXML) {
-    if (ReadDocumentFromFile(document, file)) return EndOf(serializator.ReadDocument(document));
+    if (ReadDocumentFromFile(document, file)) return EndOf(serializator.ReadDocument(document, questions));
     // Planora's answer does not say why; a file that reads whole did not parse.
     return ReadWholeFile(file, text) ? EImportEnd::kNotXML : EImportEnd::kUnreadable;
   }
@@ -164,13 +158,13 @@ EImportEnd ImportEnd(CXMLSerializator& serializator, const PNFilePath& file) {
   if (!ExtractLayoutXML(text, xml)) return EImportEnd::kNotALayout;
   CStringXMLData buffer(xml);
   if (!ReadDocumentFromBuffer(document, buffer)) return EImportEnd::kNotXML;
-  return EndOf(serializator.ReadDocument(document));
+  return EndOf(serializator.ReadDocument(document, questions));
 }
 
 }  // namespace
 
-void CXMLSerializator::ImportFrom(const PNFilePath& file) {
-  const EImportEnd end = ImportEnd(*this, file);
+void CXMLSerializator::ImportFrom(const PNFilePath& file, Formwright::ILayoutDataQuestions& questions) {
+  const EImportEnd end = ImportEnd(*this, file, questions);
   // The user has just chosen to keep the layer's settings: the file is not to blame.
   if (end == EImportEnd::kKeptAtUserWish) return;
   if (end == EImportEnd::kImported) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
 
@@ -15,7 +16,9 @@ namespace {
 std::string LayoutDocument() {
   TXString xml;
   Serializator::CXMLSerializator serializator;
-  EXPECT_TRUE(serializator.ExportLayoutToString(xml));
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kMembers, Formwright::UI::LayoutDataAlerts());
+  EXPECT_TRUE(serializator.ExportLayoutToString(layout, xml));
   return std::string(xml.GetText(), static_cast<std::size_t>(xml.GetLength()));
 }
 
@@ -30,7 +33,7 @@ class EmbeddedXMLTest : public FixtureLayoutTest {
     content.SetActiveLayer(content.NewLayer("Imported").handle);
     host_.FileChooser().QueueFile(RunFolder() / "Dialog.pls");
     Serializator::CXMLSerializator serializator;
-    serializator.ImportLayout();
+    serializator.ImportLayout(Formwright::UI::LayoutDataAlerts());
 
     EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
     EXPECT_EQ(LayoutDocument(), exported);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
@@ -29,7 +30,9 @@ class GoldenExportTest : public FixtureLayoutTest {
   static std::string ExpectedXML() {
     TXString xml;
     Serializator::CXMLSerializator serializator;
-    EXPECT_TRUE(serializator.ExportLayoutToString(xml));
+    const Formwright::SActiveLayout layout =
+        Formwright::LoadActiveLayout(Formwright::ELayerReading::kMembers, Formwright::UI::LayoutDataAlerts());
+    EXPECT_TRUE(serializator.ExportLayoutToString(layout, xml));
     xml.Replace("{", "%LB", false);
     xml.Replace("}", "%RB", false);
     return std::string(xml.GetText(), static_cast<std::size_t>(xml.GetLength()));

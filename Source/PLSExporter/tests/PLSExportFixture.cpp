@@ -11,6 +11,7 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/Clock.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Files.h"
@@ -107,7 +108,9 @@ void PLSExportTest::Export(const std::optional<std::filesystem::path>& chosen) {
     host_.FileChooser().QueueFile(*chosen);
   else
     host_.FileChooser().QueueCancel();
-  PLSExporter::CExportPLSScript exporter;
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  PLSExporter::CExportPLSScript exporter(layout);
   exporter.Export();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Tools/RandomNumbers.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "planora/contract/Services.h"
 
@@ -57,7 +58,9 @@ void TestScriptTest::SetUp() {
 
 std::string TestScriptTest::ExportTestScript(uint32_t seed) {
   if (seed != 0) PNFC::Tools::SeedRandom(seed);
-  PLSExporter::CExportTestScript exporter;
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  PLSExporter::CExportTestScript exporter(layout);
   exporter.Export(seed != 0);
   return TestScriptText();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
@@ -155,6 +156,9 @@ TEST_F(TestScriptFlowTest, RandomTextsReplaceTextsThatCouldNotBeWritten) {
 // A composing that fails for any other reason: the library's alert, and the file holds
 // the empty procedure, never a part of a script.
 class FailingExport : public PLSExporter::CExportTestScript {
+ public:
+  using CExportTestScript::CExportTestScript;
+
  protected:
   void ComposeScript(Formwright::CLayerTraverser& tree, PLSExporter::CGeneratedLines& lines) override {
     CExportTestScript::ComposeScript(tree, lines);
@@ -165,7 +169,9 @@ class FailingExport : public PLSExporter::CExportTestScript {
 TEST_F(TestScriptFlowTest, AFailureWhileComposingLeavesTheEmptyProcedure) {
   LayOut({});
   WriteTestScript(kPrevious);
-  FailingExport exporter;
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  FailingExport exporter(layout);
   exporter.Export(false);
   EXPECT_EQ(TestScriptText(), kEmptyProcedure);
   ASSERT_EQ(CriticalAlertsWithAdvice().size(), 1u);

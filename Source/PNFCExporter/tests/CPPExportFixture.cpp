@@ -5,6 +5,7 @@
 
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/CLayerTraverser.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PNFCExporter/CPNFCExporter.h"
 #include "Source/tests/GoldenFile.h"
 #include "planora/contract/Services.h"
@@ -44,7 +45,9 @@ void CPPExportTest::ExportCPP(const std::optional<std::filesystem::path>& chosen
     host_.FileChooser().QueueFile(*chosen);
   else
     host_.FileChooser().QueueCancel();
-  PNFCExporter::CPNFCExporter exporter;
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  PNFCExporter::CPNFCExporter exporter(layout);
   exporter.Export();
 }
 
@@ -55,11 +58,12 @@ SExported CPPExportTest::ExportCPPFiles(const std::string& name) {
 }
 
 SConstantTexts CPPExportTest::ConstantTexts() {
-  PNFCExporter::CPNFCExporter exporter;
-  Formwright::CLayerTraverser tree(PNFC::PNObjects::GetActiveLayer());
+  const Formwright::SActiveLayout layout =
+      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  PNFCExporter::CPNFCExporter exporter(layout);
   TXString define;
   TXString enumeration;
-  exporter.ComposeConstantTexts(tree, define, enumeration);
+  exporter.ComposeConstantTexts(*layout.tree, define, enumeration);
   return {model_test::Str(define), model_test::Str(enumeration)};
 }
 

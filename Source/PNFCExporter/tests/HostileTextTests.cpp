@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
@@ -362,7 +363,9 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
       EXPECT_THAT(pls_test::LinesOutsideRezTemplates(rez), IsEmpty()) << rez;
       EXPECT_EQ(RezLexProblem(rez), "") << rez;
     }
-    PLSExporter::CExportTestScript testScript;
+    const Formwright::SActiveLayout testLayout =
+        Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+    PLSExporter::CExportTestScript testScript(testLayout);
     testScript.Export(false);
     const fs::path testScriptFile = RunFolder() / "Plug-ins" / "_Formwright6Test.pls";
     if (!Refused({testScriptFile})) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/tests/GoldenFile.h"
@@ -78,7 +79,9 @@ TEST_F(XMLExportTest, AsTextTheDocumentIsTheFilesText) {
   std::string text;
   AsModuleCall([&] {
     TXString out;
-    made = Serializator::CXMLSerializator().ExportLayoutToString(out);
+    const Formwright::SActiveLayout layout =
+        Formwright::LoadActiveLayout(Formwright::ELayerReading::kMembers, Formwright::UI::LayoutDataAlerts());
+    made = Serializator::CXMLSerializator().ExportLayoutToString(layout, out);
     text.assign(out.GetText(), static_cast<std::size_t>(out.GetLength()));
   });
   EXPECT_TRUE(made);
@@ -92,7 +95,9 @@ TEST_F(XMLExportTest, AsTextWithoutPlanorasXMLServiceThereIsNoText) {
   int32_t length = -1;
   AsModuleCall([&] {
     TXString out("left over");
-    made = Serializator::CXMLSerializator().ExportLayoutToString(out);
+    const Formwright::SActiveLayout layout =
+        Formwright::LoadActiveLayout(Formwright::ELayerReading::kMembers, Formwright::UI::LayoutDataAlerts());
+    made = Serializator::CXMLSerializator().ExportLayoutToString(layout, out);
     length = out.GetLength();
   });
   EXPECT_FALSE(made);

@@ -1,13 +1,13 @@
-#include "Formwright/LayoutData/LayoutDataAlerts.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 
 #include "PNFC/Strings/TXString.h"
 #include "PNFC/UI/Alerts.h"
 
-namespace Formwright {
+namespace Formwright::UI {
 
 using namespace PNFC::PNUI;
 
-void AlertUnreadableLayoutData() {
+void CLayoutDataAlerts::TellUnreadable() {
   const TXString text("The layout settings stored on this layer could not be read.");
   const TXString advice(
       "Default settings are used for now. The stored settings are kept unchanged until you import a layout "
@@ -15,7 +15,7 @@ void AlertUnreadableLayoutData() {
   ShowCriticalAlert(text, advice);
 }
 
-bool AskReplaceUnreadableLayoutData() {
+bool CLayoutDataAlerts::MayReplaceUnreadable() {
   const TXString text("The layout settings stored on this layer could not be read. Replace them?");
   const TXString advice("The stored settings will be lost and the current settings stored in their place.");
   const TXString replace("Replace");
@@ -25,4 +25,9 @@ bool AskReplaceUnreadableLayoutData() {
   return ShowQuestionAlert(text, advice, kAlertButtonCancel, replace, keep, empty, empty) == kAlertButtonOK;
 }
 
-}  // namespace Formwright
+ILayoutDataQuestions& LayoutDataAlerts() {
+  static CLayoutDataAlerts alerts;
+  return alerts;
+}
+
+}  // namespace Formwright::UI
