@@ -6,7 +6,7 @@
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/CLayerTraverser.h"
-#include "Source/FormwrightRoutines.h"
+#include "Source/FormwrightLibrary/FormwrightRoutines.h"
 
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
 

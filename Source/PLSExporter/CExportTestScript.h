@@ -10,8 +10,8 @@
 // procedure.
 
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace PLSExporter {
 
@@ -27,10 +27,10 @@ class CExportTestScript {
 
  protected:
   // The script's lines for the tree and the settings held. Throws CExportRefused.
-  virtual void ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines);
+  virtual void ComposeScript(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines);
 
  private:
-  SExportContext fContext;
+  CodeWriting::SExportContext fContext;
 };
 
 }  // namespace PLSExporter

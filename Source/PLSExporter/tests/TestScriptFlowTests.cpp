@@ -156,7 +156,7 @@ TEST_F(TestScriptFlowTest, RandomTextsReplaceTextsThatCouldNotBeWritten) {
 // the empty procedure, never a part of a script.
 class FailingExport : public PLSExporter::CExportTestScript {
  protected:
-  void ComposeScript(Formwright::CLayerTraverser& tree, PLSExporter::CGeneratedLines& lines) override {
+  void ComposeScript(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines) override {
     CExportTestScript::ComposeScript(tree, lines);
     throw std::runtime_error("composing failed");
   }
