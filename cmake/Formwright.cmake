@@ -4,17 +4,63 @@
 # sees the whole tree: each library's include root in the build folder links to its own
 # folder alone, and a target sees the roots of what it links. A layer that includes a
 # header of a layer above it therefore does not compile. Layers, bottom up:
-# planora/contract; PNFC; Formwright; Source; modules. The stand-in host and its runner
-# stand on the contract alone.
+# planora/contract; PNFC; Formwright; Source (the library work; the XML serializer and
+# the code-writing core; the PlanoScript writer and the C++ writer, which see each other
+# not; the FormwrightLibrary module); modules. The stand-in host and its runner stand on
+# the contract alone.
+#
+# A root links the whole folder, its subfolders with it, unless OWN_FILES_ONLY is given:
+# then the root holds a link to each file of the folder itself and none to its
+# subfolders, for a library whose folder holds the folders of the libraries above it
+# (Source/ and its writers). Such a root is made when the build is configured, and again
+# when a file is added to or removed from the folder.
 function(formwright_include_root target visibility folder)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "OWN_FILES_ONLY" "" "")
   string(MAKE_C_IDENTIFIER "${folder}" root_name)
-  set(root "${PROJECT_BINARY_DIR}/include-roots/${root_name}")
-  get_filename_component(parent "${root}/${folder}" DIRECTORY)
-  file(MAKE_DIRECTORY "${parent}")
-  if(NOT EXISTS "${root}/${folder}")
-    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  if(arg_OWN_FILES_ONLY)
+    set(root "${PROJECT_BINARY_DIR}/include-roots/${root_name}_own_files")
+    file(GLOB own_entries CONFIGURE_DEPENDS LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/${folder}/*")
+    file(REMOVE_RECURSE "${root}")
+    file(MAKE_DIRECTORY "${root}/${folder}")
+    foreach(entry IN LISTS own_entries)
+      if(NOT IS_DIRECTORY "${entry}")
+        get_filename_component(name "${entry}" NAME)
+        file(CREATE_LINK "${entry}" "${root}/${folder}/${name}" SYMBOLIC)
+      endif()
+    endforeach()
+  else()
+    set(root "${PROJECT_BINARY_DIR}/include-roots/${root_name}")
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT EXISTS "${root}/${folder}")
+      file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+    endif()
   endif()
   target_include_directories(${target} ${visibility} "${root}")
+endfunction()
+
+# A check in CTest that the include roots keep a library from a header it must not see:
+# a probe that includes the header alone, compiled against the include roots of the
+# library that must not see it (LIBRARY) and nothing else. It passes only when the
+# compiler says that very header is not found, so a probe broken in any other way fails.
+# With ALLOWED, the probe names a header the library may include and passes when it
+# compiles: the control that shows the probes can compile at all. The probes are built by
+# their tests, not with the tree, one at a time, since they build in the build folder.
+function(formwright_include_probe name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ALLOWED" "LIBRARY;HEADER" "")
+  set(target include_probe_${name})
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${arg_HEADER}\"\n")
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL "${source}")
+  target_include_directories(${target} PRIVATE "$<TARGET_PROPERTY:${arg_LIBRARY},INTERFACE_INCLUDE_DIRECTORIES>")
+  target_compile_definitions(${target} PRIVATE "$<TARGET_PROPERTY:${arg_LIBRARY},INTERFACE_COMPILE_DEFINITIONS>")
+  add_test(NAME include_probe_${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+  set_tests_properties(include_probe_${name} PROPERTIES RESOURCE_LOCK build_folder)
+  if(NOT arg_ALLOWED)
+    # gcc: "<header>: No such file or directory"; clang: "'<header>' file not found".
+    set_tests_properties(include_probe_${name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${arg_HEADER}(: No such file|' file not found)")
+  endif()
 endfunction()
 
 # A plug-in module: a shared library whose one exported symbol is plugin_main.

@@ -5,9 +5,12 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/CNameTools.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::AlignmentGroupText;
+using CodeWriting::CGeneratedLines;
 
 namespace PLSExporter {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "PNFC/Strings/TXString.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
@@ -25,19 +25,19 @@ struct SAlignmentRecord {
 
 class CAlignmentsExporter : public Formwright::IElementsListener {
  public:
-  explicit CAlignmentsExporter(const SExportContext* context) : naming_(*context) {}
+  explicit CAlignmentsExporter(const CodeWriting::SExportContext* context) : naming_(*context) {}
 
   // Collects the control's entries in their order.
   void OnElement(Formwright::CFWControl* control) override;
   // Orders the collected entries and writes them.
-  void WriteAlignments(CGeneratedLines* lines);
+  void WriteAlignments(CodeWriting::CGeneratedLines* lines);
 
   const std::vector<SAlignmentRecord>& Records() const { return records_; }
 
  private:
   void SortByGroupNumber();
 
-  CPLSNaming naming_;
+  CodeWriting::CCodeNaming naming_;
   std::vector<SAlignmentRecord> records_;
 };
 

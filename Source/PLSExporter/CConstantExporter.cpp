@@ -5,6 +5,9 @@
 #include "Source/CNameMaxLenListener.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
+
 namespace PLSExporter {
 
 CConstantExporter::CConstantExporter(CGeneratedLines* lines, const SExportContext* context)

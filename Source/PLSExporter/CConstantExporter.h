@@ -5,24 +5,24 @@
 
 #include <cstdint>
 
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
 class CConstantExporter : public Formwright::IElementsListener {
  public:
-  CConstantExporter(CGeneratedLines* lines, const SExportContext* context);
+  CConstantExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
 
   // The width the names are padded to; 0 until set.
   void SetNameWidth(int32_t width) { nameWidth_ = width; }
   void OnElement(Formwright::CFWControl* control) override;
 
  private:
-  CGeneratedLines* lines_;
-  CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
   int32_t nameWidth_ = 0;
 };
 

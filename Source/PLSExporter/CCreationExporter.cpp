@@ -3,8 +3,13 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/CNameTools.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CGeneratedLines;
+using CodeWriting::kLeftControlItemID;
+using CodeWriting::NumberText;
+using CodeWriting::SExportContext;
 
 namespace PLSExporter {
 
@@ -56,7 +61,10 @@ void CCreationExporter::OnElement(Formwright::CFWControl* control) {
 }
 
 TXString CCreationExporter::MakeItemID(const CControlData& data, bool leftForm) const {
-  return naming_.ItemID(data, leftForm);
+  if (!leftForm) return naming_.ControlName(data);
+  TXString itemID;
+  itemID.Format(T::kLeftItemID, kLeftControlItemID, naming_.ControlName(data).GetText());
+  return itemID;
 }
 
 TXString CCreationExporter::Width(const CControlData& data) const {

@@ -8,21 +8,22 @@
 #include "Formwright/ControlData/ControlEnums.h"
 #include "Formwright/Controls/IControlVisitor.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
 class CCreationExporter : public Formwright::IElementsListener, public Formwright::IControlVisitor {
  public:
-  CCreationExporter(CGeneratedLines* lines, const SExportContext* context);
+  CCreationExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
 
   // The control's statement; nothing for a null control or one without a class.
   void OnElement(Formwright::CFWControl* control) override;
 
-  // The left control's item ID in its left form when leftForm is set; the constant otherwise.
+  // The item ID a creation statement names: the constant, or for a left control in its
+  // left form the fixed ID with the constant in a comment and a blank after it.
   TXString MakeItemID(const Formwright::CControlData& data, bool leftForm) const;
 
   void VisitSeparator(Formwright::CControlData* data) override;
@@ -84,8 +85,8 @@ class CCreationExporter : public Formwright::IElementsListener, public Formwrigh
   void WriteWithIDAndWidth(const char* statement, const Formwright::CControlData& data);
   void WriteGroupBox(const char* statement, const Formwright::CControlData& data);
 
-  CGeneratedLines* lines_;
-  CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
 };
 
 // Planora's codes for a symbol display's render mode and view.

@@ -4,15 +4,22 @@
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Strings/TXStringArray.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/WriteTextFile.h"
 #include "Source/LibraryTexts.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
 #include "Source/PLSExporter/LeftOutControls.h"
 #include "Source/PLSExporter/Timestamp.h"
-#include "Source/PLSExporter/WriteTextFile.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
+
+using CodeWriting::CExportRefused;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::CGeneratedNames;
+using CodeWriting::CNamesInForce;
+using CodeWriting::EGeneratedFile;
+using CodeWriting::WriteTextFilePair;
 
 namespace PLSExporter {
 

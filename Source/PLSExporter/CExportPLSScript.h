@@ -9,8 +9,8 @@
 #include "PNFC/Strings/TXString.h"
 #include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace PLSExporter {
 
@@ -27,12 +27,12 @@ class CExportPLSScript {
   void Export();
 
   // The two files' lines for the tree and the settings held. Throw CExportRefused.
-  void ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines);
-  void ComposeRez(Formwright::CLayerTraverser& tree, const TXString& scriptName, CGeneratedLines& lines);
+  void ComposeScript(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines);
+  void ComposeRez(Formwright::CLayerTraverser& tree, const TXString& scriptName, CodeWriting::CGeneratedLines& lines);
 
  private:
   const Formwright::SActiveLayout& fActiveLayout;
-  SExportContext fContext;
+  CodeWriting::SExportContext fContext;
 };
 
 }  // namespace PLSExporter

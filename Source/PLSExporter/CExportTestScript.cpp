@@ -2,13 +2,20 @@
 
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/WriteTextFile.h"
 #include "Source/LibraryTexts.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/CPLSNaming.h"
 #include "Source/PLSExporter/CTestScriptComposer.h"
-#include "Source/PLSExporter/TestScriptTemplates.h"
 #include "Source/PLSExporter/LeftOutControls.h"
-#include "Source/PLSExporter/WriteTextFile.h"
+#include "Source/PLSExporter/TestScriptTemplates.h"
+
+using CodeWriting::CExportRefused;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::CGeneratedNames;
+using CodeWriting::CNamesInForce;
+using CodeWriting::EGeneratedFile;
+using CodeWriting::WriteTextFile;
 
 namespace PLSExporter {
 

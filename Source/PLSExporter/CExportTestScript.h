@@ -11,8 +11,8 @@
 
 #include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace PLSExporter {
 
@@ -30,11 +30,11 @@ class CExportTestScript {
 
  protected:
   // The script's lines for the tree and the settings held. Throws CExportRefused.
-  virtual void ComposeScript(Formwright::CLayerTraverser& tree, CGeneratedLines& lines);
+  virtual void ComposeScript(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines);
 
  private:
   const Formwright::SActiveLayout& fActiveLayout;
-  SExportContext fContext;
+  CodeWriting::SExportContext fContext;
 };
 
 }  // namespace PLSExporter

@@ -3,8 +3,12 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/CNameTools.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CGeneratedLines;
+using CodeWriting::NumberText;
+using CodeWriting::SExportContext;
 
 namespace PLSExporter {
 

@@ -9,19 +9,19 @@
 
 #include <cstdint>
 
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/CUniformControlVisitor.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementRelationsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/CUniformControlVisitor.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
-class CObjectRelationsExporter : public Formwright::IElementRelationsListener, public CUniformControlVisitor {
+class CObjectRelationsExporter : public Formwright::IElementRelationsListener, public CodeWriting::CUniformControlVisitor {
  public:
   enum ERelationKind : int32_t { kFirstGroupItem = 0, kRightItem = 1, kBelowItem = 2 };
 
-  CObjectRelationsExporter(CGeneratedLines* lines, const SExportContext* context);
+  CObjectRelationsExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
 
   void OnFirstGroupItem(Formwright::CFWControl* parent, Formwright::CFWControl* control,
                         Formwright::CFWControl* other) override;
@@ -49,8 +49,8 @@ class CObjectRelationsExporter : public Formwright::IElementRelationsListener, p
   // The container of a pane's further pane: the pane's parent, or the pane itself at the top level.
   const Formwright::CControlData& PaneContainer() const { return parent_ != nullptr ? *parent_ : *control_; }
 
-  CGeneratedLines* lines_;
-  CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
   int32_t kind_ = kFirstGroupItem;
   const Formwright::CControlData* parent_ = nullptr;
   const Formwright::CControlData* control_ = nullptr;

@@ -4,6 +4,9 @@
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
+
 namespace PLSExporter {
 
 using Formwright::EBindKind;

@@ -3,22 +3,22 @@
 // one that is bound to an edge of the dialog, which edges hold it and which of them
 // follow the dialog's size in proportion.
 
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
 class CPLSBindingsExporter : public Formwright::IElementsListener {
  public:
-  CPLSBindingsExporter(CGeneratedLines* lines, const SExportContext* context);
+  CPLSBindingsExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
 
   void OnElement(Formwright::CFWControl* control) override;
 
  private:
-  CGeneratedLines* lines_;
-  CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
 };
 
 }  // namespace PLSExporter

@@ -5,9 +5,14 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ListPresentation.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CGeneratedLines;
+using CodeWriting::PLSLiteral;
+using CodeWriting::SExportContext;
+using CodeWriting::kLeftControlItemID;
 
 namespace PLSExporter {
 

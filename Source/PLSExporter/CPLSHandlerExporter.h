@@ -11,20 +11,20 @@
 #include <cstdint>
 
 #include "PNFC/Strings/TXString.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/CUniformControlVisitor.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/CUniformControlVisitor.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
-class CPLSHandlerExporter : public Formwright::IElementsListener, public CUniformControlVisitor {
+class CPLSHandlerExporter : public Formwright::IElementsListener, public CodeWriting::CUniformControlVisitor {
  public:
   // The pass that writes the set-up branch.
   static constexpr int32_t kSetupPass = 1;
 
-  CPLSHandlerExporter(CGeneratedLines* lines, const SExportContext* context);
+  CPLSHandlerExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
 
   void SetPass(int32_t pass) { pass_ = pass; }
 
@@ -54,8 +54,8 @@ class CPLSHandlerExporter : public Formwright::IElementsListener, public CUnifor
   void WriteCheckState(const Formwright::CControlData& data);
   void WriteChoices(const Formwright::CControlData& data);
 
-  CGeneratedLines* lines_;
-  CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
   int32_t pass_ = 0;
 };
 

@@ -9,14 +9,18 @@
 #include "PNFC/Tools/TextUtilities.h"
 #include "Source/AlertText.h"
 #include "Source/CNameMaxLenListener.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CAlignmentsExporter.h"
 #include "Source/PLSExporter/CConstantExporter.h"
 #include "Source/PLSExporter/CCreationExporter.h"
-#include "Source/PLSExporter/CExportRefused.h"
 #include "Source/PLSExporter/CObjectRelationsExporter.h"
 #include "Source/PLSExporter/CPLSBindingsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/XMLSerializator/ScriptLayoutText.h"
+
+using CodeWriting::CExportRefused;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
 
 namespace PLSExporter {
 

@@ -1,10 +1,16 @@
 #include "Source/PLSExporter/CRezComposer.h"
 
-#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/StringListIDs.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/RezTemplates.h"
-#include "Source/PLSExporter/StringListIDs.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CCodeNaming;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::CheckStringListIDs;
+using CodeWriting::RezFileNameLiteral;
+using CodeWriting::RezLiteral;
 
 namespace PLSExporter {
 
@@ -12,7 +18,7 @@ namespace T = Rez;
 
 void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CGeneratedLines& lines) {
   const Formwright::CLayoutData& layout = context_.fLayout;
-  CheckStringListIDs(CPLSNaming(context_), layout);
+  CheckStringListIDs(CCodeNaming(context_), layout);
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
 
   if (layout.GetExportResourcesInR()) {
@@ -34,7 +40,7 @@ void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CG
   }
 
   // The script's text becomes a resource with the ID of the dialog's text list.
-  lines.AddFormat(T::kReadScriptText, CPLSNaming(context_).TextListID(), RezLiteral(layout.Name).GetText(),
+  lines.AddFormat(T::kReadScriptText, CCodeNaming(context_).TextListID(), RezLiteral(layout.Name).GetText(),
                   RezFileNameLiteral(scriptName).GetText());
   lines.AddEmpty();
 

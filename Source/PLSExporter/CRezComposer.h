@@ -5,22 +5,22 @@
 
 #include "PNFC/Strings/TXString.h"
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace PLSExporter {
 
 class CRezComposer {
  public:
-  CRezComposer(Formwright::CLayerTraverser& tree, const SExportContext& context) : tree_(tree), context_(context) {}
+  CRezComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context) : tree_(tree), context_(context) {}
 
   // scriptName: the script file's name without extension. Throws CExportRefused for a
   // control whose text no string list can hold.
-  void Compose(const TXString& stamp, const TXString& scriptName, CGeneratedLines& lines);
+  void Compose(const TXString& stamp, const TXString& scriptName, CodeWriting::CGeneratedLines& lines);
 
  private:
   Formwright::CLayerTraverser& tree_;
-  const SExportContext& context_;
+  const CodeWriting::SExportContext& context_;
 };
 
 }  // namespace PLSExporter

@@ -8,6 +8,9 @@
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
 
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
+
 namespace PLSExporter {
 
 namespace T = TestScript;

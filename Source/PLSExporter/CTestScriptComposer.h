@@ -6,35 +6,35 @@
 // script's composer writes, so both scripts name and build the dialog alike.
 
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PLSExporter {
 
 class CTestScriptComposer {
  public:
-  CTestScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context);
+  CTestScriptComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context);
 
   // The whole script; the empty procedure for a layer without controls. Throws
   // CExportRefused for a text that cannot be written.
-  void Compose(CGeneratedLines& lines);
+  void Compose(CodeWriting::CGeneratedLines& lines);
 
   // The procedure that does nothing.
-  static void ComposeEmptyProcedure(CGeneratedLines& lines);
+  static void ComposeEmptyProcedure(CodeWriting::CGeneratedLines& lines);
 
  private:
-  void WriteConstants(CGeneratedLines& lines);
-  void WriteVariables(CGeneratedLines& lines) const;
-  void WritePlugInStrings(CGeneratedLines& lines);
-  static void WriteTextFunctions(CGeneratedLines& lines);
-  void WriteHandler(CGeneratedLines& lines);
-  static void WriteRun(CGeneratedLines& lines);
+  void WriteConstants(CodeWriting::CGeneratedLines& lines);
+  void WriteVariables(CodeWriting::CGeneratedLines& lines) const;
+  void WritePlugInStrings(CodeWriting::CGeneratedLines& lines);
+  static void WriteTextFunctions(CodeWriting::CGeneratedLines& lines);
+  void WriteHandler(CodeWriting::CGeneratedLines& lines);
+  static void WriteRun(CodeWriting::CGeneratedLines& lines);
 
   Formwright::CLayerTraverser& tree_;
-  const SExportContext& context_;
-  CPLSNaming naming_;
+  const CodeWriting::SExportContext& context_;
+  CodeWriting::CCodeNaming naming_;
   CPLSScriptComposer layoutScript_;
 };
 

@@ -4,9 +4,14 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/RezTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CCodeNaming;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::RezComment;
+using CodeWriting::RezLiteral;
 
 namespace PLSExporter {
 
@@ -18,11 +23,11 @@ namespace {
 constexpr uint32_t kFirstControlText = 4;
 
 // Every item's number is a position in its list, which holds no more than 32767.
-void WriteItem(CGeneratedLines* lines, const CPLSNaming& naming, int32_t number, const TXString& text) {
+void WriteItem(CGeneratedLines* lines, const CCodeNaming& naming, int32_t number, const TXString& text) {
   lines->AddFormat(T::kItem, naming.StringPosition(number), RezLiteral(text).GetText());
 }
 
-void WriteEmptyItem(CGeneratedLines* lines, const CPLSNaming& naming, int32_t number) {
+void WriteEmptyItem(CGeneratedLines* lines, const CCodeNaming& naming, int32_t number) {
   lines->AddFormat(T::kEmptyItem, naming.StringPosition(number));
 }
 

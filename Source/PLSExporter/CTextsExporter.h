@@ -12,10 +12,10 @@
 
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace Formwright {
 class CControlData;
@@ -34,7 +34,7 @@ struct STextRecord {
 
 class CTextsExporter : public Formwright::IElementsListener {
  public:
-  explicit CTextsExporter(const SExportContext* context) : context_(context), naming_(*context) {}
+  explicit CTextsExporter(const CodeWriting::SExportContext* context) : context_(context), naming_(*context) {}
 
   // Takes the control's ID, label and help text. An ID that no string list can index
   // refuses the export.
@@ -42,26 +42,26 @@ class CTextsExporter : public Formwright::IElementsListener {
   // Orders the texts by ID.
   void OnEnd() override;
 
-  void WriteStringLists(CGeneratedLines* lines) const;
+  void WriteStringLists(CodeWriting::CGeneratedLines* lines) const;
   // One item per number from 4 to the largest ID, the label of the control with that ID
   // or empty; counter is the number of the next item and goes up with every item.
-  void WriteTextItems(CGeneratedLines* lines, int32_t& counter) const;
-  void WriteHelpItems(CGeneratedLines* lines, int32_t& counter) const;
-  void WriteTableItems(CGeneratedLines* lines, int32_t& counter, const Formwright::SResTable& table) const;
+  void WriteTextItems(CodeWriting::CGeneratedLines* lines, int32_t& counter) const;
+  void WriteHelpItems(CodeWriting::CGeneratedLines* lines, int32_t& counter) const;
+  void WriteTableItems(CodeWriting::CGeneratedLines* lines, int32_t& counter, const Formwright::SResTable& table) const;
 
   // GetPlugInString, which answers text n for the number textBase + n and help text n
   // for helpBase + n; numbers without a text get no branch. With the context's random
   // texts set, each control's label and help text become letters drawn from the seeded
   // generator (PNFC/Tools/RandomNumbers.h); the dialog's own texts stay.
-  void WritePlugInStringFunction(CGeneratedLines* lines, int32_t textBase, int32_t helpBase) const;
+  void WritePlugInStringFunction(CodeWriting::CGeneratedLines* lines, int32_t textBase, int32_t helpBase) const;
 
   const std::vector<STextRecord>& Records() const { return records_; }
 
  private:
-  void WriteNumberedItems(CGeneratedLines* lines, int32_t& counter, TXString STextRecord::*text) const;
+  void WriteNumberedItems(CodeWriting::CGeneratedLines* lines, int32_t& counter, TXString STextRecord::*text) const;
 
-  const SExportContext* context_;
-  CPLSNaming naming_;
+  const CodeWriting::SExportContext* context_;
+  CodeWriting::CCodeNaming naming_;
   std::vector<STextRecord> records_;
 };
 

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "PNFC/Tools/RandomNumbers.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+
+using CodeWriting::CGeneratedLines;
+using CodeWriting::PLSLiteral;
 
 namespace PLSExporter {
 

@@ -2,9 +2,11 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Source/AlertText.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/LibraryTexts.h"
-#include "Source/PLSExporter/CExportRefused.h"
 #include "Source/UnstoredValues.h"
+
+using CodeWriting::ControlWords;
 
 namespace PLSExporter {
 

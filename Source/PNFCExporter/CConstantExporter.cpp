@@ -9,10 +9,10 @@ namespace PNFCExporter {
 
 namespace T = CPPDialog;
 
-CConstantExporter::CConstantExporter(PLSExporter::CGeneratedLines* lines, const PLSExporter::SExportContext* context)
+CConstantExporter::CConstantExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context)
     : lines_(lines), naming_(*context) {}
 
-CConstantExporter::CConstantExporter(const TXString& lineEnd, const PLSExporter::SExportContext* context)
+CConstantExporter::CConstantExporter(const TXString& lineEnd, const CodeWriting::SExportContext* context)
     : naming_(*context), lineEnd_(lineEnd) {}
 
 void CConstantExporter::OnElement(Formwright::CFWControl* control) {
@@ -20,7 +20,7 @@ void CConstantExporter::OnElement(Formwright::CFWControl* control) {
   if (data == nullptr) return;
   // The left control's own ID counts, though its constant holds another.
   if (data->ID > maxID_) maxID_ = data->ID;
-  const int32_t value = data->isLeftCtrl ? PLSExporter::kLeftControlItemID : static_cast<int32_t>(data->ID);
+  const int32_t value = data->isLeftCtrl ? CodeWriting::kLeftControlItemID : static_cast<int32_t>(data->ID);
   // The name is padded behind the prefix.
   const TXString padded =
       Formwright::PadWithBlanks(naming_.ControlName(*data), naming_.Prefix().GetLength() + padWidth_);

@@ -10,17 +10,17 @@
 #include <cstdint>
 
 #include "PNFC/Strings/TXString.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PNFCExporter {
 
 class CConstantExporter : public Formwright::IElementsListener {
  public:
-  CConstantExporter(PLSExporter::CGeneratedLines* lines, const PLSExporter::SExportContext* context);
-  CConstantExporter(const TXString& lineEnd, const PLSExporter::SExportContext* context);
+  CConstantExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context);
+  CConstantExporter(const TXString& lineEnd, const CodeWriting::SExportContext* context);
 
   // The width the names are padded to; 0 until set.
   void SetPadWidth(int32_t width) { padWidth_ = width; }
@@ -32,8 +32,8 @@ class CConstantExporter : public Formwright::IElementsListener {
   void OnElement(Formwright::CFWControl* control) override;
 
  private:
-  PLSExporter::CGeneratedLines* lines_ = nullptr;
-  PLSExporter::CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_ = nullptr;
+  CodeWriting::CCodeNaming naming_;
   TXString lineEnd_;
   int32_t padWidth_ = 0;
   uint32_t maxID_ = 0;

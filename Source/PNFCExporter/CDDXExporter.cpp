@@ -25,7 +25,7 @@ const char* EditKind(Formwright::ERealEditType type) {
 
 }  // namespace
 
-CDDXExporter::CDDXExporter(PLSExporter::CGeneratedLines* lines, const PLSExporter::SExportContext* context,
+CDDXExporter::CDDXExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context,
                            bool declaration)
     : lines_(lines), naming_(*context), declaration_(declaration) {}
 

@@ -4,17 +4,17 @@
 // in OnDDXInitialize (declaration not set). One line per member or registration, in
 // ID order; types without a data exchange give nothing.
 
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/CUniformControlVisitor.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/CUniformControlVisitor.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PNFCExporter {
 
-class CDDXExporter : public Formwright::IElementsListener, public PLSExporter::CUniformControlVisitor {
+class CDDXExporter : public Formwright::IElementsListener, public CodeWriting::CUniformControlVisitor {
  public:
-  CDDXExporter(PLSExporter::CGeneratedLines* lines, const PLSExporter::SExportContext* context, bool declaration);
+  CDDXExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context, bool declaration);
 
   void OnElement(Formwright::CFWControl* control) override;
 
@@ -40,12 +40,12 @@ class CDDXExporter : public Formwright::IElementsListener, public PLSExporter::C
   void Bind(const Formwright::CControlData& data, const char* type, const char* registration);
   // The same with one further argument after the member.
   void Bind(const Formwright::CControlData& data, const char* type, const char* registration, const char* option);
-  // memberName: the member's name in the form CPLSNaming claims it, e.g. "f%sIndex".
+  // memberName: the member's name in the form CCodeNaming claims it, e.g. "f%sIndex".
   void AddMember(const char* memberTemplate, const char* memberName, const char* type,
                  const Formwright::CControlData& data);
 
-  PLSExporter::CGeneratedLines* lines_;
-  PLSExporter::CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
   bool declaration_;
 };
 

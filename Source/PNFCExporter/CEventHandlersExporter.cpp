@@ -8,8 +8,8 @@ namespace PNFCExporter {
 
 namespace T = CPPDialog;
 
-CEventHandlersExporter::CEventHandlersExporter(PLSExporter::CGeneratedLines* lines,
-                                               const PLSExporter::SExportContext* context, EPart part)
+CEventHandlersExporter::CEventHandlersExporter(CodeWriting::CGeneratedLines* lines,
+                                               const CodeWriting::SExportContext* context, EPart part)
     : lines_(lines), naming_(*context), part_(part) {}
 
 void CEventHandlersExporter::OnElement(Formwright::CFWControl* control) {

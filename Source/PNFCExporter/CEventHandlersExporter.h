@@ -3,19 +3,19 @@
 // one of its three places: its declaration in the header, its entry in the dispatch
 // map, or its empty body in the source. Icon push buttons and colour buttons get none.
 
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/CUniformControlVisitor.h"
+#include "Source/CodeWriting/SExportContext.h"
 #include "Source/IElementsListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/CUniformControlVisitor.h"
-#include "Source/PLSExporter/SExportContext.h"
 
 namespace PNFCExporter {
 
-class CEventHandlersExporter : public Formwright::IElementsListener, public PLSExporter::CUniformControlVisitor {
+class CEventHandlersExporter : public Formwright::IElementsListener, public CodeWriting::CUniformControlVisitor {
  public:
   enum class EPart { kDeclaration, kDispatchEntry, kDefinition };
 
-  CEventHandlersExporter(PLSExporter::CGeneratedLines* lines, const PLSExporter::SExportContext* context, EPart part);
+  CEventHandlersExporter(CodeWriting::CGeneratedLines* lines, const CodeWriting::SExportContext* context, EPart part);
 
   void OnElement(Formwright::CFWControl* control) override;
 
@@ -23,8 +23,8 @@ class CEventHandlersExporter : public Formwright::IElementsListener, public PLSE
   void VisitPushButton(Formwright::CControlData* data) override;
 
  private:
-  PLSExporter::CGeneratedLines* lines_;
-  PLSExporter::CPLSNaming naming_;
+  CodeWriting::CGeneratedLines* lines_;
+  CodeWriting::CCodeNaming naming_;
   EPart part_;
 };
 

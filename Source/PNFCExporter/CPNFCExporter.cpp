@@ -2,23 +2,25 @@
 
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
+#include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/StringListIDs.h"
+#include "Source/CodeWriting/StringListPlaces.h"
+#include "Source/CodeWriting/UserTextInCode.h"
+#include "Source/CodeWriting/WriteTextFile.h"
 #include "Source/LibraryTexts.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/CPLSNaming.h"
-#include "Source/PLSExporter/StringListIDs.h"
-#include "Source/PLSExporter/StringListPlaces.h"
-#include "Source/PLSExporter/UserTextInCode.h"
-#include "Source/PLSExporter/WriteTextFile.h"
 #include "Source/PNFCExporter/CCPPCtrlConstantsDlg.h"
 #include "Source/PNFCExporter/CConstantExporter.h"
 #include "Source/PNFCExporter/CDDXExporter.h"
 #include "Source/PNFCExporter/CEventHandlersExporter.h"
 #include "Source/PNFCExporter/CPPDialogTemplates.h"
 
+using CodeWriting::CGeneratedLines;
+
 namespace PNFCExporter {
 
 namespace T = CPPDialog;
-using PLSExporter::CGeneratedLines;
+using CodeWriting::CGeneratedLines;
 using PNFC::PNFiles::PNFileChooser;
 using PNFC::PNFiles::PNFilePath;
 
@@ -40,8 +42,8 @@ void AppendLine(TXString& text, const TXString& line) {
 // The dialog's ID is the ID of its text list in the Rez source, which the class and
 // its custom strings' constants name: the lists' IDs are checked as the script export
 // checks them, with the same alerts.
-int32_t CheckedDialogID(const PLSExporter::CPLSNaming& naming, const Formwright::CLayoutData& layout) {
-  PLSExporter::CheckStringListIDs(naming, layout);
+int32_t CheckedDialogID(const CodeWriting::CCodeNaming& naming, const Formwright::CLayoutData& layout) {
+  CodeWriting::CheckStringListIDs(naming, layout);
   return naming.TextListID();
 }
 
@@ -60,19 +62,19 @@ Formwright::CNameMaxLenListener CPNFCExporter::MeasureNames(Formwright::CLayerTr
 std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
                                                          const Formwright::CNameMaxLenListener& names) const {
   const Formwright::CLayoutData& layout = fContext.fLayout;
-  const PLSExporter::CPLSNaming naming(fContext);
-  const std::vector<PLSExporter::SStringPlace> places = PLSExporter::CustomStringPlaces(layout, maxID);
+  const CodeWriting::CCodeNaming naming(fContext);
+  const std::vector<CodeWriting::SStringPlace> places = CodeWriting::CustomStringPlaces(layout, maxID);
   std::vector<TXString> defines;
   std::size_t place = 0;
   for (const Formwright::SResTable& table : layout.GetTables()) {
     for (const Formwright::SResTableString& entry : table.Strings) {
-      const PLSExporter::SStringPlace& at = places[place++];
+      const CodeWriting::SStringPlace& at = places[place++];
       const TXString constant = naming.StringConstant(table, entry);
-      if (at.index > PLSExporter::kLargestStringIndex)
-        throw PLSExporter::CExportRefused::StringIndexTooLarge(table, entry, at.index);
+      if (at.index > CodeWriting::kLargestStringIndex)
+        throw CodeWriting::CExportRefused::StringIndexTooLarge(table, entry, at.index);
       TXString line;
       line.Format(T::kCustomStringDefine, names.PadName(constant).GetText(), at.listID,
-                  static_cast<int32_t>(at.index), PLSExporter::CppLineComment(entry.Text).GetText());
+                  static_cast<int32_t>(at.index), CodeWriting::CppLineComment(entry.Text).GetText());
       defines.push_back(line);
     }
   }
@@ -80,9 +82,9 @@ std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
 }
 
 void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
-  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppHeader);
-  const PLSExporter::CNamesInForce inForce(fContext, declared);
-  const PLSExporter::CPLSNaming naming(fContext);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppHeader);
+  const CodeWriting::CNamesInForce inForce(fContext, declared);
+  const CodeWriting::CCodeNaming naming(fContext);
   naming.LayoutDerivedName(T::kClassName);
   const TXString className = naming.LayoutName();
   const char* name = className.GetText();
@@ -124,10 +126,10 @@ void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedL
 
 void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
                                   CGeneratedLines& lines) {
-  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppSource);
-  const PLSExporter::CNamesInForce inForce(fContext, declared);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppSource);
+  const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
-  const PLSExporter::CPLSNaming naming(fContext);
+  const CodeWriting::CCodeNaming naming(fContext);
   naming.LayoutDerivedName(T::kClassName);
   const TXString className = naming.LayoutName();
   const char* name = className.GetText();
@@ -135,7 +137,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
 
   lines.Add(T::kIncludeStdAfx);
   lines.AddEmpty();
-  lines.AddFormat(T::kIncludeHeader, PLSExporter::CppIncludedName(headerName).GetText());
+  lines.AddFormat(T::kIncludeHeader, CodeWriting::CppIncludedName(headerName).GetText());
   lines.Add(T::kIncludePluginResource);
   lines.AddEmpty();
 
@@ -204,10 +206,10 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
 
 void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText,
                                          TXString& enumText) {
-  PLSExporter::CGeneratedNames declared(PLSExporter::EGeneratedFile::kCppConstants);
-  const PLSExporter::CNamesInForce inForce(fContext, declared);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppConstants);
+  const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
-  const PLSExporter::CPLSNaming naming(fContext);
+  const CodeWriting::CCodeNaming naming(fContext);
   naming.LayoutDerivedName(T::kEnumName);
   const Formwright::CNameMaxLenListener names = MeasureNames(tree);
   CConstantExporter constants(kLineFeed, &fContext);
@@ -263,7 +265,7 @@ void CPNFCExporter::ShowCPPCtrlIDs() {
   TXString enumText;
   try {
     ComposeConstantTexts(tree, defineText, enumText);
-  } catch (const PLSExporter::CExportRefused& refused) {
+  } catch (const CodeWriting::CExportRefused& refused) {
     refused.Show();
     return;
   }
@@ -307,12 +309,12 @@ void CPNFCExporter::Export() {
   try {
     ComposeHeader(tree, headerLines);
     ComposeSource(tree, headerName, sourceLines);
-  } catch (const PLSExporter::CExportRefused& refused) {
+  } catch (const CodeWriting::CExportRefused& refused) {
     refused.Show();
     return;
   }
 
-  if (const PNFilePath* failed = PLSExporter::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines}))
+  if (const PNFilePath* failed = CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines}))
     Formwright::TellExportFailed(*failed);
 }
 

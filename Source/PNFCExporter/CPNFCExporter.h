@@ -17,8 +17,8 @@
 #include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/CNameMaxLenListener.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace PNFCExporter {
 
@@ -38,13 +38,13 @@ class CPNFCExporter {
 
   // The two files' lines for the tree and the settings held. headerName: the header's
   // file name without extension, as the source includes it. Throw CExportRefused.
-  void ComposeHeader(Formwright::CLayerTraverser& tree, PLSExporter::CGeneratedLines& lines);
+  void ComposeHeader(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines);
   void ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
-                     PLSExporter::CGeneratedLines& lines);
+                     CodeWriting::CGeneratedLines& lines);
   // The constants in their two forms, every line ended by a line feed. Throws CExportRefused.
   void ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText, TXString& enumText);
 
-  const PLSExporter::SExportContext& Context() const { return fContext; }
+  const CodeWriting::SExportContext& Context() const { return fContext; }
 
  private:
   // The names' column: at least 20 wide, as wide as the longest control name.
@@ -54,7 +54,7 @@ class CPNFCExporter {
   std::vector<TXString> CustomStringDefines(uint32_t maxID, const Formwright::CNameMaxLenListener& names) const;
 
   const Formwright::SActiveLayout& fActiveLayout;
-  PLSExporter::SExportContext fContext;
+  CodeWriting::SExportContext fContext;
 };
 
 }  // namespace PNFCExporter

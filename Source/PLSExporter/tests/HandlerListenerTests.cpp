@@ -12,9 +12,13 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/CLayerTraverser.h"
-#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CPLSHandlerExporter.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
+
+using CodeWriting::CExportRefused;
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
 
 namespace pls_test {
 namespace {

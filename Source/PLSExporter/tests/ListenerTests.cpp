@@ -18,6 +18,9 @@
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
+using CodeWriting::CGeneratedLines;
+using CodeWriting::SExportContext;
+
 namespace pls_test {
 namespace {
 

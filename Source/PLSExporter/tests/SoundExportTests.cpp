@@ -14,9 +14,11 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/SResTable.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
+
+using CodeWriting::CExportRefused;
 
 namespace pls_test {
 namespace {
@@ -82,22 +84,6 @@ TEST_F(SoundExportTest, StringListsOfOneResourceIDRefuseTheExportNamingBoth) {
 
 // ---- The chosen file's name in the Rez source ---------------------------------------------
 
-TEST(RezFileNameLiteral, EveryBackslashIsACharacterOfTheName) {
-  struct Case {
-    const char* name;
-    const char* literal;
-  };
-  const Case cases[] = {
-      {"plain", "plain"},
-      {"back\\slash", "back\\\\slash"},
-      {"end\\", "end\\\\"},
-      {"two\\\\", "two\\\\\\\\"},
-      {"q\\\"uote", "q\\\\\\\"uote"},
-      {"line\nbreak", "line\\nbreak"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::RezFileNameLiteral(c.name)), c.literal) << c.name;
-}
-
 #ifndef _WIN32
 // Windows takes a backslash for a folder separator; elsewhere it may be in a file's name.
 TEST_F(SoundExportTest, BackslashInTheFileNameIsEscapedInTheReadLine) {
@@ -125,27 +111,6 @@ TEST_F(SoundExportTest, TabsAndLineBreaksAreCharactersTheLayoutDocumentHolds) {
   const auto [script, rez] = ExportFiles();
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
   EXPECT_THAT(script, HasSubstr("<BEGIN_XML>"));
-}
-
-// ---- Refusals quote bounded excerpts ------------------------------------------------------
-
-TEST(ExportRefusedAlerts, TableStringsAndFileNamesAreQuotedAsExcerpts) {
-  // Planora shows 255 bytes of an alert's text.
-  const std::string longest(301, 'W');
-  const TXString huge = (longest + "\r\n" + longest).c_str();
-  const SResTable table{.ID = 300, .Name = huge, .Strings = {{huge, huge}}};
-  using PLSExporter::CExportRefused;
-  const std::vector<CExportRefused> refusals = {
-      CExportRefused::StringConstantUnusable(table, table.Strings.front(), huge),
-      CExportRefused::StringIndexTooLarge(table, table.Strings.front(), 9223372036854775807LL),
-      CExportRefused::FileNameUnusable(huge),
-  };
-  for (const CExportRefused& refused : refusals) {
-    const std::string text = Str(refused.Text());
-    EXPECT_LE(text.size(), 255u) << text;
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
-    EXPECT_EQ(text.back(), '.') << "the sentence ends whole: " << text;
-  }
 }
 
 // ---- Controls the script cannot create ----------------------------------------------------

@@ -14,10 +14,12 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Strings/CodePage.h"
 #include "Source/AlertText.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
+
+using CodeWriting::CExportRefused;
 
 namespace pls_test {
 namespace {
@@ -129,7 +131,7 @@ TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   ExpectRefused("the width of control 5 \"Text\" is \"5 // wide\"");
   // Nor does a division: a number position takes a number or a $name only.
   CControlData data;
-  EXPECT_THROW(PLSExporter::NumberText(data, "width", "$w / 2"), PLSExporter::CExportRefused);
+  EXPECT_THROW(CodeWriting::NumberText(data, "width", "$w / 2"), CodeWriting::CExportRefused);
 }
 
 // ---- Fault 7: refusal alerts quote bounded excerpts ----------------------------------------
@@ -151,64 +153,6 @@ TEST(QuotedExcerpt, NeverCutsADoubleByteCharacter) {
   EXPECT_EQ(Str(QuotedExcerpt("ab\x82\xA0")), "\"ab\x82\xA0\"");
   // A lead byte the text ends on is no character.
   EXPECT_EQ(Str(QuotedExcerpt("ab\x82")), "\"ab...\"");
-  PNFC::Strings::SetLeadByteTest(saved);
-}
-
-TEST(ExportRefusedAlerts, ShowWholeWhateverTheUserTyped) {
-  // Planora shows 255 bytes of an alert's text and of its advice.
-  const std::string longest(4000, 'W');
-  const TXString huge = (longest + "\r\n" + longest).c_str();
-  CControlData data;
-  data.ID = 4294967295u;
-  data.name = huge;
-  using PLSExporter::CExportRefused;
-  using PLSExporter::EUnusableName;
-  const std::vector<CExportRefused> refusals = {
-      CExportRefused::ControlNameUnusable(data),
-      CExportRefused::ControlNameUnusable(data, EUnusableName::kLeadingDigit),
-      CExportRefused::LayoutNameUnusable(huge),
-      CExportRefused::LayoutNameUnusable(huge, EUnusableName::kLeadingDigit),
-      CExportRefused::VariableUnusable(huge, "name", huge),
-      CExportRefused::VariableUnusable(huge, "type", huge, EUnusableName::kLeadingDigit),
-      CExportRefused::ControlPrefixUnusable(huge),
-      CExportRefused::NotANumber(data, "horizontal offset", huge),
-      CExportRefused::IDTooLarge(data),
-      CExportRefused::ResourceIDOutOfRange("table " + QuotedExcerpt(huge), -2147483647 - 1),
-      CExportRefused::StringPositionTooLarge(2147483647),
-      CExportRefused::CodeHoldsLayoutMarker("the value of the layout variable " + QuotedExcerpt(huge), "<BEGIN_XML>"),
-  };
-  for (const CExportRefused& refused : refusals) {
-    const std::string text = Str(refused.Text());
-    EXPECT_LE(text.size(), 255u) << text;
-    EXPECT_LE(refused.Advice().GetLength(), 255) << Str(refused.Advice());
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
-    EXPECT_EQ(text.back(), '.') << "the sentence ends whole: " << text;
-  }
-}
-
-// ---- Fault 8: backslashes before the writer's escapes --------------------------------------
-
-TEST(RezLiteral, ATypedBackslashNeverJoinsTheWritersEscape) {
-  struct Case {
-    const char* typed;
-    const char* literal;
-  };
-  const Case cases[] = {
-      {"a\\\nb", "a\\\\\\nb"},          // "a\", LF, "b": reads back as typed, not as "a\" and "nb"
-      {"a\\\r\nb", "a\\\\\\r\\nb"},     // before CR LF
-      {"a\\\\\nb", "a\\\\\\nb"},        // an escaped backslash before LF stays as typed
-      {"a\\\\\\\nb", "a\\\\\\\\\\nb"},  // three: the unpaired third is paired
-      {"a\\\"b\\\n", "a\\\"b\\\\\\n"},  // the user's own escaped quote stays
-  };
-  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::RezLiteral(c.typed)), c.literal) << c.typed;
-}
-
-TEST(Literals, NeverEndInALoneLeadByte) {
-  const PNFC::Strings::LeadByteTest saved =
-      PNFC::Strings::SetLeadByteTest([](unsigned char byte) { return byte >= 0x81 && byte <= 0x9F; });
-  EXPECT_EQ(Str(PLSExporter::RezLiteral("ab\x82")), "ab");
-  EXPECT_EQ(Str(PLSExporter::RezLiteral("ab\x82\\")), "ab\x82\\") << "a whole character stays";
-  EXPECT_EQ(Str(PLSExporter::PLSLiteral("title", "it's\x82")), "it''s") << "nor a PlanoScript literal";
   PNFC::Strings::SetLeadByteTest(saved);
 }
 

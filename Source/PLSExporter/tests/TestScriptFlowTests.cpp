@@ -160,7 +160,7 @@ class FailingExport : public PLSExporter::CExportTestScript {
   using CExportTestScript::CExportTestScript;
 
  protected:
-  void ComposeScript(Formwright::CLayerTraverser& tree, PLSExporter::CGeneratedLines& lines) override {
+  void ComposeScript(Formwright::CLayerTraverser& tree, CodeWriting::CGeneratedLines& lines) override {
     CExportTestScript::ComposeScript(tree, lines);
     throw std::runtime_error("composing failed");
   }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "Source/PLSExporter/UserTextInCode.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
@@ -137,24 +136,6 @@ TEST_F(UserTextTest, TableNameInTheDialogsListCannotEndItsComment) {
   EXPECT_THAT(LinesHolding(rez, "custom table"),
               ElementsAre("\t\t/* --------- custom table \"say \"hi\" 'x' {y} (z), a;b * / %s%n%d  end\\\" strings "
                           "--------- */"));
-}
-
-TEST(RezLiteral, EscapesOnlyWhatWouldBreakTheLiteral) {
-  struct Case {
-    const char* typed;
-    const char* literal;
-  };
-  const Case cases[] = {
-      {"plain", "plain"},
-      {"a\"b", "a\\\"b"},
-      {"a\\\"b", "a\\\"b"},        // a quote the user escaped keeps the one backslash
-      {"a\\\\\"b", "a\\\\\\\"b"},  // an escaped backslash, then a quote that needs one
-      {"C:\\temp\\", "C:\\temp\\\\"},
-      {"C:\\temp\\\\", "C:\\temp\\\\"},
-      {"a\r\nb", "a\\r\\nb"},
-      {"%s%n", "%s%n"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::RezLiteral(c.typed)), c.literal) << c.typed;
 }
 
 // ---- Names ------------------------------------------------------------------------------

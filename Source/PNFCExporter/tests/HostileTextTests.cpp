@@ -25,7 +25,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/UI/LayoutDataAlerts.h"
-#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
@@ -390,7 +390,7 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
       const std::string prefixHeader = "#include \"StdAfx.h\"\n";
       Keep(title, {{"Defines.cpp", prefixHeader + constants.define}}, "Defines.cpp");
       Keep(title, {{"Enumeration.cpp", prefixHeader + constants.enumeration}}, "Enumeration.cpp");
-    } catch (const PLSExporter::CExportRefused&) {
+    } catch (const CodeWriting::CExportRefused&) {
     }
   }
 

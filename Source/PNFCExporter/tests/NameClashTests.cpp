@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 
 namespace cpp_test {
@@ -100,7 +100,7 @@ TEST_F(CPPExportTest, ConstantsForCopyingRefuseAConstantOfTheirOwn) {
   try {
     ConstantTexts();
     ADD_FAILURE() << "the constants were composed";
-  } catch (const PLSExporter::CExportRefused& refused) {
+  } catch (const CodeWriting::CExportRefused& refused) {
     EXPECT_THAT(model_test::Str(refused.Text()),
                 HasSubstr("control 4 \"DialogID\" gives the name \"kDialogID\", which the text of the C++ control-ID "
                           "constants already uses"));

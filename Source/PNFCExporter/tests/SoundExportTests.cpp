@@ -11,10 +11,12 @@
 #include <string>
 
 #include "PNFC/Strings/TXString.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "Source/PNFCExporter/tests/CPPStructure.h"
+
+using CodeWriting::CppLineComment;
 
 namespace cpp_test {
 namespace {
@@ -40,7 +42,7 @@ class CPPSoundExportTest : public CPPExportTest {
     std::optional<std::string> refusal;
     try {
       ConstantTexts();
-    } catch (const PLSExporter::CExportRefused& refused) {
+    } catch (const CodeWriting::CExportRefused& refused) {
       refusal = Str(refused.Text());
     }
     ASSERT_TRUE(refusal.has_value()) << "the constants were shown";
@@ -118,7 +120,7 @@ TEST(CppLineComment, ATrigraphBackslashCannotJoinTheNextLine) {
       {"what?/", "what?/"},  // no trigraph
       {"what??", "what??"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::CppLineComment(c.typed)), c.comment) << c.typed;
+  for (const Case& c : cases) EXPECT_EQ(Str(CodeWriting::CppLineComment(c.typed)), c.comment) << c.typed;
 }
 
 TEST_F(CPPSoundExportTest, AStringEndingInATrigraphBackslashKeepsTheNextDefine) {

@@ -13,7 +13,6 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Strings/TXString.h"
-#include "Source/PLSExporter/UserTextInCode.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "Source/PNFCExporter/tests/CPPStructure.h"
 
@@ -151,24 +150,6 @@ TEST_F(CPPUserTextTest, FileNameOfAnyOtherCharactersIsIncludedAsItIs) {
 }
 
 // ---- The writers themselves -------------------------------------------------------------------
-
-TEST(CppLineComment, NeutralisesOnlyWhatWouldEndOrJoinTheLine) {
-  struct Case {
-    const char* typed;
-    const char* comment;
-  };
-  const Case cases[] = {
-      {"plain", "plain"},
-      {"a */ b /* c // d", "a */ b /* c // d"},
-      {"a\r\nb\nc\rd", "a  b c d"},
-      {"C:\\temp\\", "C:\\temp\\."},
-      {"C:\\temp\\ \t", "C:\\temp\\."},
-      {"a\\b", "a\\b"},
-      {"\\", "\\."},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Str(PLSExporter::CppLineComment(c.typed)), c.comment) << c.typed;
-}
 
 // The checks above could not fail if the templates matched anything: a text that broke
 // out of its place must leave a line no template matches.

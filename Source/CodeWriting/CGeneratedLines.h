@@ -11,7 +11,7 @@
 #include "PNFC/Strings/PrintfFormat.h"
 #include "PNFC/Strings/TXString.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // The lines of the banner that opens a generated file, in its language's comment.
 struct SBannerLines {
@@ -37,4 +37,4 @@ class CGeneratedLines {
   std::vector<TXString> lines_;
 };
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -1,4 +1,4 @@
-#include "Source/CompanionFiles.h"
+#include "Source/FormwrightLibrary/CompanionFiles.h"
 
 #include <cstdint>
 

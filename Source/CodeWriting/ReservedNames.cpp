@@ -1,4 +1,4 @@
-#include "Source/PLSExporter/ReservedNames.h"
+#include "Source/CodeWriting/ReservedNames.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "PNFC/Strings/NoCaseCompare.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -145,4 +145,4 @@ bool IsReservedIn(EGeneratedFile file, const TXString& identifier) {
   return false;
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

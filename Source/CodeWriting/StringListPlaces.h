@@ -13,7 +13,7 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 struct SStringPlace {
   int32_t listID = 0;
@@ -25,4 +25,4 @@ struct SStringPlace {
 // is maxControlID (0 without controls).
 std::vector<SStringPlace> CustomStringPlaces(const Formwright::CLayoutData& layout, uint32_t maxControlID);
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

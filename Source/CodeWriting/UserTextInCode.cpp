@@ -1,4 +1,4 @@
-#include "Source/PLSExporter/UserTextInCode.h"
+#include "Source/CodeWriting/UserTextInCode.h"
 
 #include <cstdint>
 #include <cstring>
@@ -6,10 +6,10 @@
 
 #include "PNFC/Strings/CodePage.h"
 #include "Source/CNameTools.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/ReservedNames.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/ReservedNames.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -182,4 +182,4 @@ TXString CppIncludedName(const TXString& name) {
   return name;
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -1,11 +1,11 @@
-#include "Source/PLSExporter/StringListIDs.h"
+#include "Source/CodeWriting/StringListIDs.h"
 
 #include <vector>
 
 #include "Source/AlertText.h"
-#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/CodeWriting/CExportRefused.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -16,7 +16,7 @@ struct SDeclaredList {
 
 }  // namespace
 
-void CheckStringListIDs(const CPLSNaming& naming, const Formwright::CLayoutData& layout) {
+void CheckStringListIDs(const CCodeNaming& naming, const Formwright::CLayoutData& layout) {
   std::vector<SDeclaredList> lists;
   lists.push_back({"text list", naming.TextListID()});
   if (layout.HelpStrsInTable) lists.push_back({"help text list", naming.HelpListID()});
@@ -30,4 +30,4 @@ void CheckStringListIDs(const CPLSNaming& naming, const Formwright::CLayoutData&
         throw CExportRefused::ResourceIDShared(lists[earlier].what, lists[later].what, lists[later].id);
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

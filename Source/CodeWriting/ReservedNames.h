@@ -6,7 +6,7 @@
 
 #include "PNFC/Strings/TXString.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 enum class EGeneratedFile {
   kLayoutScript,  // the PlanoScript layout script
@@ -29,4 +29,4 @@ bool IsReservedIn(EGeneratedFile file, const TXString& identifier);
 // which cannot stand where the script needs the name of a value or of a type.
 bool IsPlanoScriptKeyword(const TXString& identifier);
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

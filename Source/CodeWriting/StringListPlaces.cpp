@@ -1,6 +1,6 @@
-#include "Source/PLSExporter/StringListPlaces.h"
+#include "Source/CodeWriting/StringListPlaces.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::vector<SStringPlace> CustomStringPlaces(const Formwright::CLayoutData& layo
   return places;
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

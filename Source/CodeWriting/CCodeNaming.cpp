@@ -1,4 +1,4 @@
-#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/CodeWriting/CCodeNaming.h"
 
 #include <cctype>
 #include <cstdio>
@@ -7,10 +7,9 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Source/AlertText.h"
 #include "Source/CNameTools.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/PLSScriptTemplates.h"
+#include "Source/CodeWriting/CExportRefused.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -64,17 +63,17 @@ void CGeneratedNames::Claim(const TXString& name, const std::string& owner, cons
     throw CExportRefused::NamesMeet(name, FileWords(file_), ownerWords, at->second.words);
 }
 
-void CPLSNaming::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const {
+void CCodeNaming::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const {
   if (context_.fNames != nullptr) context_.fNames->Claim(name, owner, ownerWords);
 }
 
-TXString CPLSNaming::Prefix() const {
+TXString CCodeNaming::Prefix() const {
   const TXString prefix = Identifier(context_.fLayout.ControlPrefix);
   if (BeginsWithDigit(prefix)) throw CExportRefused::ControlPrefixUnusable(context_.fLayout.ControlPrefix);
   return prefix;
 }
 
-TXString CPLSNaming::ControlIdentifier(const Formwright::CControlData& data) const {
+TXString CCodeNaming::ControlIdentifier(const Formwright::CControlData& data) const {
   const TXString identifier = Identifier(data.name);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
   // After a prefix (which never begins with a digit) the name may begin with one.
@@ -83,34 +82,27 @@ TXString CPLSNaming::ControlIdentifier(const Formwright::CControlData& data) con
   return identifier;
 }
 
-TXString CPLSNaming::ControlName(const Formwright::CControlData& data) const {
+TXString CCodeNaming::ControlName(const Formwright::CControlData& data) const {
   const TXString name = Prefix() + ControlIdentifier(data);
   Claim(name, OwnerKey("control", &data, "constant"), ControlOwnerWords(data));
   return name;
 }
 
-TXString CPLSNaming::ControlDerivedName(const char* form, const Formwright::CControlData& data) const {
+TXString CCodeNaming::ControlDerivedName(const char* form, const Formwright::CControlData& data) const {
   TXString name;
   name.Format(form, ControlIdentifier(data).GetText());
   Claim(name, OwnerKey("control", &data, form), ControlOwnerWords(data));
   return name;
 }
 
-TXString CPLSNaming::ItemID(const Formwright::CControlData& data, bool leftForm) const {
-  if (!leftForm) return ControlName(data);
-  TXString itemID;
-  itemID.Format(PLSScript::kLeftItemID, kLeftControlItemID, ControlName(data).GetText());
-  return itemID;
-}
-
-TXString CPLSNaming::LayoutName() const {
+TXString CCodeNaming::LayoutName() const {
   const TXString identifier = Identifier(context_.fLayout.Name);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
   if (!IsUsableIdentifier(identifier, why)) throw CExportRefused::LayoutNameUnusable(context_.fLayout.Name, why);
   return identifier;
 }
 
-TXString CPLSNaming::LayoutDerivedName(const char* form) const {
+TXString CCodeNaming::LayoutDerivedName(const char* form) const {
   TXString name;
   name.Format(form, LayoutName().GetText());
   Claim(name, OwnerKey("layout", &context_.fLayout, form),
@@ -118,7 +110,7 @@ TXString CPLSNaming::LayoutDerivedName(const char* form) const {
   return name;
 }
 
-TXString CPLSNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
+TXString CCodeNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
   const TXString identifier = Identifier(variable.Name);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
   if (!IsUsableIdentifier(identifier, why))
@@ -126,7 +118,7 @@ TXString CPLSNaming::VariableName(const Formwright::SLayoutVariable& variable) c
   return identifier;
 }
 
-TXString CPLSNaming::VariableType(const Formwright::SLayoutVariable& variable) const {
+TXString CCodeNaming::VariableType(const Formwright::SLayoutVariable& variable) const {
   const TXString identifier = Identifier(variable.Type);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
   if (!IsUsableIdentifier(identifier, why))
@@ -136,14 +128,14 @@ TXString CPLSNaming::VariableType(const Formwright::SLayoutVariable& variable) c
   return identifier;
 }
 
-void CPLSNaming::ClaimVariableNames() const {
+void CCodeNaming::ClaimVariableNames() const {
   const std::vector<Formwright::SLayoutVariable> variables = context_.fLayout.GetVariables();
   for (std::size_t i = 0; i < variables.size(); ++i)
     Claim(VariableName(variables[i]), "variable#" + std::to_string(i),
           "the name of the layout variable " + Formwright::QuotedExcerpt(variables[i].Name));
 }
 
-TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
+TXString CCodeNaming::StringConstant(const Formwright::SResTable& table,
                                     const Formwright::SResTableString& entry) const {
   const TXString& name = entry.Constant.GetLength() > 0 ? entry.Constant : entry.Text;
   const TXString identifier = Identifier(context_.fLayout.ResourceConstantPrefix + name);
@@ -155,24 +147,24 @@ TXString CPLSNaming::StringConstant(const Formwright::SResTable& table,
   return identifier;
 }
 
-uint32_t CPLSNaming::StringIndex(const Formwright::CControlData& data) const {
+uint32_t CCodeNaming::StringIndex(const Formwright::CControlData& data) const {
   if (data.ID > kLargestStringIndex) throw CExportRefused::IDTooLarge(data);
   return data.ID;
 }
 
-int32_t CPLSNaming::StringPosition(int32_t position) const {
+int32_t CCodeNaming::StringPosition(int32_t position) const {
   if (position > static_cast<int32_t>(kLargestStringIndex)) throw CExportRefused::StringPositionTooLarge(position);
   return position;
 }
 
-int32_t CPLSNaming::TextListID() const { return CheckedResourceID("text list", context_.fLayout.StringsStartID); }
+int32_t CCodeNaming::TextListID() const { return CheckedResourceID("text list", context_.fLayout.StringsStartID); }
 
-int32_t CPLSNaming::HelpListID() const {
+int32_t CCodeNaming::HelpListID() const {
   return CheckedResourceID("help text list", context_.fLayout.HelpStrStartID);
 }
 
-int32_t CPLSNaming::TableListID(const Formwright::SResTable& table) const {
+int32_t CCodeNaming::TableListID(const Formwright::SResTable& table) const {
   return CheckedResourceID("table " + Formwright::QuotedExcerpt(table.Name), table.ID);
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -6,7 +6,7 @@
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/ActiveLayout.h"
-#include "Source/FormwrightRoutines.h"
+#include "Source/FormwrightLibrary/FormwrightRoutines.h"
 
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
 

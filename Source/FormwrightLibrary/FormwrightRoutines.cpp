@@ -1,4 +1,4 @@
-#include "Source/FormwrightRoutines.h"
+#include "Source/FormwrightLibrary/FormwrightRoutines.h"
 
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
@@ -9,12 +9,12 @@
 #include "Source/CControlArranger.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/COldControlsConverter.h"
-#include "Source/XMLSerializator/CXMLSerializator.h"
-#include "Source/CompanionFiles.h"
+#include "Source/FormwrightLibrary/CompanionFiles.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/TestScriptSeed.h"
 #include "Source/PNFCExporter/CPNFCExporter.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 
 using PNFC::MemoryManager::GetSecondaryMManager;
 using PNFC::MemoryManager::MManager;

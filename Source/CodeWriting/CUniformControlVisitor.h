@@ -5,7 +5,7 @@
 
 #include "Formwright/Controls/IControlVisitor.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 class CUniformControlVisitor : public Formwright::IControlVisitor {
  public:
@@ -55,4 +55,4 @@ class CUniformControlVisitor : public Formwright::IControlVisitor {
   void VisitImageControlPath(Formwright::CControlData* data) override { VisitAny(data); }
 };
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -2,7 +2,7 @@
 
 #include "PNFC/PluginSupport/LibraryEntry.h"
 #include "PNFC/PluginSupport/PNPluginLibraryApp.h"
-#include "Source/FormwrightRoutines.h"
+#include "Source/FormwrightLibrary/FormwrightRoutines.h"
 #include "planora/contract/Entry.h"
 
 #include <type_traits>

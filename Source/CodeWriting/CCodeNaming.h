@@ -1,9 +1,12 @@
 #pragma once
-// The one place that decides how the layout, its controls and its variables are named
-// in generated PlanoScript. Every identifier position goes through here, so a name is
-// spelt the same wherever it is declared or used: only ASCII letters, digits and
-// underscores pass, the filter the creation statements always applied. For names that
-// are identifiers already, nothing changes.
+// The one naming authority of generated code: it decides how the layout, its controls
+// and its variables are named in every file a code writer composes, the PlanoScript
+// scripts and the C++ class alike. Every identifier position of either writer goes
+// through here, so a name is spelt the same wherever it is declared or used: only ASCII
+// letters, digits and underscores pass, the filter the creation statements always
+// applied. For names that are identifiers already, nothing changes. What differs between
+// the targets is which words each file already uses, and whether case tells names apart
+// (ReservedNames.h knows that for each file).
 //
 // A name with nothing left after the filter cannot name anything, and one that would
 // begin with a digit would be read as a number: either refuses the export
@@ -28,15 +31,15 @@
 #include "Formwright/LayoutData/SLayoutVariable.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/Strings/TXString.h"
-#include "Source/PLSExporter/CExportRefused.h"
-#include "Source/PLSExporter/ReservedNames.h"
-#include "Source/PLSExporter/SExportContext.h"
+#include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/ReservedNames.h"
+#include "Source/CodeWriting/SExportContext.h"
 
 namespace Formwright {
 class CControlData;
 }
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // The item ID Planora gives the dialog's left control, whatever its own ID.
 inline constexpr int32_t kLeftControlItemID = 12605;
@@ -82,9 +85,9 @@ class CNamesInForce {
   SExportContext& context_;
 };
 
-class CPLSNaming {
+class CCodeNaming {
  public:
-  explicit CPLSNaming(const SExportContext& context) : context_(context) {}
+  explicit CCodeNaming(const SExportContext& context) : context_(context) {}
 
   // The layout's control prefix as identifier characters; it may be empty.
   TXString Prefix() const;
@@ -94,9 +97,6 @@ class CPLSNaming {
   TXString ControlName(const Formwright::CControlData& data) const;
   // A name made of the control's name in the form given (e.g. "f%sIndex"); claimed.
   TXString ControlDerivedName(const char* form, const Formwright::CControlData& data) const;
-  // The item ID a creation statement names: the constant, or for a left control in its
-  // left form the fixed ID with the constant in a comment and a blank after it.
-  TXString ItemID(const Formwright::CControlData& data, bool leftForm) const;
 
   // The layout's name as identifier characters.
   TXString LayoutName() const;
@@ -131,4 +131,4 @@ class CPLSNaming {
   const SExportContext& context_;
 };
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -6,13 +6,13 @@
 // two 'STR#' resources of one ID are one too many, and the constants naming their
 // strings would name the same texts.
 
-#include "Source/PLSExporter/CPLSNaming.h"
+#include "Source/CodeWriting/CCodeNaming.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // Refuses the export (CExportRefused) at the first ID outside the resource IDs, in the
 // order the Rez source declares the lists, or else at the first two lists of one ID,
 // naming both.
-void CheckStringListIDs(const CPLSNaming& naming, const Formwright::CLayoutData& layout);
+void CheckStringListIDs(const CCodeNaming& naming, const Formwright::CLayoutData& layout);
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -3,9 +3,9 @@
 // per line; Planora adds the line ends.
 
 #include "PNFC/Files/PNFilePath.h"
-#include "Source/PLSExporter/CGeneratedLines.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // One file and the lines it is to hold.
 struct STextFileOutput {
@@ -24,4 +24,4 @@ bool WriteTextFile(PNFC::PNFiles::PNFilePath& file, const CGeneratedLines& lines
 // written, for the user to be told.
 const PNFC::PNFiles::PNFilePath* WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second);
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -1,11 +1,11 @@
-#include "Source/PLSExporter/CExportRefused.h"
+#include "Source/CodeWriting/CExportRefused.h"
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/AlertText.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -193,4 +193,4 @@ CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
 
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

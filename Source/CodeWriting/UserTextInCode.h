@@ -1,6 +1,6 @@
 #pragma once
 // How a user's text takes a place in generated code other than a name (names are
-// CPLSNaming's): so that no text, whatever it holds, changes the structure of the code
+// CCodeNaming's): so that no text, whatever it holds, changes the structure of the code
 // around it. For texts that are what their place expects, nothing changes.
 
 #include "PNFC/Strings/TXString.h"
@@ -9,7 +9,7 @@ namespace Formwright {
 class CControlData;
 }
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // A text written where the script needs a number (a size, an offset, a value), as
 // typed, returned as it is. Only a number (an optional sign, digits with at most one
@@ -60,4 +60,4 @@ TXString CppLineComment(const TXString& text);
 // refuses the export (CExportRefused).
 TXString CppIncludedName(const TXString& name);
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

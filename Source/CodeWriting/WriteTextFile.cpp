@@ -1,8 +1,8 @@
-#include "Source/PLSExporter/WriteTextFile.h"
+#include "Source/CodeWriting/WriteTextFile.h"
 
 #include "PNFC/Files/PNTextFile.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 namespace {
 
@@ -45,4 +45,4 @@ const PNFilePath* WriteTextFilePair(const STextFileOutput& first, const STextFil
   return secondWritten ? nullptr : second.file;
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -5,7 +5,7 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 class CGeneratedNames;
 
@@ -16,9 +16,9 @@ struct SExportContext {
   Formwright::CLayoutData fLayout;
   // Set by the test-script writer only: its labels and help texts become random texts.
   bool fRandomTexts = false;
-  // The names the file being composed declares (CPLSNaming claims them); none outside
+  // The names the file being composed declares (CCodeNaming claims them); none outside
   // a composition.
   CGeneratedNames* fNames = nullptr;
 };
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

@@ -19,7 +19,7 @@ struct SResTable;
 struct SResTableString;
 }
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 // Why a text cannot be a name in generated code.
 enum class EUnusableName {
@@ -91,4 +91,4 @@ class CExportRefused {
   TXString advice_;
 };
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting

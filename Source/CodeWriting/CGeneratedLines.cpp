@@ -1,8 +1,8 @@
-#include "Source/PLSExporter/CGeneratedLines.h"
+#include "Source/CodeWriting/CGeneratedLines.h"
 
 #include <cstdarg>
 
-namespace PLSExporter {
+namespace CodeWriting {
 
 void CGeneratedLines::AddFormat(const char* format, ...) {
   TXString line;
@@ -23,4 +23,4 @@ void CGeneratedLines::AddBanner(const SBannerLines& banner, const TXString& stam
   AddEmpty();
 }
 
-}  // namespace PLSExporter
+}  // namespace CodeWriting
