@@ -1,12 +1,11 @@
 #include "Formwright/Objects/RegenerationRun.h"
 
-#include "Formwright/Objects/RegenerationRunCheck.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 
+#include "Formwright/Objects/RegenerationRunCheck.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Strings/TXString.h"
