@@ -6,6 +6,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
@@ -40,16 +41,18 @@ CControlData* DataOf(const SElementNode* node) {
 
 CControlArranger::CControlArranger(HostObjectHandle layer) : traverser_(layer) {}
 
-CControlArranger::~CControlArranger() { placed_.clear(); }
+CControlArranger::~CControlArranger() = default;
 
-void CControlArranger::Place(CFWControl* control) { placed_.push_back(control); }
-
-bool CControlArranger::IsPlaced(const CFWControl* control) const {
-  return std::find(placed_.begin(), placed_.end(), control) != placed_.end();
+void CControlArranger::Place(CFWControl* control) {
+  placed_.push_back(control);
+  placedSet_.insert(control);
 }
+
+bool CControlArranger::IsPlaced(const CFWControl* control) const { return placedSet_.count(control) != 0; }
 
 void CControlArranger::Arrange() {
   placed_.clear();
+  placedSet_.clear();
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
@@ -217,6 +220,7 @@ void CControlArranger::Apply() {
 
 void CControlArranger::Renumber(int32_t firstID) {
   placed_.clear();
+  placedSet_.clear();
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
@@ -246,7 +250,11 @@ void CControlArranger::Number(SElementNode* node, int32_t& counter) {
 }
 
 void CControlArranger::Finish() {
-  for (CFWControl* control : placed_) control->ResetObject();
+  {
+    // One run: the control module reads the layer once for all of them.
+    CRegenerationRun run;
+    for (const CFWControl* control : placed_) run.Regenerate(control->GetHandle());
+  }
   PNFC::PNObjects::RedrawWholeDrawing();
 }
 

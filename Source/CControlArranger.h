@@ -14,6 +14,7 @@
 // points at them.
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "PNFC/Math/PNRectangle2D.h"
@@ -53,7 +54,10 @@ class CControlArranger {
   void Finish();
 
   CLayerTraverser traverser_;
+  // In the order placed, which is the order regenerated; and as a set, for the question
+  // whether a control is placed, asked of every control.
   std::vector<CFWControl*> placed_;
+  std::unordered_set<const CFWControl*> placedSet_;
 };
 
 }  // namespace Formwright

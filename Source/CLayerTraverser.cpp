@@ -9,6 +9,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "Source/ExchangeOrder.h"
@@ -275,7 +276,9 @@ uint32_t CLayerTraverser::GetMaxControlID() const {
 }
 
 void CLayerTraverser::ResetElements() {
-  for (SElementNode* node : nodes_) node->control->ResetObject();
+  // One run: the control module reads the layer once for all of them.
+  CRegenerationRun run;
+  for (const SElementNode* node : nodes_) run.Regenerate(node->control->GetHandle());
 }
 
 void CLayerTraverser::FreeElements() {

@@ -5,6 +5,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObjectIterator.h"
@@ -112,7 +113,11 @@ void COldControlsConverter::Convert() {
 
   for (const HostObjectHandle object : toDelete) PNFC::PNObjects::DeleteObjectHandle(object, 1);
   // Regenerating gives each new control its UUID and a name and ID unique on the layer.
-  for (const HostObjectHandle object : made) PNFC::PNObjects::ResetObjectHandle(object);
+  // One run: the control module reads the layer once for all of them.
+  {
+    CRegenerationRun run;
+    for (const HostObjectHandle object : made) run.Regenerate(object);
+  }
 
   if (!unstored.IsEmpty())
     unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);

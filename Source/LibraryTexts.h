@@ -31,6 +31,12 @@ constexpr const char* kImportUnstoredNumbersAdvice =
     "A control's texts together hold at most 32767 characters; a place or number must be a finite number that "
     "can be written back whole. Those values were not taken; everything else was imported.";
 
+// An import whose controls still changed each other in the last round of regeneration.
+constexpr const char* kImportUnsettled = "The layout was imported, but its controls did not settle.";
+constexpr const char* kImportUnsettledAdvice =
+    "Some controls' links or places were still changing when the import stopped regenerating them. Check the "
+    "layout; resetting its controls may settle it.";
+
 // A conversion that could not replace an old control leaves it as it was.
 constexpr const char* kConversionUnstored =
     "Some controls were not converted, since a new control could not store these values: ";

@@ -49,10 +49,9 @@ HostObjectHandle CFWControlObj::FindNamedNeighbour(ELinkKind kind) const {
 }
 
 void CFWControlObj::DeleteLinks(HandleList& links) {
-  for (const HostObjectHandle link : links) {
-    DeleteLinkObject(link);
-    if (layer_ != nullptr) layer_->RemoveLink(link);
-  }
+  // Links are found only through the index: without one there are none.
+  if (layer_ != nullptr)
+    for (const HostObjectHandle link : links) layer_->DeleteLink(link);
   links.clear();
 }
 
@@ -118,6 +117,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
 }
 
 void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
+  if (layer_ == nullptr) return;
   const CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
   SLinkObjectDescription description;
@@ -130,8 +130,7 @@ void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
   description.targetUUID = right ? data.rightUUID : data.bottomUUID;
   description.kind = kind;
   // Not added to this object's lists: they hold what the load found.
-  const HostObjectHandle link = CreateLinkObject(description);
-  if (layer_ != nullptr) layer_->AddLink(link);
+  layer_->CreateLink(description);
 }
 
 }  // namespace Formwright

@@ -1,12 +1,16 @@
 #include "Formwright/Objects/LayerIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LinkObject.h"
+#include "Formwright/Objects/LinkObjectWrites.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/HostObjectOperations.h"
@@ -304,16 +308,24 @@ void CLayerIndex::Reread(HostObjectHandle control) {
   TakeInControl(control, *record.reader, found->second);
 }
 
-void CLayerIndex::AddLink(HostObjectHandle link) {
-  if (link == nullptr || linkOrders_.count(link) != 0) return;
-  if (PNObject(link).GetParent() != layer_) return;
+HostObjectHandle CLayerIndex::CreateLink(SLinkObjectDescription description) {
+  description.layer = layer_;
+  const HostObjectHandle link = CreateLinkObject(description);
+  // Planora puts what is added to a layer after its last object: the link's place in
+  // the layer's order is after every link the index holds.
+  if (link == nullptr || linkOrders_.count(link) != 0 || PNObject(link).GetParent() != layer_) return link;
   Formats formats;
   const Formats::SFound record = formats.Of(link);
-  if (record.kind != EMemberKind::kLink) return;
-  TakeInLink(link, *record.reader, nextLinkOrder_++);
+  if (record.kind == EMemberKind::kLink) TakeInLink(link, *record.reader, nextLinkOrder_++);
+  return link;
 }
 
-void CLayerIndex::RemoveLink(HostObjectHandle link) {
+void CLayerIndex::DeleteLink(HostObjectHandle link) {
+  DeleteLinkObject(link);
+  ForgetLink(link);
+}
+
+void CLayerIndex::ForgetLink(HostObjectHandle link) {
   const auto found = linkOrders_.find(link);
   if (found == linkOrders_.end()) return;
   const uint64_t order = found->second;
@@ -328,6 +340,55 @@ void CLayerIndex::RemoveLink(HostObjectHandle link) {
   forget(linksByTarget_, removed.targetUUID);
   links_.erase(order);
   linkOrders_.erase(found);
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Number(double value) {
+  std::ostringstream text;
+  text << std::setprecision(17) << value;
+  return text.str();
+}
+
+}  // namespace
+
+std::string CLayerIndex::DifferenceFrom(const CLayerIndex& other) const {
+  if (layer_ != other.layer_) return "another layer";
+  const std::size_t controls = std::min(controls_.size(), other.controls_.size());
+  for (std::size_t at = 0; at < controls; ++at) {
+    const SControl& mine = controls_[at];
+    const SControl& theirs = other.controls_[at];
+    const std::string which = "control " + std::to_string(at) + " (" + Quoted(mine.name) + ")";
+    if (mine.object != theirs.object) return which + ": another object";
+    if (mine.ID != theirs.ID) return which + ": ID " + std::to_string(mine.ID) + " against " + std::to_string(theirs.ID);
+    if (mine.name != theirs.name) return which + ": name against " + Quoted(theirs.name);
+    if (mine.UUID != theirs.UUID) return which + ": UUID " + Quoted(mine.UUID) + " against " + Quoted(theirs.UUID);
+    if (!(mine.location == theirs.location) || mine.onWholeUnits != theirs.onWholeUnits)
+      return which + ": placement (" + Number(mine.location.x) + ", " + Number(mine.location.y) + ") against (" +
+             Number(theirs.location.x) + ", " + Number(theirs.location.y) + ")";
+    if (mine.drawWidth != theirs.drawWidth || mine.drawHeight != theirs.drawHeight)
+      return which + ": drawn size " + Number(mine.drawWidth) + " x " + Number(mine.drawHeight) + " against " +
+             Number(theirs.drawWidth) + " x " + Number(theirs.drawHeight);
+  }
+  if (controls_.size() != other.controls_.size())
+    return std::to_string(controls_.size()) + " controls against " + std::to_string(other.controls_.size());
+
+  auto mine = links_.begin();
+  auto theirs = other.links_.begin();
+  for (std::size_t at = 0; mine != links_.end() && theirs != other.links_.end(); ++mine, ++theirs, ++at) {
+    const SLink& a = mine->second;
+    const SLink& b = theirs->second;
+    if (a.object != b.object || a.sourceUUID != b.sourceUUID || a.targetUUID != b.targetUUID || a.kind != b.kind)
+      return "link " + std::to_string(at) + ": from " + Quoted(a.sourceUUID) + " to " + Quoted(a.targetUUID) +
+             " (kind " + std::to_string(a.kind) + ") against from " + Quoted(b.sourceUUID) + " to " +
+             Quoted(b.targetUUID) + " (kind " + std::to_string(b.kind) + ")" +
+             (a.object != b.object ? ", another object" : "");
+  }
+  if (links_.size() != other.links_.size())
+    return std::to_string(links_.size()) + " links against " + std::to_string(other.links_.size());
+  return std::string();
 }
 
 }  // namespace Formwright

@@ -31,6 +31,8 @@ class PNParameterReader;
 
 namespace Formwright {
 
+struct SLinkObjectDescription;
+
 using HandleList = std::vector<HostObjectHandle>;
 
 // The link objects of a control, in the layer's object order.
@@ -88,11 +90,19 @@ class CLayerIndex {
   // The smallest ID from from on that no other control holds.
   uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from) const;
 
-  // After writes of others: the control read again (its parameters and placement),
-  // a link made on the layer (a link elsewhere is not taken in), a link deleted.
+  // Link objects are made and deleted only here, so that none escapes the index. The
+  // link goes on this layer, whatever layer the description names; null when Planora
+  // made none.
+  HostObjectHandle CreateLink(SLinkObjectDescription description);
+  void DeleteLink(HostObjectHandle link);
+
+  // After the regeneration of a control: the control read again (its parameters and
+  // placement).
   void Reread(HostObjectHandle control);
-  void AddLink(HostObjectHandle link);
-  void RemoveLink(HostObjectHandle link);
+
+  // What tells this index from another of the same layer, in words (the first control
+  // or link that differs); empty when they hold the same.
+  std::string DifferenceFrom(const CLayerIndex& other) const;
 
  private:
   struct SControl;
@@ -114,6 +124,7 @@ class CLayerIndex {
 
   void TakeInControl(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, std::size_t position);
   void TakeInLink(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, uint64_t order);
+  void ForgetLink(HostObjectHandle link);
   void IndexControl(std::size_t position);
   void UnindexControl(std::size_t position);
   // Self's position; the number of controls when self is none of them.

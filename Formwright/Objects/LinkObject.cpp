@@ -1,4 +1,4 @@
-#include "Formwright/Objects/LinkObject.h"
+#include "Formwright/Objects/LinkObjectWrites.h"
 
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLine2DObj.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The "Formwright Link" object: a two-point parametric object that Planora draws from
 // a control to its right neighbour or to the neighbour below it. The library installs
-// its definition; this side makes, fills and deletes link objects.
+// its definition; this side describes link objects.
 
 #include <cstdint>
 
@@ -36,11 +36,7 @@ struct SLinkObjectDescription {
 // since a control without a UUID (not yet normalised) names nobody.
 bool IsSameUUID(const TXString& a, const TXString& b);
 
-// Makes a link object as described, puts it on the layer, has Planora relate it to
-// the control and deselects it. Answers the link, or null when Planora made none.
-HostObjectHandle CreateLinkObject(const SLinkObjectDescription& description);
-
-// Deletes a link object from the drawing.
-void DeleteLinkObject(HostObjectHandle link);
+// Link objects are made and deleted through the layer's index (CLayerIndex::CreateLink,
+// DeleteLink), which keeps itself in step with them; LinkObjectWrites.h is its own.
 
 }  // namespace Formwright

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "Formwright/Objects/RegenerationRunCheck.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Strings/TXString.h"
@@ -58,6 +59,11 @@ CRegenerationRun::~CRegenerationRun() { WriteSetting(std::string()); }
 
 void CRegenerationRun::Announce() { WriteSetting(name_ + " " + std::to_string(++step_)); }
 
+void CRegenerationRun::Regenerate(HostObjectHandle object) {
+  Announce();
+  HostResetObject(gHostCallback, object);
+}
+
 std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle control) {
   // One inside another may change the layer behind the outer one's index.
   if (depth_++ > 0) {
@@ -81,7 +87,9 @@ std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle contr
 void CRegenerationRunIndex::End(HostObjectHandle control, bool normally) {
   if (--depth_ > 0) return;
   if (!normally) index_ = nullptr;
-  if (index_ != nullptr) index_->Reread(control);
+  if (index_ == nullptr) return;
+  index_->Reread(control);
+  CheckAgainstLayer(*index_);
 }
 
 CRegenerationRunIndex::Regeneration::Regeneration(CRegenerationRunIndex& run, HostObjectHandle control)

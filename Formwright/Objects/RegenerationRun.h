@@ -14,6 +14,13 @@
 // Anything else that may have changed the layer (a regeneration outside a run, a run
 // that ended or broke off and left its setting behind, a regeneration inside another,
 // a control on another layer) makes it read the layer again.
+//
+// Every routine that regenerates many controls in one user action (the import, the
+// reset, arranging, renumbering, the conversion, the renumbering tool) does so in one
+// run. The rule the run rests on, that nothing but the run's own regenerations writes
+// the layer and that they write only through the index, is checked in debug and
+// sanitizer builds: the end of every regeneration in a run compares the kept index
+// with a fresh reading of the layer and stops the program on a difference.
 
 #include <cstdint>
 #include <memory>
@@ -34,11 +41,16 @@ class CRegenerationRun {
 
   // Before each regeneration the run asks of Planora.
   void Announce();
+  // Announces the regeneration and has Planora regenerate the object.
+  void Regenerate(HostObjectHandle object);
 
  private:
   std::string name_;
   uint64_t step_ = 0;
 };
+
+// Whether this build checks the kept index at the end of every regeneration in a run.
+bool IsRegenerationRunChecked();
 
 // The control module's side: the index kept from one regeneration of a run to the next.
 class CRegenerationRunIndex {

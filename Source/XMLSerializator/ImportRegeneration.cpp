@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "Formwright/Objects/RegenerationRun.h"
-#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Strings/TXString.h"
+#include "PNFC/UI/Alerts.h"
+#include "Source/LibraryTexts.h"
 
 namespace Serializator {
 
@@ -40,21 +41,22 @@ void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const 
   // Nothing else touches the drawing until the last regeneration: the control module
   // may read each layer once for all of them.
   Formwright::CRegenerationRun run;
-  const auto regenerate = [&run](HostObjectHandle object) {
-    run.Announce();
-    PNFC::PNObjects::ResetObjectHandle(object);
-  };
   std::vector<std::string> before = ParameterTexts(controls);
   for (const HostObjectHandle object : made)
-    if (object != nullptr) regenerate(object);
+    if (object != nullptr) run.Regenerate(object);
   // Only the controls again: a link object the first round deleted is not asked for,
   // and the link objects' own regeneration has nothing to settle.
   for (int round = 0; round < kMostFurtherRounds; ++round) {
     std::vector<std::string> after = ParameterTexts(controls);
     if (after == before) return;
     before = std::move(after);
-    for (const HostObjectHandle control : controls) regenerate(control);
+    for (const HostObjectHandle control : controls) run.Regenerate(control);
   }
+  // The last round still changed the controls: what the user sees may not be what one
+  // more regeneration gives, and they are told so rather than left to find out.
+  if (ParameterTexts(controls) != before)
+    PNFC::PNUI::ShowInformationAlert(TXString(Formwright::LibraryTexts::kImportUnsettled),
+                                     TXString(Formwright::LibraryTexts::kImportUnsettledAdvice), false);
 }
 
 }  // namespace Serializator

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/HostToolServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
@@ -60,10 +62,6 @@ HostObjectHandle ObjectUnderCursor() {
   int32_t further2 = 0;
   HostGetObjectUnderCursor(gHostCallback, &object, &further1, &further2);
   return object;
-}
-
-bool IsControl(HostObjectHandle object) {
-  return PNFC::PNObjects::PNParametricObj::IsParametricObject(object, Formwright::kControlObjectKind);
 }
 
 // The library's routines tell the user themselves when something goes wrong in them;
@@ -241,14 +239,16 @@ void CFWRenumbererToolApp::RenumberByPosition() {
 
 // Objects can be deleted between a click and the completion, another layer made active,
 // and regenerating one pick can delete another (a control's links). So each object is
-// looked for on the active layer right before it is written and again right before it
-// is reset, never used through a dead handle.
+// looked for on the active layer before it is written and again before it is reset,
+// never used through a dead handle: the controls once for all (none of them goes
+// away here), any other pick right before its reset.
 AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
   AppliedIDs applied;
+  const ActiveLayerControls controls;
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
     for (const PickedControl& pick : picks) {
-      if (IsOnActiveLayer(pick.object) && IsControl(pick.object)) {
+      if (controls.Holds(pick.object)) {
         PNFC::PNObjects::PNParametricObj(pick.object).SetParameterLong(Formwright::kParamCtrlID, pick.id);
         ++applied.written;
       } else if (pick.control) {
@@ -256,8 +256,19 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
       }
     }
   }
-  for (const PickedControl& pick : picks)
-    if (IsOnActiveLayer(pick.object)) HostResetObject(gHostCallback, pick.object);
+  // The controls in one run, so that the control module reads the layer once for all of
+  // them. Another object's regeneration may write the layer behind the run's back: the
+  // run ends before it, and the next control begins another.
+  std::optional<Formwright::CRegenerationRun> run;
+  for (const PickedControl& pick : picks) {
+    if (controls.Holds(pick.object)) {
+      if (!run) run.emplace();
+      run->Regenerate(pick.object);
+    } else if (IsOnActiveLayer(pick.object)) {
+      run.reset();
+      HostResetObject(gHostCallback, pick.object);
+    }
+  }
   return applied;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -19,9 +20,13 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/CFWControlObj.h"
+#include "Formwright/Objects/LinkObject.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Formwright/Objects/tests/LayerOfControlsFixture.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Math/PNPoint3D.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Strings/TXString.h"
 #include "planora/contract/Services.h"
@@ -192,7 +197,8 @@ class RegenerationRunTest : public LayerOfControlsTest {
         PNFC::PNObjects::PNObject(control).ResetObject();
       }
     }
-    walksInRun = LayerWalks(Layer()) - walksBefore;
+    // A build that checks runs reads the layer again at the end of each regeneration.
+    walksInRun = LayerWalks(Layer()) - walksBefore - CheckWalks(kRounds * controls.size());
 
     run.Announce();
     CRegenerationRunIndex::Regeneration next(runIndex, controls.front());
@@ -217,6 +223,10 @@ class RegenerationRunTest : public LayerOfControlsTest {
     next.Finish();
     return SavedDrawing();
   }
+
+  // The walks of the layer that the check at the end of each regeneration in a run
+  // makes, in a build that checks runs.
+  static std::size_t CheckWalks(std::size_t regenerations) { return IsRegenerationRunChecked() ? regenerations : 0; }
 
   static constexpr int kRounds = 3;
 };
@@ -271,7 +281,7 @@ TEST_F(RunIndexKeptTest, WithinTheRunTheIndexIsKeptAndFollowsTheRunsOwnWrites) {
   WriteRunSetting("run 3");
   Regenerate(alpha_);
   EXPECT_EQ(AlphaName(), "ALPHA11");
-  EXPECT_EQ(LayerWalks(Layer()), 1u);
+  EXPECT_EQ(LayerWalks(Layer()), 1u + CheckWalks(3));
 }
 
 TEST_F(RunIndexKeptTest, ASettingLeftBehindNamesNoLaterStep) {
@@ -335,6 +345,68 @@ TEST_F(RunIndexKeptTest, ARegenerationInsideAnotherReadsItsLayerItselfAndTheInde
   WriteRunSetting("run 3");
   Regenerate(alpha_);
   EXPECT_EQ(AlphaName(), "Alpha1");
+}
+
+// A write of the layer that the index is not told of shows as a difference between the
+// index and a fresh reading: each kind of write a regeneration makes, and a link written
+// behind the index's back.
+TEST_F(RunIndexKeptTest, AWriteTheIndexWasNotToldOfIsADifference) {
+  using PNFC::Math::PNPoint3D;
+  using PNFC::Math::PNTransformMatrix;
+  // Alpha's link to Beta, made by Alpha's regeneration; the index is read after it.
+  Planora::HostHandle link = nullptr;
+  const struct {
+    const char* write;
+    std::function<void()> perform;
+    const char* named;
+  } cases[] = {
+      {"nothing", [] {}, ""},
+      {"a sibling renamed", [this] { RenameBetaBehindTheRun(); }, "control 1 (\"Beta\"): name against \"Alpha\""},
+      {"a sibling's ID", [this] { SetParameter(beta_, kParamCtrlID, 9); }, "control 1 (\"Beta\"): ID 5 against 9"},
+      {"a sibling's UUID", [this] { SetParameter(beta_, kParamUUID, model_test::Text("{C}")); },
+       "control 1 (\"Beta\"): UUID \"{B}\" against \"{C}\""},
+      {"a sibling moved",
+       [this] { PNFC::PNObjects::PNObject(beta_).SetEntityMatrix(PNTransformMatrix(PNPoint3D(7.5, 0, 0))); },
+       "control 1 (\"Beta\"): placement (100, 0) against (7.5, 0)"},
+      {"a sibling's drawn size", [this] { SetParameter(beta_, kParamDrawWidth, 55.0); },
+       "control 1 (\"Beta\"): drawn size 40 x 20 against 55 x 20"},
+      {"a link deleted", [&link] { PNFC::PNObjects::DeleteObjectHandle(link, 1); }, "1 links against 0"},
+      {"a link turned round", [&link] { PNFC::PNObjects::PNParametricObj(link).SetParameterString(kLinkParamTargetUUID, TXString("{A}")); },
+       "link 0: from \"{A}\" to \"{B}\" (kind 0) against from \"{A}\" to \"{A}\" (kind 0)"},
+  };
+  for (const auto& write : cases) {
+    StartAfresh();
+    alpha_ = PlaceControl({"Alpha", 4, "{A}", 0, 0, 40, 20, "kPushButton", "{B}"});
+    beta_ = PlaceControl({"Beta", 5, "{B}", 100, 0});
+    RegenerateAlone(alpha_);
+    const SControlLinks links = CLayerIndex(Layer()).GetLinks(TXString("{A}"));
+    ASSERT_EQ(links.right.size(), 1u);
+    link = links.right.front();
+    const CLayerIndex kept(Layer());
+    write.perform();
+    const CLayerIndex read(Layer());
+    EXPECT_EQ(kept.DifferenceFrom(read), write.named) << write.write;
+  }
+}
+
+// In a build that checks runs, a regeneration in a run that writes the layer behind the
+// index stops the program at its end, naming what differs.
+TEST_F(RunIndexKeptTest, ARegenerationThatWritesBehindTheIndexStopsTheProgram) {
+  if (!IsRegenerationRunChecked()) GTEST_SKIP() << "this build does not check runs";
+  WriteRunSetting("run 1");
+  Regenerate(alpha_);
+  WriteRunSetting("run 2");
+  EXPECT_DEATH(
+      {
+        CRegenerationRunIndex::Regeneration regeneration(run_, alpha_);
+        RenameBetaBehindTheRun();
+        regeneration.Finish();
+      },
+      "kept layer index differs from the layer: control 1 .*Beta.*: name against .*Alpha");
+  // The same regeneration without the write behind the index passes.
+  WriteRunSetting("run 3");
+  Regenerate(alpha_);
+  EXPECT_EQ(AlphaName(), "Alpha");
 }
 
 }  // namespace
