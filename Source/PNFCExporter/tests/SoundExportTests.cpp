@@ -113,10 +113,10 @@ TEST(CppLineComment, ATrigraphBackslashCannotJoinTheNextLine) {
     const char* comment;
   };
   const Case cases[] = {
-      {"what??/", "what??/."},
-      {"what??/ \t", "what??/."},
-      {"??/", "??/."},
-      {"a??/b", "a??/b"},   // inside the text it joins nothing
+      {"what?\?/", "what?\?/."},
+      {"what?\?/ \t", "what?\?/."},
+      {"?\?/", "?\?/."},
+      {"a?\?/b", "a?\?/b"},   // inside the text it joins nothing
       {"what?/", "what?/"},  // no trigraph
       {"what??", "what??"},
   };
@@ -126,18 +126,18 @@ TEST(CppLineComment, ATrigraphBackslashCannotJoinTheNextLine) {
 TEST_F(CPPSoundExportTest, AStringEndingInATrigraphBackslashKeepsTheNextDefine) {
   LayOut();
   CLayoutData layout;
-  layout.SetTables({{.ID = 128, .Name = "Odd", .Strings = {{"what??/", "kWhat"}, {"next", "kNext"}}}});
+  layout.SetTables({{.ID = 128, .Name = "Odd", .Strings = {{"what?\?/", "kWhat"}, {"next", "kNext"}}}});
   SaveLayout(layout);
 
   const SExported files = ExportCPPFiles();
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
   EXPECT_THAT(LinesOutsideCPPTemplates(files.source), IsEmpty()) << files.source;
   EXPECT_THAT(LinesHolding(files.source, "(short)"),
-              ElementsAre(HasSubstr("// what??/."), HasSubstr("// next")));
+              ElementsAre(HasSubstr("// what?\?/."), HasSubstr("// next")));
   // The constants shown for copying hold the same line.
-  EXPECT_THAT(LinesHolding(ConstantTexts().define, "kWhat"), ElementsAre(HasSubstr("// what??/.")));
+  EXPECT_THAT(LinesHolding(ConstantTexts().define, "kWhat"), ElementsAre(HasSubstr("// what?\?/.")));
   // The structure check itself knows the trigraph for the line joiner it is.
-  EXPECT_THAT(LinesOutsideCPPTemplates("#define\t\tkS  (short)1, (short)2\t\t// joins??/\n"), Not(IsEmpty()));
+  EXPECT_THAT(LinesOutsideCPPTemplates("#define\t\tkS  (short)1, (short)2\t\t// joins?\?/\n"), Not(IsEmpty()));
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ TEST_P(SkippedPicksTest, TheAlertSaysWhatWasLeftAlone) {
   EXPECT_EQ(host_.Alerts().Shown()[0].text, c.text);
   EXPECT_EQ(host_.Alerts().Shown()[0].advice, c.advice);
   EXPECT_EQ(ControlId("First"), c.firstId);
-  if (c.secondId >= 0) EXPECT_EQ(ControlId("Second"), c.secondId);
+  if (c.secondId >= 0) {
+    EXPECT_EQ(ControlId("Second"), c.secondId);
+  }
 }
 
 constexpr const char* kSkippedText = "Clicked controls that are no longer on the active layer were skipped: 1.";
