@@ -18,8 +18,6 @@ namespace fuzz {
 
 namespace {
 
-constexpr uint32_t kLayoutDataTag = 0x4C444F44;  // 'LDOD'
-
 std::filesystem::path MakeRunFolder() {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("formwright-fuzz-" + std::to_string(::getpid()));
@@ -130,6 +128,18 @@ bool ShowedUnreadableSettings(standin::Host& host) {
   for (const standin::ShownAlert& alert : host.Alerts().Shown())
     if (alert.text.find("could not be read") != std::string::npos) return true;
   return false;
+}
+
+void RunLayerRoutines(standin::Host& host, const std::string& routineLines) {
+  const std::string settingsBefore = LayoutDataBlocks(host);
+  RunScenario(host, "load FormwrightLibrary\n"
+                    "load FormwrightControl\n" +
+                        routineLines +
+                        "terminate FormwrightLibrary\n"
+                        "expect-balanced\n");
+  if (ShowedUnreadableSettings(host) && LayoutDataBlocks(host) != settingsBefore)
+    Fail("stored layout settings that could not be read were changed");
+  ExpectSaveOpenSaveStable(host);
 }
 
 }  // namespace fuzz

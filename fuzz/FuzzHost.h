@@ -14,6 +14,9 @@
 
 namespace fuzz {
 
+// The tag of the data block in which a layer keeps its layout settings ('LDOD').
+inline constexpr uint32_t kLayoutDataTag = 0x4C444F44;
+
 // Keeps the input about to run in the file that FORMWRIGHT_FUZZ_CURRENT_INPUT names (when
 // set), so that a run killed from outside, stuck where libFuzzer's own timeout cannot
 // save its input, still leaves the input behind. Every target calls it first.
@@ -44,5 +47,12 @@ std::string LayoutDataBlocks(standin::Host& host);
 // True when a routine told the user that a layer's stored layout settings could not be
 // read (those settings must then be left as they were).
 bool ShowedUnreadableSettings(standin::Host& host);
+
+// Runs the routine lines (scenario commands) with FormwrightLibrary and FormwrightControl
+// loaded, terminates the library, and checks what must hold after any routine on any
+// drawing: the ledgers balanced, stored layout settings that a routine reported as
+// unreadable left exactly as they were, and a drawing that saves, opens and saves again
+// the same.
+void RunLayerRoutines(standin::Host& host, const std::string& routineLines);
 
 }  // namespace fuzz

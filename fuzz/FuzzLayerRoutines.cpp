@@ -18,18 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::WriteRunFile("input.drawing", std::string_view(reinterpret_cast<const char*>(data), size));
   standin::Host host;
   if (!standin::OpenDrawingFile(host, fuzz::RunFolder() / "input.drawing").Succeeded()) return 0;
-  const std::string settingsBefore = fuzz::LayoutDataBlocks(host);
-  fuzz::RunScenario(host,
-                    "load FormwrightLibrary\n"
-                    "load FormwrightControl\n"
-                    "call-routine FW_ConvertOldFW\n"
-                    "call-routine FW_ResetElements\n"
-                    "call-routine FW_AutomaticArrange\n"
-                    "call-routine FW_AutomaticRenumber 1\n"
-                    "terminate FormwrightLibrary\n"
-                    "expect-balanced\n");
-  if (fuzz::ShowedUnreadableSettings(host) && fuzz::LayoutDataBlocks(host) != settingsBefore)
-    fuzz::Fail("stored layout settings that could not be read were changed");
-  fuzz::ExpectSaveOpenSaveStable(host);
+  fuzz::RunLayerRoutines(host,
+                         "call-routine FW_ConvertOldFW\n"
+                         "call-routine FW_ResetElements\n"
+                         "call-routine FW_AutomaticArrange\n"
+                         "call-routine FW_AutomaticRenumber 1\n");
   return 0;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kLayoutDataTag = 0x4C444F44;  // 'LDOD'
-
 // Takes the layout data blocks off the active layer and attaches one with these bytes.
 void ReplaceLayoutData(standin::Host& host, const uint8_t* data, std::size_t size) {
   standin::DrawingContent& content = host.Drawing().Content();
@@ -23,12 +21,12 @@ void ReplaceLayoutData(standin::Host& host, const uint8_t* data, std::size_t siz
   std::vector<Planora::HostHandle>& aux = content.Find(layer)->aux;
   std::erase_if(aux, [&](Planora::HostHandle item) {
     const standin::DrawingObject* object = content.Find(item);
-    return object != nullptr && object->isDataBlock && object->tag == kLayoutDataTag;
+    return object != nullptr && object->isDataBlock && object->tag == fuzz::kLayoutDataTag;
   });
   standin::DrawingObject& block =
       content.NewObjectWithBytes(standin::ObjectType::kNone, std::vector<uint8_t>(data, data + size));
   block.isDataBlock = true;
-  block.tag = kLayoutDataTag;
+  block.tag = fuzz::kLayoutDataTag;
   content.AttachAux(layer, block.handle);
 }
 
@@ -42,18 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       !opened.Succeeded())
     fuzz::Fail("the sample drawing does not open: " + opened.Message());
   ReplaceLayoutData(host, data, size);
-  const std::string settingsBefore = fuzz::LayoutDataBlocks(host);
-  fuzz::RunScenario(host,
-                    "load FormwrightLibrary\n"
-                    "load FormwrightControl\n"
-                    "call-routine FW_ResetElements\n"
-                    "call-routine FW_AutomaticRenumber 1\n"
-                    "answer-file layout.pls\n"
-                    "call-routine FW_ExportPLSScript\n"
-                    "terminate FormwrightLibrary\n"
-                    "expect-balanced\n");
-  if (fuzz::ShowedUnreadableSettings(host) && fuzz::LayoutDataBlocks(host) != settingsBefore)
-    fuzz::Fail("stored layout settings that could not be read were changed");
-  fuzz::ExpectSaveOpenSaveStable(host);
+  fuzz::RunLayerRoutines(host,
+                         "call-routine FW_ResetElements\n"
+                         "call-routine FW_AutomaticRenumber 1\n"
+                         "answer-file layout.pls\n"
+                         "call-routine FW_ExportPLSScript\n");
   return 0;
 }

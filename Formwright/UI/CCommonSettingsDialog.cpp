@@ -6,8 +6,8 @@
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/UI/CAlignmentDlg.h"
 #include "Formwright/UI/DialogAlerts.h"
+#include "Formwright/UI/DialogTexts.h"
 #include "Formwright/UI/SettingsTexts.h"
-#include "PNFC/UI/Alerts.h"
 
 namespace Formwright::UI {
 
@@ -16,7 +16,6 @@ using PNFC::PNUI::PNDialogEventArgs;
 namespace {
 
 constexpr short kLayoutResource = 12010;
-constexpr int32_t kTexts = 12000;
 constexpr int32_t kDeleteQuestion = 21;
 
 enum : long {
@@ -106,7 +105,7 @@ void CCommonSettingsDialog::OnDDXInitialize() {
 void CCommonSettingsDialog::OnInizializeContent() {
   PNDialog::OnInizializeContent();
   for (short i = 0; i < static_cast<short>(std::size(kColumns)); ++i)
-    Alignments().InsertColumn(i, TXString(kTexts, kColumns[i].entry), kColumns[i].width);
+    Alignments().InsertColumn(i, TXString(kDialogTexts, kColumns[i].entry), kColumns[i].width);
   FillAlignmentList(-1);
 }
 
@@ -169,11 +168,7 @@ void CCommonSettingsDialog::OnEditAlignment(long, PNDialogEventArgs&) {
 void CCommonSettingsDialog::OnDeleteAlignment(long, PNDialogEventArgs&) {
   const long row = SelectedRow();
   if (!IsEntry(row)) return;
-  const TXString question(kTexts, kDeleteQuestion);
-  const TXString empty;
-  const int16_t answer =
-      PNFC::PNUI::ShowQuestionAlert(question, empty, PNFC::PNUI::kAlertButtonNone, empty, empty, empty, empty);
-  if (answer != PNFC::PNUI::kAlertButtonOK) return;
+  if (!UserConfirmsDelete(TXString(kDialogTexts, kDeleteQuestion))) return;
   alignments_.erase(alignments_.begin() + row);
   FillAlignmentList(-1);
 }

@@ -15,7 +15,6 @@ using PNFC::PNUI::PNListBrowserCtrl;
 namespace {
 
 constexpr short kLayoutResource = 12100;
-constexpr int32_t kTexts = 12000;
 constexpr int32_t kVariableTitles = 12100;
 
 // Items bound to the fields, and the items enabled with them.
@@ -64,7 +63,8 @@ struct SColumn {
 };
 
 constexpr SColumn kAlignmentColumns[] = {
-    {kTexts, 60, 80}, {kTexts, 61, 100}, {kTexts, 62, 100}, {kTexts, 63, 80}, {kTexts, 64, 100}};
+    {kDialogTexts, 60, 80},  {kDialogTexts, 61, 100}, {kDialogTexts, 62, 100},
+    {kDialogTexts, 63, 80},  {kDialogTexts, 64, 100}};
 constexpr SColumn kVariableColumns[] = {
     {kVariableTitles, 146, 80}, {kVariableTitles, 148, 100}, {kVariableTitles, 149, 100}, {kVariableTitles, 147, 100}};
 
@@ -176,9 +176,9 @@ void CLayoutPropertiesDlg::OnInizializeContent() {
 
   PNListBrowserCtrl& strings = Strings();
   strings.ApplyHostListSetting(1);
-  strings.AddColumn(TXString(kTexts, 53), 50).ApplyHostColumnSetting(1);
-  strings.AddColumn(TXString(kTexts, 54), 180);
-  strings.AddColumn(TXString(kTexts, 65), 200);
+  strings.AddColumn(TXString(kDialogTexts, 53), 50).ApplyHostColumnSetting(1);
+  strings.AddColumn(TXString(kDialogTexts, 54), 180);
+  strings.AddColumn(TXString(kDialogTexts, 65), 200);
   strings.QueryHostListSetting(1);
   PNFC::PNUI::PNListBrowserColumn first = strings.GetColumn(0);
   first.SetHostColumnKind(6);

@@ -2,8 +2,8 @@
 // once a table is chosen, the strings list end with a placeholder row; typing into the
 // fields while the placeholder is chosen makes a new table or string.
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "Formwright/UI/DialogTexts.h"
-#include "PNFC/UI/Alerts.h"
 
 namespace Formwright::UI {
 
@@ -12,7 +12,6 @@ using PNFC::PNUI::PNListBrowserCtrl;
 
 namespace {
 
-constexpr int32_t kTexts = 12000;
 constexpr int32_t kTableIDTitle = 50;
 constexpr int32_t kTableNameTitle = 51;
 constexpr int32_t kNewTable = 52;
@@ -21,20 +20,14 @@ constexpr int32_t kDeleteQuestion = 56;
 // What a list browser's event value is when a row was dragged onto another.
 constexpr long kRowDragged = -51;
 
-bool UserConfirmsDelete() {
-  const TXString empty;
-  return PNFC::PNUI::ShowQuestionAlert(TXString(kTexts, kDeleteQuestion), empty, PNFC::PNUI::kAlertButtonNone, empty,
-                                       empty, empty, empty) == PNFC::PNUI::kAlertButtonOK;
-}
-
 TXString TableIDText(int32_t id) { return id == 0 ? TXString() : DecimalText(id); }
 
 }  // namespace
 
 void CLayoutPropertiesDlg::FillTables() {
   PNListBrowserCtrl& list = Tables();
-  list.AddColumn(TXString(kTexts, kTableIDTitle), 50);
-  list.AddColumn(TXString(kTexts, kTableNameTitle), 180);
+  list.AddColumn(TXString(kDialogTexts, kTableIDTitle), 50);
+  list.AddColumn(TXString(kDialogTexts, kTableNameTitle), 180);
   for (const SResTable& table : tables_) WriteTableRow(list.AddRow(TXString()), table);
   AppendTablePlaceholder();
 }
@@ -49,13 +42,13 @@ void CLayoutPropertiesDlg::WriteTableRow(long row, const SResTable& table) {
 void CLayoutPropertiesDlg::AppendTablePlaceholder() {
   PNListBrowserCtrl& list = Tables();
   const short row = list.AddRow(TXString());
-  if (row >= 0) list.GetCell(row, 1).SetText(TXString(kTexts, kNewTable));
+  if (row >= 0) list.GetCell(row, 1).SetText(TXString(kDialogTexts, kNewTable));
 }
 
 void CLayoutPropertiesDlg::AppendStringPlaceholder() {
   PNListBrowserCtrl& list = Strings();
   const short row = list.AddRow(TXString());
-  if (row >= 0) list.GetCell(row, 1).SetText(TXString(kTexts, kNewString));
+  if (row >= 0) list.GetCell(row, 1).SetText(TXString(kDialogTexts, kNewString));
 }
 
 void CLayoutPropertiesDlg::WriteStringRow(long row, long number, const SResTableString& string) {
@@ -89,7 +82,7 @@ void CLayoutPropertiesDlg::ShowTable(long row) {
     FillStrings(row);
   } else {
     tableID_ = 0;
-    tableName_ = row == -1 ? TXString() : TXString(kTexts, kNewTable);
+    tableName_ = row == -1 ? TXString() : TXString(kDialogTexts, kNewTable);
   }
   ExchangeDDX(true);
 }
@@ -124,14 +117,14 @@ void CLayoutPropertiesDlg::OnTableNameChanged(long, PNDialogEventArgs&) {
     SResTable& table = tables_[static_cast<std::size_t>(row)];
     table.Name = tableName_;
     Tables().GetCell(static_cast<short>(row), 1).SetText(table.Name);
-  } else if (tableName_.CompareNoCase(TXString(kTexts, kNewTable).GetText()) != 0) {
+  } else if (tableName_.CompareNoCase(TXString(kDialogTexts, kNewTable).GetText()) != 0) {
     AddTableAt(row);
   }
   Tables().RedrawList();
 }
 
 void CLayoutPropertiesDlg::OnDeleteTable(long, PNDialogEventArgs&) {
-  if (!UserConfirmsDelete()) return;
+  if (!UserConfirmsDelete(TXString(kDialogTexts, kDeleteQuestion))) return;
   const long row = SelectedTable();
   if (!IsTable(row)) return;
   Tables().DeleteRow(static_cast<short>(row));
@@ -176,7 +169,7 @@ void CLayoutPropertiesDlg::OnStringsListEvent(long, PNDialogEventArgs& eventArgs
     stringText_ = strings[static_cast<std::size_t>(index)].Text;
     stringConstant_ = strings[static_cast<std::size_t>(index)].Constant;
   } else {
-    stringText_ = TXString(kTexts, kNewString);
+    stringText_ = TXString(kDialogTexts, kNewString);
     stringConstant_ = TXString();
   }
   ExchangeDDX(true);
@@ -195,7 +188,7 @@ void CLayoutPropertiesDlg::OnStringEdited(long, PNDialogEventArgs&) {
     string.Constant = stringConstant_;
     Strings().GetCell(static_cast<short>(row), 1).SetText(string.Text);
     Strings().GetCell(static_cast<short>(row), 2).SetText(string.Constant);
-  } else if (stringText_.CompareNoCase(TXString(kTexts, kNewString).GetText()) != 0) {
+  } else if (stringText_.CompareNoCase(TXString(kDialogTexts, kNewString).GetText()) != 0) {
     strings.push_back({stringText_, stringConstant_});
     WriteStringRow(row, static_cast<long>(strings.size()), strings.back());
     AppendStringPlaceholder();
@@ -204,7 +197,7 @@ void CLayoutPropertiesDlg::OnStringEdited(long, PNDialogEventArgs&) {
 }
 
 void CLayoutPropertiesDlg::OnDeleteString(long, PNDialogEventArgs&) {
-  if (!UserConfirmsDelete()) return;
+  if (!UserConfirmsDelete(TXString(kDialogTexts, kDeleteQuestion))) return;
   const long table = SelectedTable();
   const long row = SelectedString();
   if (!IsString(table, row)) return;

@@ -4,6 +4,7 @@
 
 #include "Formwright/UI/CCommonSettingsDialog.h"
 #include "Formwright/UI/DialogAlerts.h"
+#include "Formwright/UI/DialogTexts.h"
 #include "Formwright/UI/PresentationEditors.h"
 #include "PNFC/UI/Alerts.h"
 
@@ -11,7 +12,6 @@ namespace Formwright::UI {
 
 namespace {
 
-constexpr int32_t kTexts = 12000;
 constexpr int32_t kNoPresentationEditor = 23;
 
 }  // namespace
@@ -37,7 +37,7 @@ void ShowControlSettings(CFWControl& control) {
       return;
     }
   }
-  const TXString text(kTexts, kNoPresentationEditor);
+  const TXString text(kDialogTexts, kNoPresentationEditor);
   const TXString empty;
   PNFC::PNUI::ShowInformationAlert(text, empty, false);
 }

@@ -38,4 +38,10 @@ void AlertUnstoredSettings(const std::vector<TXString>& parameterNames) {
                                 "they had.");
 }
 
+bool UserConfirmsDelete(const TXString& question) {
+  const TXString empty;
+  return PNFC::PNUI::ShowQuestionAlert(question, empty, PNFC::PNUI::kAlertButtonNone, empty, empty, empty, empty) ==
+         PNFC::PNUI::kAlertButtonOK;
+}
+
 }  // namespace Formwright::UI

@@ -16,4 +16,8 @@ void AlertNotWholeNumbers(const std::vector<TXString>& fieldNames);
 // (they kept what they had).
 void AlertUnstoredSettings(const std::vector<TXString>& parameterNames);
 
+// Asks the question before a row of a dialog's list is deleted; true when the user
+// answered OK.
+bool UserConfirmsDelete(const TXString& question);
+
 }  // namespace Formwright::UI

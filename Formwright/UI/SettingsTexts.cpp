@@ -1,12 +1,12 @@
 #include "Formwright/UI/SettingsTexts.h"
 
+#include "Formwright/UI/DialogTexts.h"
+
 namespace Formwright::UI {
 
 namespace {
 
-constexpr int32_t kTexts = 12000;
-
-TXString Entry(int32_t index) { return index == 0 ? TXString() : TXString(kTexts, index); }
+TXString Entry(int32_t index) { return index == 0 ? TXString() : TXString(kDialogTexts, index); }
 
 }  // namespace
 

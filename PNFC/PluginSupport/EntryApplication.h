@@ -2,6 +2,7 @@
 // The application object that the menu, object and tool entry points make for one
 // plugin_main call and destroy at its end.
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "PNFC/PluginSupport/EntryGuard.h"
@@ -30,5 +31,16 @@ struct AppDisposal {
     std::free(app);
   }
 };
+
+// Gives the application the user data Planora keeps for the module, runs body guarded
+// (a raise answers 0, the answer of a call the module leaves to Planora), and hands
+// Planora back what the application keeps.
+template <class App, class Body>
+int32_t RunKeepingUserData(App& app, intptr_t* userData, Body&& body) {
+  app.SetUserData(userData != nullptr ? *userData : 0);
+  const int32_t answer = RunGuarded(body, 0);
+  if (userData != nullptr) *userData = app.GetUserData();
+  return answer;
+}
 
 }  // namespace PNFC::PluginSupport

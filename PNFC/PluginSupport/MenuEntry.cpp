@@ -61,11 +61,7 @@ int32_t DispatchMenuAction(MenuAppFactory create, int32_t action, intptr_t argum
   PNPluginMenuApp* app = CreateApplication<PNPluginMenuApp>(create);
   if (app == nullptr) return 0;
   const AppDisposal<PNPluginMenuApp> disposal{app};
-  app->SetUserData(userData != nullptr ? *userData : 0);
-  // A failed action answers 0, the answer of an action the command leaves to Planora.
-  const int32_t answer = RunGuarded([&] { return RunAction(*app, action, argument); }, 0);
-  if (userData != nullptr) *userData = app->GetUserData();
-  return answer;
+  return RunKeepingUserData(*app, userData, [&] { return RunAction(*app, action, argument); });
 }
 
 int32_t DispatchMenuNotification(MenuAppFactory create, int32_t action, intptr_t argument, intptr_t* userData) {

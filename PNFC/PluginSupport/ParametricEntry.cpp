@@ -85,11 +85,7 @@ int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, Host
   PNPluginParametricApp* app = CreateApplication<PNPluginParametricApp>(create, object);
   if (app == nullptr) return 0;
   const AppDisposal<PNPluginParametricApp> disposal{app};
-  app->SetUserData(userData != nullptr ? *userData : 0);
-  // A failed event answers 0, the answer of an event the module leaves to Planora.
-  const int32_t answer = RunGuarded([&] { return RunEvent(*app, event, argument); }, 0);
-  if (userData != nullptr) *userData = app->GetUserData();
-  return answer;
+  return RunKeepingUserData(*app, userData, [&] { return RunEvent(*app, event, argument); });
 }
 
 int32_t RunParametricEntry(ParametricAppFactory create, int32_t event, HostObjectHandle object, intptr_t argument,

@@ -115,13 +115,6 @@ void PN_STDCALL Set3DVertex(IHostServices*, HostHandle object, int32_t index, co
 
 }  // namespace
 
-std::vector<unsigned char> Counted(const std::string& text) {
-  std::vector<unsigned char> counted(1 + text.size());
-  counted[0] = static_cast<unsigned char>(text.size());
-  std::copy(text.begin(), text.end(), counted.begin() + 1);
-  return counted;
-}
-
 void ObjectsTest::SetUp() {
   // These tests look at the services the code called.
   host_.Recorder().Start();

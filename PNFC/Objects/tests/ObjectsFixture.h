@@ -19,6 +19,7 @@
 #include "planora/standin/Drawing.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
+#include "planora/standin/tests/CountedText.h"
 
 namespace objects_test {
 
@@ -80,8 +81,5 @@ class OperationsTest : public ObjectsTest {
   standin::InterfaceObject<Planora::IHostServices> services_{};
   Planora::IHostServices* hostServices_ = nullptr;
 };
-
-// Counted-string bytes of a text.
-std::vector<unsigned char> Counted(const std::string& text);
 
 }  // namespace objects_test

@@ -14,6 +14,7 @@
 #include "planora/runner/ScenarioRunner.h"
 #include "planora/runner/tests/RunnerTestSupport.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/CountedText.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ using runner_tests::RefusedLine;
 using runner_tests::RefusedLineTest;
 using runner_tests::ScenarioRunTest;
 using ::testing::HasSubstr;
-
-std::vector<unsigned char> Counted(const std::string& text) {
-  std::vector<unsigned char> counted(1 + text.size());
-  counted[0] = static_cast<unsigned char>(text.size());
-  std::copy(text.begin(), text.end(), counted.begin() + 1);
-  return counted;
-}
 
 TEST(InteractionLineTest, EachCommandTakesItsWords) {
   const auto file = ParseLine("answer-file exports/Demo.xml", 1);

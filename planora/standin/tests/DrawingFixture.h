@@ -15,6 +15,7 @@
 #include "planora/contract/Interfaces.h"
 #include "planora/standin/Drawing.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/CountedText.h"
 
 namespace drawing_test {
 
@@ -24,13 +25,6 @@ using Planora::HostRect;
 
 // The rectangle a caller presets before it asks for bounds: inverted and maximal.
 inline HostRect InvertedPreset() { return HostRect{-DBL_MAX, DBL_MAX, DBL_MAX, -DBL_MAX}; }
-
-inline std::vector<unsigned char> Counted(const std::string& text) {
-  std::vector<unsigned char> counted(1 + text.size());
-  counted[0] = static_cast<unsigned char>(text.size());
-  std::copy(text.begin(), text.end(), counted.begin() + 1);
-  return counted;
-}
 
 class DrawingTest : public ::testing::Test {
  protected:

@@ -9,15 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Strings/TXString.h"
 #include "planora/standin/Files.h"
-#include "planora/standin/tests/FrameworkFixture.h"
-#include "planora/standin/tests/TestFolder.h"
+#include "planora/standin/tests/RunFolderFixture.h"
 
 namespace {
 
@@ -33,31 +31,8 @@ using standin::kFileOperationFailed;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-class FilesTest : public FrameworkTest {
+class FilesTest : public RunFolderTest {
  protected:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    folder_ = TestFolder("standin-files");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    host_.SetRunFolder(folder_);
-  }
-
-  void TearDown() override {
-    if (!problemExpected_) {
-      EXPECT_THAT(host_.LedgerProblems(), IsEmpty());
-    }
-    fs::remove_all(folder_);
-    FrameworkTest::TearDown();
-  }
-
-  template <class Face>
-  Face* Query(const Planora::GUID& interfaceId) {
-    void* object = nullptr;
-    EXPECT_EQ(QueryHostInterface(&interfaceId, &object), 0);
-    return static_cast<Face*>(object);
-  }
-
   // A file path set to a name in the folder of kind 2, whose folder exists.
   IHostFilePath* PathInScriptFolder(const char* name) {
     fs::create_directories(folder_ / "Plug-ins");
@@ -65,14 +40,6 @@ class FilesTest : public FrameworkTest {
     EXPECT_EQ(path->ops->setFromFolderKind(path, 2, 1, TXString(name)), 0);
     return path;
   }
-
-  std::string Contents(const fs::path& relative) const {
-    std::ifstream file(folder_ / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-
-  fs::path folder_;
-  bool problemExpected_ = false;
 };
 
 // ---- Folders and names ---------------------------------------------------------------------

@@ -16,27 +16,18 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/LibraryRoutines.h"
 #include "planora/standin/tests/ProbeFixture.h"
-#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace Svc = Planora::Services;
 
-class LibraryRoutinesTest : public ProbeTest {
+class LibraryRoutinesTest : public ProbeResourcesTest {
  protected:
   void SetUp() override {
-    ProbeTest::SetUp();
-    folder_ = TestFolder("standin-routines");
-    fs::remove_all(folder_);
+    ProbeResourcesTest::SetUp();
     // Index 0 is the probe's frame report; index 1, its nested call, is left unbound.
     WriteRoutines(probe::kModuleName, "ReportFrame\r\n\nMemory\n");
-    host_.Resources().SetFolder(folder_);
-  }
-
-  void TearDown() override {
-    ProbeTest::TearDown();
-    fs::remove_all(folder_);
   }
 
   void WriteRoutines(const std::string& module, const std::string& text) {
@@ -57,8 +48,6 @@ class LibraryRoutinesTest : public ProbeTest {
       actions.push_back(call.action);
     return actions;
   }
-
-  fs::path folder_;
 };
 
 struct BindingCase {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "planora/contract/Records.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/TestFolder.h"
 #include "planora/standin/tests/plugin/ProbeProtocol.h"
 
 class ProbeTest : public ::testing::Test {
@@ -36,4 +38,25 @@ class ProbeTest : public ::testing::Test {
   }
 
   standin::Host host_;
+};
+
+// The probe with a fresh folder of module resources, one folder a module below it,
+// removed when the test ends. The ledgers must be balanced then, unless the test sets
+// problemExpected_ because it made a problem on purpose.
+class ProbeResourcesTest : public ProbeTest {
+ protected:
+  void SetUp() override {
+    ProbeTest::SetUp();
+    folder_ = TestFolder("standin-resources");
+    std::filesystem::remove_all(folder_);
+    host_.Resources().SetFolder(folder_);
+  }
+
+  void TearDown() override {
+    if (!problemExpected_) ProbeTest::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::filesystem::path folder_;
+  bool problemExpected_ = false;
 };

@@ -14,7 +14,6 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/tests/ProbeFixture.h"
-#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -50,12 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"HighBytes", 0xFF414243u, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class RawResourcesTest : public ProbeTest {
+class RawResourcesTest : public ProbeResourcesTest {
  protected:
   void SetUp() override {
-    ProbeTest::SetUp();
-    folder_ = TestFolder("standin-raw");
-    fs::remove_all(folder_);
+    ProbeResourcesTest::SetUp();
     Put(probe::kModuleName, "11000.pst", std::string("a\0b\r\n\xFF", 6));
     Put(probe::kModuleName, "11001 Check Box.pst", "named with a title");
     Put(probe::kModuleName, "110020.pst", "names 110020, not 11002");
@@ -64,13 +61,7 @@ class RawResourcesTest : public ProbeTest {
     Put(probe::kModuleName, "11004.a", "first by name");
     Put(probe::kModuleName, "11005.pst", "");
     Put("OtherModule", "11006.pst", "not the probe's");
-    host_.Resources().SetFolder(folder_);
     host_.SetService(probe::NestedCallService::kNumber, reinterpret_cast<void*>(&WhileServed::Run));
-  }
-
-  void TearDown() override {
-    if (!problemExpected_) ProbeTest::TearDown();
-    fs::remove_all(folder_);
   }
 
   void Put(const std::string& module, const std::string& name, const std::string& bytes) {
@@ -119,9 +110,6 @@ class RawResourcesTest : public ProbeTest {
     });
     return bytes;
   }
-
-  fs::path folder_;
-  bool problemExpected_ = false;
 };
 
 TEST_F(RawResourcesTest, AFileNamesAResourceByTheIdItStartsWith) {

@@ -11,7 +11,6 @@
 #include "planora/contract/Services.h"
 #include "planora/standin/Resources.h"
 #include "planora/standin/tests/ProbeFixture.h"
-#include "planora/standin/tests/TestFolder.h"
 
 namespace {
 
@@ -42,22 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Service 387 ---------------------------------------------------------------------------
 
-class ResourceStringTest : public ProbeTest {
+class ResourceStringTest : public ProbeResourcesTest {
  protected:
   void SetUp() override {
-    ProbeTest::SetUp();
-    folder_ = TestFolder("standin");
-    fs::remove_all(folder_);
+    ProbeResourcesTest::SetUp();
     fs::create_directories(folder_ / probe::kModuleName);
     fs::create_directories(folder_ / "OtherModule");
     WriteFile(probe::kModuleName, 12000, "First\nSecond line\\nof two\n\n" + std::string(300, 'x') + "\n");
     WriteFile("OtherModule", 12001, "Not the probe's\n");
-    host_.Resources().SetFolder(folder_);
-  }
-
-  void TearDown() override {
-    ProbeTest::TearDown();
-    fs::remove_all(folder_);
   }
 
   void WriteFile(const std::string& module, int32_t listId, const std::string& text) {
@@ -76,8 +67,6 @@ class ResourceStringTest : public ProbeTest {
     const unsigned char* counted = block.result.value;
     return {block.result.kind == 1, std::string(reinterpret_cast<const char*>(counted + 1), counted[0])};
   }
-
-  fs::path folder_;
 };
 
 TEST_F(ResourceStringTest, ModuleLoadsItsOwnEntries) {

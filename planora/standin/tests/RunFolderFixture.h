@@ -1,7 +1,7 @@
 #pragma once
 // The framework linked into the test, set up as a plugin_main call would set it up,
 // with a fresh run folder for the files the test writes. The ledgers must be balanced
-// when a test ends.
+// when a test ends, unless the test sets problemExpected_ because it made a problem on purpose.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@ class RunFolderTest : public FrameworkTest {
   }
 
   void TearDown() override {
-    EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
+    if (!problemExpected_) {
+      EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
+    }
     std::filesystem::remove_all(folder_);
     FrameworkTest::TearDown();
   }
@@ -48,4 +50,5 @@ class RunFolderTest : public FrameworkTest {
   }
 
   std::filesystem::path folder_;
+  bool problemExpected_ = false;
 };
