@@ -53,6 +53,7 @@
 #include "planora/contract/Records.h"
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/ParametricModules.h"
 
 namespace {
 
@@ -370,7 +371,9 @@ const std::vector<Routine>& Routines() {
 }
 
 // The routine on the drawing it works on; only the routine is timed.
-void RunRoutine(const Routine& routine, const fs::path& folder, const Modules& modules, Figures& figures) {
+// `controls`: the objects of the layout, its group boxes included.
+void RunRoutine(const Routine& routine, const fs::path& folder, const Modules& modules, std::size_t controls,
+                Figures& figures) {
   Run run(folder, modules, true, figures);
   run.Open(folder / (routine.input == EInput::kOldDrawing ? "Bench-old.drawing" : "Bench.drawing"));
   std::error_code ignored;
@@ -379,6 +382,15 @@ void RunRoutine(const Routine& routine, const fs::path& folder, const Modules& m
   run.Timed("routine", [&] { run.Call(routine.action, routine.argument); });
   if (routine.file != nullptr) run.Expect(folder / routine.file);
   if (routine.action == kExportTestScript) run.Expect(folder / kTestScriptFile);
+  if (routine.input == EInput::kOldDrawing) {
+    // Every old control became a new one.
+    const standin::DrawingContent& content = run.Host().Drawing().Content();
+    std::size_t converted = 0;
+    for (const Planora::HostHandle member : content.Find(content.ActiveLayer())->members)
+      if (standin::ParametricKindOf(member) == kControl) ++converted;
+    if (converted != controls)
+      figures.problems.push_back(std::to_string(converted) + " of " + std::to_string(controls) + " controls converted");
+  }
 }
 
 // ---- Runs in their own process, for their own peak memory ---------------------------
@@ -619,7 +631,7 @@ int main(int argc, char** argv) {
         measured = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
         report(count, measured);
       } else {
-        measured = InChild([&](Figures& figures) { RunRoutine(routine, folder, modules, figures); });
+        measured = InChild([&](Figures& figures) { RunRoutine(routine, folder, modules, Layout(count).size(), figures); });
         report(count, measured);
       }
       const std::string phase = routine.input == EInput::kImport || routine.input == EInput::kExportedXML ? "import"
