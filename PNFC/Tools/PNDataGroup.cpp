@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace PNFC::Tools {
 
@@ -66,8 +67,11 @@ void PNDataGroup::SetValue(const PNDataValue& value, uint32_t index, const char*
 
 PNDataValue PNDataGroup::GetValue(uint32_t index, const char* name) const {
   if (name != nullptr) {
+    // Names equal but for letter case are as long: a name of another length is not compared.
+    const std::size_t length = std::strlen(name);
     for (const auto& value : values_)
-      if (value != nullptr && value->name_.GetLength() > 0 && value->name_.CompareNoCase(name) == 0)
+      if (value != nullptr && value->name_.GetLength() > 0 &&
+          static_cast<std::size_t>(value->name_.GetLength()) == length && value->name_.CompareNoCase(name) == 0)
         return PNDataValue(*value);
   }
   if (const PNDataValue* value = GetValueSlot(index)) return PNDataValue(*value);
