@@ -87,16 +87,13 @@ bool CLayoutData::LoadFromLayer(HostObjectHandle layer) {
 }
 
 bool CLayoutData::SaveToLayer(HostObjectHandle layer) const {
-  // Looked at afresh rather than trusted from a load: this object need not have been
-  // loaded from the layer it is saved to.
-  if (InspectObject(layer, kLayoutDataTag) == EStoredBlock::kUnreadable) return false;
-  return SaveToObject(layer, kLayoutDataTag);
+  // The stored block is looked at afresh rather than trusted from a load: this object
+  // need not have been loaded from the layer it is saved to.
+  return SaveUnlessUnreadable(layer, kLayoutDataTag, [] { return false; });
 }
 
 bool CLayoutData::ReplaceOnLayer(HostObjectHandle layer, ILayoutDataQuestions& questions) const {
-  if (InspectObject(layer, kLayoutDataTag) == EStoredBlock::kUnreadable && !questions.MayReplaceUnreadable())
-    return false;
-  return SaveToObject(layer, kLayoutDataTag);
+  return SaveUnlessUnreadable(layer, kLayoutDataTag, [&questions] { return questions.MayReplaceUnreadable(); });
 }
 
 bool CLayoutData::HasLayoutData(HostObjectHandle object) {

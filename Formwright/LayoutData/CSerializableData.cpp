@@ -2,6 +2,9 @@
 
 #include "Formwright/LayoutData/CSerializableData.h"
 
+#include <cstring>
+#include <vector>
+
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Tools/ByteOrder.h"
 
@@ -59,12 +62,50 @@ CSerializableData::~CSerializableData() = default;
 
 bool CSerializableData::SaveToObject(HostObjectHandle object, uint32_t tag) const {
   if (object == nullptr) return false;  // a null owner would make a block that belongs to nothing
+  const std::vector<uint8_t> stream = SerializedStream();
+  return HoldsStreamAsLastBlock(object, tag, stream) || WriteNewBlock(object, tag, stream);
+}
 
+bool CSerializableData::SaveUnlessUnreadable(HostObjectHandle object, uint32_t tag,
+                                             const std::function<bool()>& mayReplaceUnreadable) const {
+  if (object == nullptr) return false;  // a null owner would make a block that belongs to nothing
+
+  const std::vector<uint8_t> stream = SerializedStream();
+  // What is stored already: a block this object wrote parses, so it needs no look.
+  if (HoldsStreamAsLastBlock(object, tag, stream)) return true;
+  if (InspectObject(object, tag) == EStoredBlock::kUnreadable && !mayReplaceUnreadable()) return false;
+  return WriteNewBlock(object, tag, stream);
+}
+
+std::vector<uint8_t> CSerializableData::SerializedStream() const {
   PNDataSerializer serializer;
   Save(serializer);
-  const uint32_t streamSize = serializer.GetDataSize();
-  if (streamSize > static_cast<uint32_t>(INT32_MAX) - kDataBlockHeaderSize) return false;
-  const int32_t blockSize = static_cast<int32_t>(streamSize + kDataBlockHeaderSize);
+  std::vector<uint8_t> stream(serializer.GetDataSize());
+  serializer.WriteData(stream.data());
+  return stream;
+}
+
+bool CSerializableData::HoldsStreamAsLastBlock(HostObjectHandle object, uint32_t tag,
+                                               const std::vector<uint8_t>& stream) {
+  if (object == nullptr) return false;
+  const Planora::HostHandle block = HostFindAuxData(gHostCallback, object, tag);
+  // A save puts its block behind the object's others and deletes the older ones with
+  // the tag: only a block that is last already would come out in the same place.
+  if (block == nullptr || HostNextObject(gHostCallback, block) != nullptr) return false;
+  const Planora::HostMemoryHandle memory = AsMemory(block);
+  if (*memory == nullptr || static_cast<int64_t>(BlockSize(block)) !=
+                                static_cast<int64_t>(stream.size()) + kDataBlockHeaderSize)
+    return false;
+  HostLockHandle(gHostCallback, memory);
+  const auto* bytes = static_cast<const uint8_t*>(*memory);
+  const bool same = stream.empty() || std::memcmp(bytes + kDataBlockHeaderSize, stream.data(), stream.size()) == 0;
+  HostUnlockHandle(gHostCallback, memory);
+  return same;
+}
+
+bool CSerializableData::WriteNewBlock(HostObjectHandle object, uint32_t tag, const std::vector<uint8_t>& stream) {
+  if (stream.size() > static_cast<uint32_t>(INT32_MAX) - kDataBlockHeaderSize) return false;
+  const int32_t blockSize = static_cast<int32_t>(stream.size() + kDataBlockHeaderSize);
 
   const Planora::HostHandle block = HostNewAuxData(gHostCallback, object, tag, blockSize);
   if (block == nullptr) return false;
@@ -76,7 +117,7 @@ bool CSerializableData::SaveToObject(HostObjectHandle object, uint32_t tag) cons
   }
 
   HostLockHandle(gHostCallback, memory);
-  serializer.WriteData(static_cast<uint8_t*>(*memory) + kDataBlockHeaderSize);
+  if (!stream.empty()) std::memcpy(static_cast<uint8_t*>(*memory) + kDataBlockHeaderSize, stream.data(), stream.size());
   HostUnlockHandle(gHostCallback, memory);
 
   DeleteOlderBlocks(object, tag, block);

@@ -4,6 +4,8 @@
 // Planora; the object's data stream follows it.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Tools/PNDataSerializer.h"
@@ -43,7 +45,13 @@ class CSerializableData {
   // Replaces the object's blocks with the tag by one new block holding the stream
   // after the header. The new block is made before the old ones go, so a save that
   // Planora cannot give a block to leaves the stored data as it was (and answers false).
+  // A save that would change no byte (the object's last auxiliary item is the block,
+  // holding this stream already) writes nothing and answers true.
   bool SaveToObject(HostObjectHandle object, uint32_t tag) const;
+  // As SaveToObject, but a stored block that cannot be read is replaced only when
+  // mayReplaceUnreadable answers true; it is asked only then.
+  bool SaveUnlessUnreadable(HostObjectHandle object, uint32_t tag,
+                            const std::function<bool()>& mayReplaceUnreadable) const;
   // Loads from the first block with the tag. True only when the stream parsed and Load
   // accepted it; LoadBlockFromObject tells the other cases apart.
   bool LoadFromObject(HostObjectHandle object, uint32_t tag);
@@ -59,6 +67,13 @@ class CSerializableData {
   uint32_t WriteTo(void* buffer) const;
   // Parses a stream and loads from it; false when it does not parse or Load refuses it.
   bool ReadFrom(const void* buffer, uint32_t size);
+
+ private:
+  std::vector<uint8_t> SerializedStream() const;
+  // Whether the first block with the tag is the object's last auxiliary item and holds
+  // exactly the stream after its header; compared byte for byte, nothing parsed.
+  static bool HoldsStreamAsLastBlock(HostObjectHandle object, uint32_t tag, const std::vector<uint8_t>& stream);
+  static bool WriteNewBlock(HostObjectHandle object, uint32_t tag, const std::vector<uint8_t>& stream);
 };
 
 }  // namespace Formwright

@@ -10,6 +10,7 @@
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "Formwright/tests/LayoutDataTestSupport.h"
+#include "PNFC/Host/HostServices.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/RecordingStub.h"
 
@@ -165,6 +166,57 @@ TEST_F(LayoutBlockTest, ASaveThatGetsNoNewBlockKeepsTheOldOne) {
   ASSERT_THAT(Blocks(), SizeIs(1));
   EXPECT_EQ(BytesOf(Blocks()[0]), before);
   EXPECT_THAT(CallsOf(Planora::Services::DeleteAuxData::kNumber), SizeIs(0));
+}
+
+// Every control's regeneration saves the layout settings it loaded: a save that would
+// change no byte must write nothing, and must not parse the stored block to find out.
+TEST_F(LayoutBlockTest, ASaveOfTheStoredBytesLeavesTheBlockItselfInPlace) {
+  const Bytes stored = Concat(HeaderPattern(), StreamOf(ChangedLayout()));
+  const Planora::HostHandle block = AttachBlock(stored);
+
+  EXPECT_TRUE(ChangedLayout().SaveToLayer(Layer()));
+  EXPECT_TRUE(ChangedLayout().ReplaceOnLayer(Layer()));
+  EXPECT_THAT(Blocks(), ElementsAre(block));
+  // A new block would have come with a header of its own.
+  EXPECT_EQ(BytesOf(block), stored);
+  EXPECT_THAT(CallsOf(Planora::Services::NewAuxData::kNumber), SizeIs(0));
+  EXPECT_THAT(CallsOf(Planora::Services::DeleteAuxData::kNumber), SizeIs(0));
+}
+
+// A save whose bytes differ, or whose block would not come out in the same place, writes
+// its block behind the layer's other items and leaves one.
+TEST_F(LayoutBlockTest, ASaveWritesAnewWhenABytePlaceOrCountWouldDiffer) {
+  constexpr uint32_t kOtherTag = 0x4F544852;
+  CLayoutData other = ChangedLayout();
+  other.Title = "make a box";  // letter case alone
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"other settings stored", [&] { AttachBlock(Concat(HeaderPattern(), StreamOf(other))); }},
+      {"the same stream, one byte longer",
+       [&] { AttachBlock(Concat(Concat(HeaderPattern(), StreamOf(ChangedLayout())), Bytes{0})); }},
+      {"the same bytes, another item behind them",
+       [&] {
+         AttachBlock(Concat(HeaderPattern(), StreamOf(ChangedLayout())));
+         HostNewAuxData(gHostCallback, Layer(), kOtherTag, 4);
+       }},
+      {"the same bytes, an older block behind them",
+       [&] {
+         AttachBlock(Concat(HeaderPattern(), StreamOf(ChangedLayout())));
+         AttachBlock(Concat(HeaderPattern(), StreamOf(other)));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    standin::DrawingContent& content = host_.Drawing().Content();
+    while (!content.Find(Layer())->aux.empty()) content.Delete(content.Find(Layer())->aux.front());
+    c.arrange();
+    ASSERT_TRUE(ChangedLayout().SaveToLayer(Layer()));
+    ASSERT_THAT(Blocks(), SizeIs(1));
+    EXPECT_EQ(BytesOf(Blocks()[0]), Concat(Bytes(kDataBlockHeaderSize, 0), StreamOf(ChangedLayout())));
+    EXPECT_EQ(HostNextObject(gHostCallback, Blocks()[0]), nullptr);
+  }
 }
 
 // ---- Stored settings that cannot be read ---------------------------------------------

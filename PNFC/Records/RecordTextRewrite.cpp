@@ -80,6 +80,9 @@ bool RecordTextRewrite::FitsSlots(const std::vector<TextInRecord>& texts, int32_
 bool RecordTextRewrite::Unpack(const std::vector<TextInRecord>& texts,
                                std::vector<Planora::HostMemoryHandle>& handles) const {
   handles.assign(texts.size(), nullptr);
+  // The record is locked and keeps its size here: one view serves every text. Each new
+  // handle is a block of its own and gets its own view.
+  const BlockView record(record_);
   for (std::size_t k = 0; k < texts.size(); ++k) {
     const TextInRecord& text = texts[k];
     if (text.offset == 0) continue;  // no text at all: no handle
@@ -89,7 +92,7 @@ bool RecordTextRewrite::Unpack(const std::vector<TextInRecord>& texts,
     if (handle == nullptr) return false;
     handles[k] = handle;
     if (length == 0) continue;
-    const uint8_t* source = BlockView(record_).BytesAt(valueAreaStart_ + text.offset, length);
+    const uint8_t* source = record.BytesAt(valueAreaStart_ + text.offset, length);
     if (source == nullptr || !BlockView(handle).WriteBytes(0, source, length)) return false;
   }
   return true;
@@ -98,12 +101,14 @@ bool RecordTextRewrite::Unpack(const std::vector<TextInRecord>& texts,
 bool RecordTextRewrite::Pack(const std::vector<TextInRecord>& texts, std::vector<Planora::HostMemoryHandle>& handles) {
   bool allStored = true;
   int32_t position = FixedAreaEnd();
+  // Taken afresh after each growth of the record, which may move it.
+  BlockView record(record_);
   for (std::size_t k = 0; k < texts.size(); ++k) {
     const Planora::HostMemoryHandle handle = handles[k];
     const int32_t length = handle == nullptr ? 0 : HandleSizeOf(handle);
     const int64_t slotAt = int64_t{valueAreaStart_} + fields_[texts[k].field].valueOffset;
-    BlockView(record_).Write(slotAt + kSlotLength, static_cast<int16_t>(length));
-    BlockView(record_).Write(slotAt + kSlotOffset, static_cast<int16_t>(position));
+    record.Write(slotAt + kSlotLength, static_cast<int16_t>(length));
+    record.Write(slotAt + kSlotOffset, static_cast<int16_t>(position));
     if (handle == nullptr) continue;
 
     const int32_t padded = Padded(length);
@@ -111,7 +116,7 @@ bool RecordTextRewrite::Pack(const std::vector<TextInRecord>& texts, std::vector
     HostUnlockHandle(gHostCallback, AsMemoryHandle(record_));
     const bool grown = HostSetHandleSize(gHostCallback, AsMemoryHandle(record_), static_cast<int32_t>(textAt + padded));
     HostLockHandle(gHostCallback, AsMemoryHandle(record_));
-    BlockView record(record_);
+    record = BlockView(record_);
     const BlockView text(handle);
     if (grown && record.Contains(textAt, padded) && record.WriteBytes(textAt, text.BytesAt(0, length), length)) {
       if (padded > length) record.Write(textAt + length, uint8_t{0});

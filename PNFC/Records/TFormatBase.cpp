@@ -21,10 +21,11 @@ TFormatBase::TFormatBase(HostObjectHandle format)
 
 TFormatBase::~TFormatBase() = default;
 
-int16_t TFormatBase::GetNumFields() const {
+int16_t TFormatBase::GetNumFields() const { return NumFieldsIn(FormatView()); }
+
+int16_t TFormatBase::NumFieldsIn(const BlockView& block) const {
   if (!layout_->valid) return 0;
   const FormatHeaderOffsets* offsets = FormatOffsetsOf(layout_->kind);
-  const BlockView block(format_);
   int16_t count = 0;
   if (!block.Read(offsets->fieldCount, count) || count < 0) return 0;
   // A count whose entries run past the block belongs to a damaged format: none of its fields is trusted.
@@ -32,15 +33,14 @@ int16_t TFormatBase::GetNumFields() const {
   return count;
 }
 
-int64_t TFormatBase::EntryOffset(int16_t index) const {
-  if (index < 1 || index > GetNumFields()) return -1;
+int64_t TFormatBase::EntryOffset(const BlockView& format, int16_t index) const {
+  if (index < 1 || index > NumFieldsIn(format)) return -1;
   return FormatOffsetsOf(layout_->kind)->firstEntry + int64_t{kFieldEntrySize} * (index - 1);
 }
 
-bool TFormatBase::ReadFieldEntry(int16_t index, FieldEntry& entry) const {
-  const int64_t at = EntryOffset(index);
+bool TFormatBase::ReadFieldEntry(const BlockView& block, int16_t index, FieldEntry& entry) const {
+  const int64_t at = EntryOffset(block, index);
   if (at < 0) return false;
-  const BlockView block(format_);
   FieldEntry read;
   if (!block.Read(at + kEntryType, read.type) || !block.Read(at + kEntryValueOffset, read.valueOffset) ||
       !block.Read(at + kEntryStyle, read.style) || !block.Read(at + kEntryAccuracy, read.accuracy) ||
@@ -73,9 +73,9 @@ bool TFormatBase::GetFieldStyle(int16_t index, uint8_t& style, uint8_t& accuracy
 }
 
 bool TFormatBase::SetFieldStyle(int16_t index, uint8_t style, uint8_t accuracy) {
-  const int64_t at = EntryOffset(index);
+  BlockView block = FormatView();
+  const int64_t at = EntryOffset(block, index);
   if (at < 0) return false;
-  BlockView block(format_);
   return block.Write(at + kEntryStyle, style) && block.Write(at + kEntryAccuracy, accuracy);
 }
 

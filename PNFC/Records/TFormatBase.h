@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "PNFC/Records/BlockAccess.h"
 #include "PNFC/Records/FormatLayout.h"
 #include "PNFC/Records/RecordTypes.h"
 
@@ -46,9 +47,14 @@ class TFormatBase {
     uint8_t accuracy = 0;
     unsigned char name[kFieldNameBytes] = {};
   };
-  bool ReadFieldEntry(int16_t index, FieldEntry& entry) const;
+  // An operation sees the format's block once (Planora is asked its size once) and reads
+  // every entry it needs through that view; reading moves no block.
+  BlockView FormatView() const { return BlockView(format_); }
+  int16_t NumFieldsIn(const BlockView& format) const;
+  bool ReadFieldEntry(const BlockView& format, int16_t index, FieldEntry& entry) const;
+  bool ReadFieldEntry(int16_t index, FieldEntry& entry) const { return ReadFieldEntry(FormatView(), index, entry); }
   // The block offset of field index's entry; -1 for an index out of range.
-  int64_t EntryOffset(int16_t index) const;
+  int64_t EntryOffset(const BlockView& format, int16_t index) const;
 
   HostObjectHandle format_;
   std::unique_ptr<TFormatLayout> layout_;

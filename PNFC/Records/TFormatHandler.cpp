@@ -23,10 +23,11 @@ int16_t TFormatHandler::FindField(const unsigned char* countedName) const {
   if (countedName == nullptr) return 0;
   char wanted[kFindFieldNameLength + 1];
   Terminated(countedName, kFindFieldNameLength, wanted);
-  const int16_t count = GetNumFields();
+  const BlockView format = FormatView();
+  const int16_t count = NumFieldsIn(format);
   for (int16_t index = 1; index <= count; ++index) {
     FieldEntry entry;
-    if (!ReadFieldEntry(index, entry)) continue;
+    if (!ReadFieldEntry(format, index, entry)) continue;
     char name[kFieldNameBytes];
     Terminated(entry.name, kFieldNameMaxLength, name);
     if (HostEqualStrings(gHostCallback, name, wanted, kHostEqualStringsIgnoringCase)) return index;

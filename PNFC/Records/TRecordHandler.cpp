@@ -152,11 +152,12 @@ void TRecordHandler::MakeAndDeleteScratchFormat() {
 
 bool TRecordHandler::WriteText(int16_t index, const TFieldValue& value) {
   std::vector<RecordTextField> fields;
-  const int16_t count = GetNumFields();
+  const BlockView format = FormatView();
+  const int16_t count = NumFieldsIn(format);
   int32_t target = -1;
   for (int16_t i = 1; i <= count; ++i) {
     FieldEntry entry;
-    if (!ReadFieldEntry(i, entry)) return false;
+    if (!ReadFieldEntry(format, i, entry)) return false;
     if (i == index) target = static_cast<int32_t>(fields.size());
     fields.push_back({entry.type, entry.valueOffset});
   }

@@ -2,13 +2,32 @@
 
 #include "PNFC/Tools/PNDataGroup.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 namespace PNFC::Tools {
+
+namespace {
+
+// The prefix and the number in the base, digits in upper case: what "%d" and "%X" give,
+// without a formatted print, since a stream read names every group and value it holds.
+TXString NumberedName(const char* prefix, std::size_t prefixLength, int64_t number, int base) {
+  char text[32];
+  std::copy(prefix, prefix + prefixLength, text);
+  const std::to_chars_result end = std::to_chars(text + prefixLength, text + sizeof text, number, base);
+  for (char* c = text + prefixLength; c != end.ptr; ++c)
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  return TXString(text, static_cast<int32_t>(end.ptr - text));
+}
+
+}  // namespace
 
 PNDataGroup::PNDataGroup(uint16_t id, const char* name) : id_(id) {
   if (name != nullptr)
     name_ = name;
   else
-    name_.Format("Gr%X", static_cast<unsigned>(id));
+    name_ = NumberedName("Gr", 2, id, 16);
 }
 
 PNDataGroup::~PNDataGroup() { Clear(); }
@@ -41,15 +60,18 @@ void PNDataGroup::SetValue(const PNDataValue& value, uint32_t index, const char*
   if (name != nullptr)
     stored->name_ = name;
   else
-    stored->name_.Format("Value%d", static_cast<int32_t>(values_.size()));
+    stored->name_ = NumberedName("Value", 5, static_cast<int32_t>(values_.size()), 10);
   if (index >= values_.size()) values_.resize(static_cast<size_t>(index) + 1);
   values_[index] = std::move(stored);
 }
 
 PNDataValue PNDataGroup::GetValue(uint32_t index, const char* name) const {
   if (name != nullptr) {
+    // Names equal but for letter case are as long: a name of another length is not compared.
+    const std::size_t length = std::strlen(name);
     for (const auto& value : values_)
-      if (value != nullptr && value->name_.GetLength() > 0 && value->name_.CompareNoCase(name) == 0)
+      if (value != nullptr && value->name_.GetLength() > 0 &&
+          static_cast<std::size_t>(value->name_.GetLength()) == length && value->name_.CompareNoCase(name) == 0)
         return PNDataValue(*value);
   }
   if (const PNDataValue* value = GetValueSlot(index)) return PNDataValue(*value);

@@ -2,6 +2,7 @@
 
 #include "PNFC/Tools/PNDataValue.h"
 
+#include <charconv>
 #include <string>
 
 #include "PNFC/Tools/ByteOrder.h"
@@ -9,16 +10,27 @@
 
 namespace PNFC::Tools {
 
-PNDataValue::PNDataValue(uint8_t number) : data_{number} { text_.Format("%d", number); }
+namespace {
+
+// "%d" of the number, without a formatted print: every value of a stream gets one.
+TXString DecimalText(int32_t number) {
+  char digits[16];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+  return TXString(digits, static_cast<int32_t>(end.ptr - digits));
+}
+
+}  // namespace
+
+PNDataValue::PNDataValue(uint8_t number) : data_{number}, text_(DecimalText(number)) {}
 
 PNDataValue::PNDataValue(int32_t number) : data_(4) {
   StoreLittleEndian32(data_.data(), static_cast<uint32_t>(ApplyByteOrderSigned32(number)));
-  text_.Format("%d", number);
+  text_ = DecimalText(number);
 }
 
 PNDataValue::PNDataValue(uint32_t number) : data_(4) {
   StoreLittleEndian32(data_.data(), ApplyByteOrder32(number));
-  text_.Format("%d", static_cast<int32_t>(number));
+  text_ = DecimalText(static_cast<int32_t>(number));
 }
 
 PNDataValue::PNDataValue(const TXString& text)

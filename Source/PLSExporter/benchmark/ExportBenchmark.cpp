@@ -13,10 +13,22 @@
 // three rounds of regeneration; the export imported again is a layout that agrees with
 // its controls, which takes one.
 //
-// Usage: pls_export_benchmark [--no-regeneration] [<control count> ...]   (default 500 2000 8000 20000)
+// A second table has one row per routine and size: each routine run alone, in its own
+// process, on the saved drawing (the conversion on a drawing of the previous
+// generation's controls in the same arrangement), with its processor seconds, the
+// peak memory of its process (opening the drawing included) and the growth of both
+// from the size before.
+//
+// Usage: pls_export_benchmark [--no-regeneration] [--only <routine>,...] [--cap <routine>=<count>]...
+//                             [<control count> ...]   (default 500 2000 8000 20000)
 // With --no-regeneration the drawing is saved from an import without FormwrightControl
 // (no previews, no link objects), for the exports of layouts whose regeneration would
 // take too long; its "import + regen" column is then that import.
+// The routines by their short names: table (the first table), import, reset, arrange,
+// renumber, convert, pls, cpp, testscript, xml, reimport. --only runs the ones listed
+// (the import that saves the drawing runs whenever another needs it); --cap runs a
+// routine only up to that many controls (a slow routine at the small sizes alone).
+// FORMWRIGHT_BENCHMARK_CAPS holds caps as well, in the same form separated by commas.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,13 +43,17 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "planora/contract/ParameterCells.h"
 #include "planora/contract/Records.h"
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/ParametricModules.h"
 
 namespace {
 
@@ -47,9 +63,19 @@ constexpr const char* kLibrary = "FormwrightLibrary";
 constexpr const char* kControl = "FormwrightControl";
 constexpr int32_t kInitialise = -1;
 constexpr int32_t kTerminate = -2;
+constexpr int32_t kResetElements = 0;
+constexpr int32_t kExportTestScript = 1;
 constexpr int32_t kExportPLSScript = 3;
+constexpr int32_t kExportCPPDialog = 4;
+constexpr int32_t kAutomaticArrange = 6;
+constexpr int32_t kAutomaticRenumber = 7;
+constexpr int32_t kConvertOldFW = 8;
 constexpr int32_t kImportLayout = 9;
 constexpr int32_t kExportLayout = 10;
+// A routine's 16-bit argument, in the cell kind Planora gives it.
+constexpr int16_t kShortCell = 1;
+// Where the test script is written: Planora's folder of kind 2 in the run folder.
+constexpr const char* kTestScriptFile = "Plug-ins/_Formwright6Test.pls";
 
 constexpr int kControlsPerBox = 50;
 constexpr int kColumns = 5;
@@ -139,6 +165,63 @@ std::string LayoutXML(int controls) {
   return xml.str();
 }
 
+// The same arrangement drawn with the previous generation's controls, as a drawing
+// file: a kind per control type, with the parameters the conversion reads (ID, name,
+// label, help) and every other one at its default.
+struct OldKind {
+  const char* newType;
+  const char* name;
+  const char* ownTypes;  // after the common ones: one letter per parameter, i integer, t text, b flag, r real
+};
+
+// The parameters every old kind begins with: ID, name, label, help, offsets, alignment, bindings.
+constexpr const char* kOldCommonTypes = "itttiiitttttttt";
+
+constexpr OldKind kOldKinds[] = {
+    {"kStaticTextGroup", "FW5 Group Box", "ttttrrrrrrtttttt"},
+    {"kStaticText", "FW5 Static Text", "bittrrrr"},
+    {"kEditTextBox", "FW5 Edit Text", "ttiirrrr"},
+    {"kCheckBox", "FW5 Check Box", "tttrrrr"},
+    {"kPushButton", "FW5 Push Button", "ttrrrr"},
+    {"kTextPopup", "FW5 Pulldown Menu", "ttitrrrr"},
+};
+
+const OldKind& OldKindOf(const std::string& type) {
+  for (const OldKind& kind : kOldKinds)
+    if (type == kind.newType) return kind;
+  return kOldKinds[1];
+}
+
+std::string OldLayoutDrawing(int controls) {
+  std::ostringstream text;
+  text << "standin-drawing 1\n";
+  for (const OldKind& kind : kOldKinds) {
+    text << "format \"" << kind.name << "\" parametric\n";
+    const std::string types = std::string(kOldCommonTypes) + kind.ownTypes;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      const char letter = types[i];
+      const char* type = letter == 'i' ? "1" : letter == 'b' ? "2" : letter == 'r' ? "3" : "4";
+      const char* initial = letter == 'i' ? "0" : letter == 'b' ? "false" : letter == 'r' ? "0" : "\"\"";
+      text << "  field " << type << " 0 0 \"p" << i << "\" " << initial << "\n";
+    }
+    text << "end\n";
+  }
+  text << "layer \"Dialog\" active\n";
+  for (const LayoutControl& control : Layout(controls)) {
+    const OldKind& kind = OldKindOf(control.type);
+    text << "  parametric \"Old" << control.id << "\"\n"
+         << "    matrix 1 0 0 0 1 0 0 0 1 " << control.x << " " << control.y << " 0\n"
+         << "    record \"" << kind.name << "\"\n"
+         << "      integer \"p0\" " << control.id << "\n"
+         << "      text \"p1\" \"Control" << control.id << "\"\n"
+         << "      text \"p2\" \"" << (control.box ? "Box " : "Label ") << control.id << "\"\n"
+         << "      text \"p3\" \"Help for control " << control.id << "\"\n"
+         << "    end\n  end\n";
+  }
+  text << "end\n";
+  return text.str();
+}
+
 // ---- One run ---------------------------------------------------------------------
 
 // The processor time the run has used: on a shared machine the wall clock says more
@@ -177,8 +260,13 @@ class Run {
       if (alert.kind == standin::AlertKind::kCritical) figures_.problems.push_back("alert: " + alert.text);
   }
 
-  void Call(int32_t action) {
+  // The routine with its first argument, a 16-bit number, when it takes one.
+  void Call(int32_t action, std::optional<int16_t> argument = std::nullopt) {
     Planora::LibraryParameterBlock block{};
+    if (argument) {
+      block.arguments[0].kind = kShortCell;
+      Planora::WriteCell(block.arguments[0], *argument);
+    }
     host_.Modules().CallLibrary(kLibrary, action, reinterpret_cast<intptr_t>(&block), host_.Callback());
   }
 
@@ -186,6 +274,13 @@ class Run {
   void Routine(const std::string& phase, int32_t action, const fs::path& file) {
     host_.FileChooser().QueueFile(file);
     Timed(phase, [&] { Call(action); });
+  }
+
+  void Open(const fs::path& drawing) {
+    Timed("open", [&] {
+      const standin::DrawingFileResult opened = standin::OpenDrawingFile(host_, drawing);
+      if (!opened.Succeeded()) figures_.problems.push_back(opened.Message());
+    });
   }
 
   void Timed(const std::string& phase, const std::function<void()>& work) {
@@ -228,10 +323,7 @@ void ImportAndSave(const fs::path& folder, const Modules& modules, bool regenera
 // The saved drawing opened in a new run, exported as XML and as PlanoScript.
 void OpenAndExport(const fs::path& folder, const Modules& modules, Figures& figures) {
   Run run(folder, modules, true, figures);
-  run.Timed("open", [&] {
-    const standin::DrawingFileResult opened = standin::OpenDrawingFile(run.Host(), folder / "Bench.drawing");
-    if (!opened.Succeeded()) figures.problems.push_back(opened.Message());
-  });
+  run.Open(folder / "Bench.drawing");
   run.Routine("XML export", kExportLayout, folder / "Bench-exported.xml");
   run.Expect(folder / "Bench-exported.xml");
   run.Routine("PLS export", kExportPLSScript, folder / "Bench.pls");
@@ -245,6 +337,60 @@ void OpenAndExport(const fs::path& folder, const Modules& modules, Figures& figu
 void ImportExported(const fs::path& folder, const Modules& modules, Figures& figures) {
   Run run(folder, modules, true, figures);
   run.Routine("import", kImportLayout, folder / "Bench-exported.xml");
+}
+
+// ---- One routine alone --------------------------------------------------------------
+
+enum class EInput { kSavedDrawing, kOldDrawing, kImport, kExportedXML };
+
+struct Routine {
+  const char* key;   // its short name on the command line
+  const char* name;  // its name in the table
+  EInput input;
+  int32_t action;
+  const char* file;  // the file chosen for it, in the run's folder; null for none
+  std::optional<int16_t> argument;
+};
+
+const std::vector<Routine>& Routines() {
+  constexpr std::nullopt_t none = std::nullopt;
+  static const std::vector<Routine> routines = {
+      {"import", "import + regeneration", EInput::kImport, kImportLayout, "Bench.xml", none},
+      {"reset", "FW_ResetElements", EInput::kSavedDrawing, kResetElements, nullptr, none},
+      {"arrange", "FW_AutomaticArrange", EInput::kSavedDrawing, kAutomaticArrange, nullptr, none},
+      {"renumber", "FW_AutomaticRenumber", EInput::kSavedDrawing, kAutomaticRenumber, nullptr, int16_t{4}},
+      {"convert", "FW_ConvertOldFW", EInput::kOldDrawing, kConvertOldFW, nullptr, none},
+      {"pls", "PlanoScript export", EInput::kSavedDrawing, kExportPLSScript, "Routine.pls", none},
+      {"cpp", "C++ export", EInput::kSavedDrawing, kExportCPPDialog, "Routine.cpp", none},
+      // No random texts: argument 0.
+      {"testscript", "test-script export", EInput::kSavedDrawing, kExportTestScript, nullptr, int16_t{0}},
+      {"xml", "XML export", EInput::kSavedDrawing, kExportLayout, "Routine.xml", none},
+      {"reimport", "import of the export", EInput::kExportedXML, kImportLayout, "Bench-exported.xml", none},
+  };
+  return routines;
+}
+
+// The routine on the drawing it works on; only the routine is timed.
+// `controls`: the objects of the layout, its group boxes included.
+void RunRoutine(const Routine& routine, const fs::path& folder, const Modules& modules, std::size_t controls,
+                Figures& figures) {
+  Run run(folder, modules, true, figures);
+  run.Open(folder / (routine.input == EInput::kOldDrawing ? "Bench-old.drawing" : "Bench.drawing"));
+  std::error_code ignored;
+  fs::remove(folder / kTestScriptFile, ignored);
+  if (routine.file != nullptr) run.Host().FileChooser().QueueFile(folder / routine.file);
+  run.Timed("routine", [&] { run.Call(routine.action, routine.argument); });
+  if (routine.file != nullptr) run.Expect(folder / routine.file);
+  if (routine.action == kExportTestScript) run.Expect(folder / kTestScriptFile);
+  if (routine.input == EInput::kOldDrawing) {
+    // Every old control became a new one.
+    const standin::DrawingContent& content = run.Host().Drawing().Content();
+    std::size_t converted = 0;
+    for (const Planora::HostHandle member : content.Find(content.ActiveLayer())->members)
+      if (standin::ParametricKindOf(member) == kControl) ++converted;
+    if (converted != controls)
+      figures.problems.push_back(std::to_string(converted) + " of " + std::to_string(controls) + " controls converted");
+  }
 }
 
 // ---- Runs in their own process, for their own peak memory ---------------------------
@@ -323,6 +469,56 @@ double Phase(const Measured& measured, const std::string& phase) {
 
 double MB(long kilobytes) { return kilobytes / 1024.0; }
 
+// Which routines run at which sizes.
+struct Selection {
+  std::set<std::string> only;  // empty: every routine
+  std::map<std::string, int> caps;
+
+  bool Runs(const std::string& key, int controls) const {
+    if (!only.empty() && only.count(key) == 0) return false;
+    const auto cap = caps.find(key);
+    return cap == caps.end() || controls <= cap->second;
+  }
+};
+
+// "<routine>=<count>"; false for anything else.
+bool AddCap(const std::string& text, Selection& selection) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  selection.caps[text.substr(0, equals)] = std::atoi(text.c_str() + equals + 1);
+  return true;
+}
+
+void AddList(const std::string& text, const std::function<void(const std::string&)>& add) {
+  std::istringstream items(text);
+  for (std::string item; std::getline(items, item, ',');)
+    if (!item.empty()) add(item);
+}
+
+bool IsKnownRoutine(const std::string& key) {
+  if (key == "table") return true;
+  for (const Routine& routine : Routines())
+    if (key == routine.key) return true;
+  return false;
+}
+
+// One routine's figures at one size.
+struct RoutineFigures {
+  int controls = 0;
+  double seconds = 0;
+  long peakKilobytes = 0;
+};
+
+void PrintRoutineRow(const Routine& routine, const RoutineFigures& now, const RoutineFigures* before) {
+  std::printf("| %-22s | %8d | %10.3f | %8.1f |", routine.name, now.controls, now.seconds, MB(now.peakKilobytes));
+  if (before != nullptr && before->seconds > 0 && before->peakKilobytes > 0)
+    std::printf(" %6.1f | %10.2f | %10.2f |\n", static_cast<double>(now.controls) / before->controls,
+                now.seconds / before->seconds, static_cast<double>(now.peakKilobytes) / before->peakKilobytes);
+  else
+    std::printf(" %6s | %10s | %10s |\n", "", "", "");
+  std::fflush(stdout);
+}
+
 void PrintRatio(const char* what, double small, double large) {
   if (small > 0) std::printf("  %-42s %8.1f\n", what, large / small);
 }
@@ -332,11 +528,31 @@ void PrintRatio(const char* what, double small, double large) {
 int main(int argc, char** argv) {
   std::vector<int> counts;
   bool regenerate = true;
+  Selection selection;
+  bool usage = true;
+  if (const char* caps = std::getenv("FORMWRIGHT_BENCHMARK_CAPS"))
+    AddList(caps, [&](const std::string& cap) { usage = AddCap(cap, selection) && usage; });
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-regeneration") == 0)
       regenerate = false;
-    else
+    else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+      AddList(argv[++i], [&](const std::string& key) { selection.only.insert(key); });
+    else if (std::strcmp(argv[i], "--cap") == 0 && i + 1 < argc)
+      usage = AddCap(argv[++i], selection) && usage;
+    else if (std::atoi(argv[i]) > 0)
       counts.push_back(std::atoi(argv[i]));
+    else
+      usage = false;
+  }
+  for (const std::string& key : selection.only) usage = usage && IsKnownRoutine(key);
+  for (const auto& [key, cap] : selection.caps) usage = usage && IsKnownRoutine(key);
+  if (!usage) {
+    std::fprintf(stderr,
+                 "usage: pls_export_benchmark [--no-regeneration] [--only <routine>,...] [--cap <routine>=<count>]... "
+                 "[<control count> ...]\nroutines: table");
+    for (const Routine& routine : Routines()) std::fprintf(stderr, " %s", routine.key);
+    std::fprintf(stderr, "\n");
+    return 2;
   }
   if (counts.empty()) counts = {500, 2000, 8000, 20000};
 
@@ -344,64 +560,125 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("formwright-layout-benchmark-" + std::to_string(getpid()));
   bool clean = true;
   std::vector<Row> rows;
-  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
-  if (!regenerate) std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
-  std::printf("\n");
-  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
-              "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
-              "PLS export", "peak MB", "export imported", "peak MB");
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-  std::fflush(stdout);
+  // Per routine, its figures at each size it ran at, in order.
+  std::map<std::string, std::vector<RoutineFigures>> routineFigures;
+  const auto report = [&](int count, const Measured& measured) {
+    for (const std::string& problem : measured.figures.problems) {
+      std::printf("  %d controls: problem: %s\n", count, problem.c_str());
+      clean = false;
+    }
+  };
+
+  const bool table = selection.only.empty() || selection.only.count("table") != 0;
+  if (table) {
+    std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
+    if (!regenerate) std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
+    std::printf("\n");
+    std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
+                "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
+                "PLS export", "peak MB", "export imported", "peak MB");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::fflush(stdout);
+  }
   for (const int count : counts) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "Bench.xml") << LayoutXML(count);
+    std::ofstream(folder / "Bench-old.drawing") << OldLayoutDrawing(count);
+    bool needsDrawing = table;
+    bool needsExport = table;
+    for (const Routine& routine : Routines()) {
+      if (!selection.Runs(routine.key, count)) continue;
+      needsDrawing = needsDrawing || routine.input == EInput::kSavedDrawing || routine.input == EInput::kImport ||
+                     routine.input == EInput::kExportedXML;
+      needsExport = needsExport || routine.input == EInput::kExportedXML;
+    }
     Row row;
     row.controls = count;
-    row.alone = InChild([&](Figures& figures) { ImportAlone(folder, modules, figures); });
-    row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, regenerate, figures); });
-    row.exported = InChild([&](Figures& figures) { OpenAndExport(folder, modules, figures); });
-    if (regenerate) row.reimported = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
+    if (table) row.alone = InChild([&](Figures& figures) { ImportAlone(folder, modules, figures); });
+    if (needsDrawing)
+      row.regenerated = InChild([&](Figures& figures) { ImportAndSave(folder, modules, regenerate, figures); });
+    if (needsExport) row.exported = InChild([&](Figures& figures) { OpenAndExport(folder, modules, figures); });
+    if (table && regenerate)
+      row.reimported = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
     for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported, &row.reimported})
-      for (const std::string& problem : measured->figures.problems) {
-        std::printf("  %d controls: problem: %s\n", count, problem.c_str());
-        clean = false;
-      }
-    // Each row as soon as it is measured: the large layouts take a while.
-    std::printf("| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f |\n",
-                row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes),
-                Phase(row.regenerated, "import"), MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
-                row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
-                Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes),
-                Phase(row.reimported, "import"), MB(row.reimported.peakKilobytes));
-    std::fflush(stdout);
+      report(count, *measured);
+    if (table) {
+      // Each row as soon as it is measured: the large layouts take a while.
+      std::printf(
+          "| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f |\n",
+          row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes), Phase(row.regenerated, "import"),
+          MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
+          row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
+          Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes),
+          Phase(row.reimported, "import"), MB(row.reimported.peakKilobytes));
+      std::fflush(stdout);
+    }
     rows.push_back(row);
+
+    // Each routine alone. The import's own run is the one that saved the drawing, and the
+    // import of the export is measured in a run of its own here too.
+    for (const Routine& routine : Routines()) {
+      if (!selection.Runs(routine.key, count)) continue;
+      Measured measured;
+      if (routine.input == EInput::kImport) {
+        measured = row.regenerated;
+        measured.figures.problems.clear();  // told above
+      } else if (routine.input == EInput::kExportedXML && table && regenerate) {
+        measured = row.reimported;
+        measured.figures.problems.clear();  // told above
+      } else if (routine.input == EInput::kExportedXML) {
+        measured = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
+        report(count, measured);
+      } else {
+        measured = InChild([&](Figures& figures) { RunRoutine(routine, folder, modules, Layout(count).size(), figures); });
+        report(count, measured);
+      }
+      const std::string phase = routine.input == EInput::kImport || routine.input == EInput::kExportedXML ? "import"
+                                                                                                       : "routine";
+      routineFigures[routine.key].push_back(RoutineFigures{count, Phase(measured, phase), measured.peakKilobytes});
+    }
   }
   fs::remove_all(folder);
 
-  // Growth from 2,000 to 8,000 controls (four times the layout): 4 is linear, 16 quadratic.
-  const Row* small = nullptr;
-  const Row* large = nullptr;
-  for (const Row& row : rows) {
-    if (row.controls == 2000) small = &row;
-    if (row.controls == 8000) large = &row;
+  if (table) {
+    // Growth from 2,000 to 8,000 controls (four times the layout): 4 is linear, 16 quadratic.
+    const Row* small = nullptr;
+    const Row* large = nullptr;
+    for (const Row& row : rows) {
+      if (row.controls == 2000) small = &row;
+      if (row.controls == 8000) large = &row;
+    }
+    if (small != nullptr && large != nullptr) {
+      std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
+      PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
+      PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
+      PrintRatio("import of the export, with regeneration", Phase(small->reimported, "import"),
+                 Phase(large->reimported, "import"));
+      PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
+      PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
+      PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
+      PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
+      PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
+                 static_cast<double>(large->alone.peakKilobytes));
+      PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
+                 static_cast<double>(large->regenerated.peakKilobytes));
+      PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
+                 static_cast<double>(large->exported.peakKilobytes));
+    }
   }
-  if (small != nullptr && large != nullptr) {
-    std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
-    PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
-    PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
-    PrintRatio("import of the export, with regeneration", Phase(small->reimported, "import"),
-               Phase(large->reimported, "import"));
-    PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
-    PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
-    PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
-    PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
-    PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
-               static_cast<double>(large->alone.peakKilobytes));
-    PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
-               static_cast<double>(large->regenerated.peakKilobytes));
-    PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
-               static_cast<double>(large->exported.peakKilobytes));
+
+  // The routines' table, once all sizes are measured: a routine's rows together.
+  std::printf("\nEach routine alone: processor seconds of the routine, the peak memory of its process (MB, the\n"
+              "drawing's opening included), and the growth of both from the size before (the layout grows by\n"
+              "\"size\"; time growing as size is linear, as its square quadratic).\n\n");
+  std::printf("| %-22s | %8s | %10s | %8s | %6s | %10s | %10s |\n", "routine", "controls", "seconds", "peak MB",
+              "size", "time grows", "peak grows");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  for (const Routine& routine : Routines()) {
+    const std::vector<RoutineFigures>& figures = routineFigures[routine.key];
+    for (std::size_t i = 0; i < figures.size(); ++i)
+      PrintRoutineRow(routine, figures[i], i == 0 ? nullptr : &figures[i - 1]);
   }
   return clean ? 0 : 1;
 }
