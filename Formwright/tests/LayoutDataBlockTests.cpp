@@ -175,7 +175,9 @@ TEST_F(LayoutBlockTest, ASaveOfTheStoredBytesLeavesTheBlockItselfInPlace) {
   const Planora::HostHandle block = AttachBlock(stored);
 
   EXPECT_TRUE(ChangedLayout().SaveToLayer(Layer()));
-  EXPECT_TRUE(ChangedLayout().ReplaceOnLayer(Layer()));
+  SRecordedQuestions questions;
+  EXPECT_TRUE(ChangedLayout().ReplaceOnLayer(Layer(), questions));
+  EXPECT_EQ(questions.asked, 0);
   EXPECT_THAT(Blocks(), ElementsAre(block));
   // A new block would have come with a header of its own.
   EXPECT_EQ(BytesOf(block), stored);
