@@ -110,19 +110,20 @@ TXString CCodeNaming::LayoutDerivedName(const char* form) const {
   return name;
 }
 
-TXString CCodeNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
-  const TXString identifier = Identifier(variable.Name);
+TXString CCodeNaming::VariableIdentifier(const Formwright::SLayoutVariable& variable, const char* what,
+                                         const TXString& text) const {
+  const TXString identifier = Identifier(text);
   EUnusableName why = EUnusableName::kNoIdentifierCharacters;
-  if (!IsUsableIdentifier(identifier, why))
-    throw CExportRefused::VariableUnusable(variable.Name, "name", variable.Name, why);
+  if (!IsUsableIdentifier(identifier, why)) throw CExportRefused::VariableUnusable(variable.Name, what, text, why);
   return identifier;
 }
 
+TXString CCodeNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
+  return VariableIdentifier(variable, "name", variable.Name);
+}
+
 TXString CCodeNaming::VariableType(const Formwright::SLayoutVariable& variable) const {
-  const TXString identifier = Identifier(variable.Type);
-  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
-  if (!IsUsableIdentifier(identifier, why))
-    throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, why);
+  const TXString identifier = VariableIdentifier(variable, "type", variable.Type);
   if (IsPlanoScriptKeyword(identifier))
     throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, EUnusableName::kReservedWord);
   return identifier;

@@ -127,6 +127,10 @@ class CCodeNaming {
 
  private:
   void Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const;
+  // The identifier of one of the variable's texts (what names which: "name", "type");
+  // a text that makes none refuses the export.
+  TXString VariableIdentifier(const Formwright::SLayoutVariable& variable, const char* what,
+                              const TXString& text) const;
 
   const SExportContext& context_;
 };
