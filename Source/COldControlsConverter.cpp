@@ -119,8 +119,7 @@ void COldControlsConverter::Convert() {
     for (const HostObjectHandle object : made) run.Regenerate(object);
   }
 
-  if (!unstored.IsEmpty())
-    unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
+  if (!unstored.IsEmpty()) unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
 }
 
 }  // namespace Formwright

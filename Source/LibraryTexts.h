@@ -11,10 +11,10 @@ namespace Formwright::LibraryTexts {
 
 // The library's string list.
 constexpr int32_t kList = 12000;
-constexpr int32_t kFileRefused = 4;            // a chosen file that may not be written; its path follows
-constexpr int32_t kScriptChooserTitle = 43;    // the PlanoScript export's save dialog
-constexpr int32_t kCPPChooserTitle = 44;       // the C++ class export's save dialog
-constexpr int32_t kTestScriptFailed = 47;      // why the test script holds an empty procedure
+constexpr int32_t kFileRefused = 4;          // a chosen file that may not be written; its path follows
+constexpr int32_t kScriptChooserTitle = 43;  // the PlanoScript export's save dialog
+constexpr int32_t kCPPChooserTitle = 44;     // the C++ class export's save dialog
+constexpr int32_t kTestScriptFailed = 47;    // why the test script holds an empty procedure
 constexpr int32_t kTestScriptFailedAdvice = 48;
 
 // The layout transfer's string list.

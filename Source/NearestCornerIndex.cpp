@@ -42,11 +42,15 @@ struct NearestCornerIndex::SSearch {
   // least the bound computed the same way: no part that holds the answer is left out.
   double LeastDistanceTo(const SPart& part) const {
     double dx = 0.0;
-    if (part.minX > corner.x) dx = part.minX - corner.x;
-    else if (part.maxX < corner.x) dx = corner.x - part.maxX;
+    if (part.minX > corner.x)
+      dx = part.minX - corner.x;
+    else if (part.maxX < corner.x)
+      dx = corner.x - part.maxX;
     double dy = 0.0;
-    if (part.minY > corner.y) dy = part.minY - corner.y;
-    else if (part.maxY < corner.y) dy = corner.y - part.maxY;
+    if (part.minY > corner.y)
+      dy = part.minY - corner.y;
+    else if (part.maxY < corner.y)
+      dy = corner.y - part.maxY;
     return std::sqrt(dx * dx + dy * dy);
   }
 

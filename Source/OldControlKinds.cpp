@@ -59,9 +59,8 @@ void ListBox(const PNParametricObj& old, CControlData& data) {
 
 void PulldownMenu(const PNParametricObj& old, CControlData& data) {
   static constexpr NamePair kPopups[] = {
-      {"Marker Popup", "kMarkerPopup"},       {"Pattern Popup", "kPatternPopup"},
-      {"Line Weight Popup", "kLWPopup"},      {"Line Style Popup", "kLSPopup"},
-      {"Line Attribute Popup", "kLineAttrPopup"}, {"Color Popup", "kColorPopup"},
+      {"Marker Popup", "kMarkerPopup"}, {"Pattern Popup", "kPatternPopup"},         {"Line Weight Popup", "kLWPopup"},
+      {"Line Style Popup", "kLSPopup"}, {"Line Attribute Popup", "kLineAttrPopup"}, {"Color Popup", "kColorPopup"},
   };
   Width17(old, data);
   data.typeName = Translate(old.GetParameterString(18), kPopups, std::size(kPopups), "kTextPopup");
@@ -125,8 +124,7 @@ void FillControlData(const PNParametricObj& old, const OldControlKind& kind, CCo
   alignment.edge = ParseAlignEdge(old.GetParameterString(7));
   alignment.mode = ParseAlignMode(old.GetParameterString(8));
   // Group 0 means the old control took part in no alignment.
-  if (alignment.group.GetLength() != 0 && alignment.group.CompareNoCase("0") != 0)
-    data.alignments.push_back(alignment);
+  if (alignment.group.GetLength() != 0 && alignment.group.CompareNoCase("0") != 0) data.alignments.push_back(alignment);
 
   data.bindLeft = ParseBindKind(old.GetParameterString(11));
   data.bindRight = ParseBindKind(old.GetParameterString(12));

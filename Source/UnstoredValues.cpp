@@ -24,8 +24,8 @@ TXString CUnstoredValues::List(int32_t mostBytes) const {
   for (; shown < values_.size(); ++shown) {
     const SUnstoredValue& value = values_[shown];
     const bool sameControl = shown > 0 && SameBytes(values_[shown - 1].control, value.control);
-    const TXString part = sameControl ? ", " + value.parameter
-                                      : TXString(shown > 0 ? "; " : "") + value.control + ": " + value.parameter;
+    const TXString part =
+        sameControl ? ", " + value.parameter : TXString(shown > 0 ? "; " : "") + value.control + ": " + value.parameter;
     // Room is kept for what says how many more there are.
     const int32_t reserve = shown + 1 < values_.size() ? 16 : 0;
     if (list.GetLength() + part.GetLength() + reserve > mostBytes) break;

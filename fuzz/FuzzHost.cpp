@@ -65,8 +65,8 @@ void Fail(const std::string& what) {
 }
 
 void WriteRunFile(const std::string& name, std::string_view bytes) {
-  std::ofstream(RunFolder() / name, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                            static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(RunFolder() / name, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void RunScenario(standin::Host& host, const std::string& scenario) {
@@ -132,11 +132,12 @@ bool ShowedUnreadableSettings(standin::Host& host) {
 
 void RunLayerRoutines(standin::Host& host, const std::string& routineLines) {
   const std::string settingsBefore = LayoutDataBlocks(host);
-  RunScenario(host, "load FormwrightLibrary\n"
-                    "load FormwrightControl\n" +
-                        routineLines +
-                        "terminate FormwrightLibrary\n"
-                        "expect-balanced\n");
+  RunScenario(host,
+              "load FormwrightLibrary\n"
+              "load FormwrightControl\n" +
+                  routineLines +
+                  "terminate FormwrightLibrary\n"
+                  "expect-balanced\n");
   if (ShowedUnreadableSettings(host) && LayoutDataBlocks(host) != settingsBefore)
     Fail("stored layout settings that could not be read were changed");
   ExpectSaveOpenSaveStable(host);

@@ -22,11 +22,18 @@ namespace {
 std::string ImportAndExport(const std::string& input, const std::string& output) {
   return "load FormwrightLibrary\n"
          "load FormwrightControl\n"
-         "open-drawing \"" FORMWRIGHT_SOURCE_DIR "/examples/new.drawing\"\n"
-         "delete-file " + output + "\n"
-         "answer-file " + input + "\n"
+         "open-drawing \"" FORMWRIGHT_SOURCE_DIR
+         "/examples/new.drawing\"\n"
+         "delete-file " +
+         output +
+         "\n"
+         "answer-file " +
+         input +
+         "\n"
          "call-routine FW_ImportLayout\n"
-         "answer-file " + output + "\n"
+         "answer-file " +
+         output +
+         "\n"
          "call-routine FW_ExportLayout\n"
          "terminate FormwrightLibrary\n"
          "expect-balanced\n";

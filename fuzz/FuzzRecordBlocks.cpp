@@ -24,8 +24,18 @@ using Planora::HostHandle;
 // One field of every type a record holds, text types among them.
 const std::vector<standin::FieldEntry>& Fields() {
   static const std::vector<standin::FieldEntry> fields = standin::LayOutFields({
-      {1, "Integer"}, {2, "Boolean"}, {3, "Real"},   {4, "Text"},    {5, "Pair"},  {7, "Coordinate"},
-      {8, "TextB"},   {9, "TextC"},   {10, "Angle"}, {14, "TextD"},  {18, "TextE"}, {19, "TextF"},
+      {1, "Integer"},
+      {2, "Boolean"},
+      {3, "Real"},
+      {4, "Text"},
+      {5, "Pair"},
+      {7, "Coordinate"},
+      {8, "TextB"},
+      {9, "TextC"},
+      {10, "Angle"},
+      {14, "TextD"},
+      {18, "TextE"},
+      {19, "TextF"},
   });
   return fields;
 }
@@ -36,9 +46,7 @@ constexpr int32_t kMajorVersions[] = {6, 7, 8, 12, 13};
 HostHandle gFormat = nullptr;
 HostHandle PN_CDECL ServeRecordFormat(HostHandle) { return gFormat; }
 
-bool IsTextType(int16_t type) {
-  return type == 4 || type == 8 || type == 9 || type == 14 || type == 18 || type == 19;
-}
+bool IsTextType(int16_t type) { return type == 4 || type == 8 || type == 9 || type == 14 || type == 18 || type == 19; }
 
 }  // namespace
 
@@ -59,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   gHostServices = static_cast<Planora::IHostServices*>(services);
   standin::InstallService<Planora::Services::GetRecordFormat, &ServeRecordFormat>(host);
 
-  gFormat = standin::MakeBlockHandle(
-      host.Handles(), standin::BuildFormatBlock(standin::FormatKindOf(major), Fields(), true));
+  gFormat =
+      standin::MakeBlockHandle(host.Handles(), standin::BuildFormatBlock(standin::FormatKindOf(major), Fields(), true));
   const HostHandle record = standin::MakeBlockHandle(host.Handles(), recordBytes);
   {
     TRecordHandler handler(record);

@@ -24,8 +24,6 @@ void CCheckButtonControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CCheckButtonControl::Draw() {
-  DrawMarkPreview(*this, EMark::kCheckBox);
-}
+void CCheckButtonControl::Draw() { DrawMarkPreview(*this, EMark::kCheckBox); }
 
 }  // namespace Formwright

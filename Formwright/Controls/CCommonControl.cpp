@@ -25,13 +25,13 @@ void CCommonControl::Normalize() {
 
 void CCommonControl::SetParameterVisibility(CFWControl& object) {
   // Planora is told in this order; each class then shows what its types use.
-  for (const int32_t hidden : {kParamValue, kParamCtrlWidth, kParamCtrlHeight, kParamCtrlLinesCnt,
-                               kParamRealEditType, kParamMultiSelect, kParamSizeToText, kParamBValue,
-                               kParamHasFrame})
+  for (const int32_t hidden : {kParamValue, kParamCtrlWidth, kParamCtrlHeight, kParamCtrlLinesCnt, kParamRealEditType,
+                               kParamMultiSelect, kParamSizeToText, kParamBValue, kParamHasFrame})
     object.SetParameterVisible(hidden, false);
   // Set again by the containers only.
   object.SetParameterFlag(kParamType, false);
-  for (const int32_t hidden : {kParamMargin, kParamRenderMode, kParamViewMode}) object.SetParameterVisible(hidden, false);
+  for (const int32_t hidden : {kParamMargin, kParamRenderMode, kParamViewMode})
+    object.SetParameterVisible(hidden, false);
 }
 
 SControlEditFlags CCommonControl::GetEditFlags() const { return {}; }

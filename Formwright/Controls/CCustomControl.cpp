@@ -23,16 +23,12 @@ void CCustomControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamCtrlHeight, true);
 }
 
-SControlEditFlags CCustomControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CCustomControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CCustomControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitCustomControl(&data_);
 }
 
-void CCustomControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kListLook);
-}
+void CCustomControl::Draw() { DrawBoxPreview(*this, data_.typeName, kListLook); }
 
 }  // namespace Formwright

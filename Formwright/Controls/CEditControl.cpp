@@ -38,9 +38,7 @@ void CEditControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamRealEditType, IsControlType(data_, ControlType::kEditRealBox));
 }
 
-SControlEditFlags CEditControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CEditControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CEditControl::Accept(IControlVisitor* visitor) {
   static const SVisitOfType kVisits[] = {

@@ -23,9 +23,7 @@ void CListControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamCtrlLinesCnt, true);
 }
 
-SControlEditFlags CListControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CListControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CListControl::Accept(IControlVisitor* visitor) {
   static const SVisitOfType kVisits[] = {
@@ -35,8 +33,6 @@ void CListControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CListControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kListLook);
-}
+void CListControl::Draw() { DrawBoxPreview(*this, data_.typeName, kListLook); }
 
 }  // namespace Formwright

@@ -22,9 +22,7 @@ void CPopupControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamCtrlWidth, true);
 }
 
-SControlEditFlags CPopupControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CPopupControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CPopupControl::Accept(IControlVisitor* visitor) {
   static const SVisitOfType kVisits[] = {
@@ -43,8 +41,6 @@ void CPopupControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CPopupControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kTextSizedLook);
-}
+void CPopupControl::Draw() { DrawBoxPreview(*this, data_.typeName, kTextSizedLook); }
 
 }  // namespace Formwright

@@ -24,8 +24,6 @@ void CPushButtonControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CPushButtonControl::Draw() {
-  DrawButtonPreview(*this);
-}
+void CPushButtonControl::Draw() { DrawButtonPreview(*this); }
 
 }  // namespace Formwright

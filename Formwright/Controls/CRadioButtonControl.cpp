@@ -20,8 +20,6 @@ void CRadioButtonControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitRadioButton(&data_);
 }
 
-void CRadioButtonControl::Draw() {
-  DrawMarkPreview(*this, EMark::kRadioButton);
-}
+void CRadioButtonControl::Draw() { DrawMarkPreview(*this, EMark::kRadioButton); }
 
 }  // namespace Formwright

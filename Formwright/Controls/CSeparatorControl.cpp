@@ -16,16 +16,12 @@ void CSeparatorControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamCtrlWidth, true);
 }
 
-SControlEditFlags CSeparatorControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CSeparatorControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CSeparatorControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitSeparator(&data_);
 }
 
-void CSeparatorControl::Draw() {
-  DrawTextPreview(*this, data_.typeName);
-}
+void CSeparatorControl::Draw() { DrawTextPreview(*this, data_.typeName); }
 
 }  // namespace Formwright

@@ -32,8 +32,6 @@ void CSliderControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CSliderControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kTextSizedLook);
-}
+void CSliderControl::Draw() { DrawBoxPreview(*this, data_.typeName, kTextSizedLook); }
 
 }  // namespace Formwright

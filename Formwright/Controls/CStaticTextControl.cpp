@@ -24,9 +24,7 @@ void CStaticTextControl::SetParameterVisibility(CFWControl& object) {
   }
 }
 
-SControlEditFlags CStaticTextControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CStaticTextControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CStaticTextControl::Accept(IControlVisitor* visitor) {
   static const SVisitOfType kVisits[] = {
@@ -36,8 +34,6 @@ void CStaticTextControl::Accept(IControlVisitor* visitor) {
   VisitMatchingType(visitor, data_, kVisits);
 }
 
-void CStaticTextControl::Draw() {
-  DrawTextPreview(*this, data_.label);
-}
+void CStaticTextControl::Draw() { DrawTextPreview(*this, data_.label); }
 
 }  // namespace Formwright

@@ -26,16 +26,12 @@ void CSymbolDisplayControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamViewMode, true);
 }
 
-SControlEditFlags CSymbolDisplayControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CSymbolDisplayControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CSymbolDisplayControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitSymbolDisplayControl(&data_);
 }
 
-void CSymbolDisplayControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kListLook);
-}
+void CSymbolDisplayControl::Draw() { DrawBoxPreview(*this, data_.typeName, kListLook); }
 
 }  // namespace Formwright

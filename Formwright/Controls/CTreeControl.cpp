@@ -23,16 +23,12 @@ void CTreeControl::SetParameterVisibility(CFWControl& object) {
   object.SetParameterVisible(kParamCtrlHeight, true);
 }
 
-SControlEditFlags CTreeControl::GetEditFlags() const {
-  return {.enableControlSettings = true};
-}
+SControlEditFlags CTreeControl::GetEditFlags() const { return {.enableControlSettings = true}; }
 
 void CTreeControl::Accept(IControlVisitor* visitor) {
   if (visitor != nullptr) visitor->VisitTreeControl(&data_);
 }
 
-void CTreeControl::Draw() {
-  DrawBoxPreview(*this, data_.typeName, kListLook);
-}
+void CTreeControl::Draw() { DrawBoxPreview(*this, data_.typeName, kListLook); }
 
 }  // namespace Formwright

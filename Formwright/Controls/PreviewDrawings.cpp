@@ -125,7 +125,7 @@ void DrawButtonPreview(CCommonControl& control) {
   const double w = width;
   const double h = height;
   const double cut = height / 3;
-  const PNPoint2D corners[kCorners] = {{0, -cut},    {cut, 0},     {w - cut, 0},  {w, -cut},
+  const PNPoint2D corners[kCorners] = {{0, -cut},    {cut, 0},      {w - cut, 0}, {w, -cut},
                                        {w, cut - h}, {w - cut, -h}, {cut, -h},    {0, cut - h}};
   for (int32_t i = 0; i < kCorners; ++i) outline.SetCornerVertex(i, corners[i], kPreviewVertexFlag);
   FinishPreview(control, label);

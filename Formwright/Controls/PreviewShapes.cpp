@@ -1,6 +1,5 @@
 #include "Formwright/Controls/PreviewShapes.h"
 
-
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/Controls/CFWControl.h"

@@ -93,8 +93,8 @@ bool CSerializableData::HoldsStreamAsLastBlock(HostObjectHandle object, uint32_t
   // the tag: only a block that is last already would come out in the same place.
   if (block == nullptr || HostNextObject(gHostCallback, block) != nullptr) return false;
   const Planora::HostMemoryHandle memory = AsMemory(block);
-  if (*memory == nullptr || static_cast<int64_t>(BlockSize(block)) !=
-                                static_cast<int64_t>(stream.size()) + kDataBlockHeaderSize)
+  if (*memory == nullptr ||
+      static_cast<int64_t>(BlockSize(block)) != static_cast<int64_t>(stream.size()) + kDataBlockHeaderSize)
     return false;
   HostLockHandle(gHostCallback, memory);
   const auto* bytes = static_cast<const uint8_t*>(*memory);

@@ -98,8 +98,7 @@ constexpr SStoredSetting kDialogSettings[] = {
     Flag(11, "kResizableHeightID", &CLayoutData::ResizableHeight),
     Text(12, "kNamespaceID", &CLayoutData::Namespace),
     Placeholder(13, "kLeftControlID", 0),  // kept for older readers; nothing reads it
-    AccessorFlag(14, "kInsertResIncludesInR", &CLayoutData::GetExportResourcesInR,
-                 &CLayoutData::SetExportResourcesInR),
+    AccessorFlag(14, "kInsertResIncludesInR", &CLayoutData::GetExportResourcesInR, &CLayoutData::SetExportResourcesInR),
 };
 
 constexpr SStoredSetting kVisualSettings[] = {

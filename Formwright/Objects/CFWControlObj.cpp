@@ -48,7 +48,9 @@ bool CFWControlObj::Load() {
 
 bool CFWControlObj::Save() { return CFWControl::Save(); }
 
-HandleList CFWControlObj::GetSiblings() const { return layer_ == nullptr ? HandleList() : layer_->GetControls(handle_); }
+HandleList CFWControlObj::GetSiblings() const {
+  return layer_ == nullptr ? HandleList() : layer_->GetControls(handle_);
+}
 
 void CFWControlObj::CollectSiblingsAndLinks() {
   layer_ = nullptr;

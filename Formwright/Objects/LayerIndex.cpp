@@ -46,7 +46,9 @@ bool SamePlacement(const PNTransformMatrix& a, const PNTransformMatrix& b) {
 
 enum class EMemberKind { kOther, kControl, kLink };
 
-std::string Text(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+std::string Text(const TXString& text) {
+  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
 
 // Equal ignoring case, and not empty: a control without a UUID names nobody.
 bool IsSameUUIDText(const std::string& a, const std::string& b) {
@@ -362,7 +364,8 @@ std::string CLayerIndex::DifferenceFrom(const CLayerIndex& other) const {
     const SControl& theirs = other.controls_[at];
     const std::string which = "control " + std::to_string(at) + " (" + Quoted(mine.name) + ")";
     if (mine.object != theirs.object) return which + ": another object";
-    if (mine.ID != theirs.ID) return which + ": ID " + std::to_string(mine.ID) + " against " + std::to_string(theirs.ID);
+    if (mine.ID != theirs.ID)
+      return which + ": ID " + std::to_string(mine.ID) + " against " + std::to_string(theirs.ID);
     if (mine.name != theirs.name) return which + ": name against " + Quoted(theirs.name);
     if (mine.UUID != theirs.UUID) return which + ": UUID " + Quoted(mine.UUID) + " against " + Quoted(theirs.UUID);
     if (!(mine.location == theirs.location) || mine.onWholeUnits != theirs.onWholeUnits)

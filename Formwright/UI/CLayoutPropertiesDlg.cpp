@@ -62,9 +62,11 @@ struct SColumn {
   short width;
 };
 
-constexpr SColumn kAlignmentColumns[] = {
-    {kDialogTexts, 60, 80},  {kDialogTexts, 61, 100}, {kDialogTexts, 62, 100},
-    {kDialogTexts, 63, 80},  {kDialogTexts, 64, 100}};
+constexpr SColumn kAlignmentColumns[] = {{kDialogTexts, 60, 80},
+                                         {kDialogTexts, 61, 100},
+                                         {kDialogTexts, 62, 100},
+                                         {kDialogTexts, 63, 80},
+                                         {kDialogTexts, 64, 100}};
 constexpr SColumn kVariableColumns[] = {
     {kVariableTitles, 146, 80}, {kVariableTitles, 148, 100}, {kVariableTitles, 149, 100}, {kVariableTitles, 147, 100}};
 
@@ -222,9 +224,12 @@ void CLayoutPropertiesDlg::OnUpdateUI() {
 void CLayoutPropertiesDlg::OnUnreadableNumbers(const std::vector<long>& controlIDs) {
   std::vector<TXString> names;
   for (const long id : controlIDs) {
-    if (id == kStringsStartID) names.emplace_back("Strings start ID");
-    else if (id == kHelpStrStartID) names.emplace_back("Help strings start ID");
-    else if (id == kTableID) names.emplace_back("Table ID");
+    if (id == kStringsStartID)
+      names.emplace_back("Strings start ID");
+    else if (id == kHelpStrStartID)
+      names.emplace_back("Help strings start ID");
+    else if (id == kTableID)
+      names.emplace_back("Table ID");
   }
   AlertNotWholeNumbers(names);
 }

@@ -59,7 +59,8 @@ class CLayoutPropertiesDlg : public PNFC::PNUI::PNDialog {
   long SelectedVariable() { return Variables().GetFirstSelectedRow(); }
   bool IsTable(long row) const { return row >= 0 && row < static_cast<long>(tables_.size()); }
   bool IsString(long table, long row) const {
-    return IsTable(table) && row >= 0 && row < static_cast<long>(tables_[static_cast<std::size_t>(table)].Strings.size());
+    return IsTable(table) && row >= 0 &&
+           row < static_cast<long>(tables_[static_cast<std::size_t>(table)].Strings.size());
   }
   bool IsVariable(long row) const { return row >= 0 && row < static_cast<long>(variables_.size()); }
 

@@ -40,7 +40,9 @@ enum : long {
 
 TXString Text(int32_t index) { return TXString(kTexts, index); }
 
-bool Prompt(int32_t titleIndex, TXString& text) { return PromptForText(Text(titleIndex), "Name:", Text(4), Text(5), text); }
+bool Prompt(int32_t titleIndex, TXString& text) {
+  return PromptForText(Text(titleIndex), "Name:", Text(4), Text(5), text);
+}
 
 const char* FlagText(bool flag) { return flag ? "TRUE" : "FALSE"; }
 
@@ -111,13 +113,14 @@ void CListBrowserPresDlg::OnUpdateUI() {
   const long n = ColumnList().GetItemCount();
   const long m = CellList().GetItemCount();
   const bool column = c != -1;
-  for (const long item : std::initializer_list<long>{kRenameColumn, kDeleteColumn, kWidthLabel, kWidth, kTypeLabel, kType, kCells, kAddCell})
+  for (const long item : std::initializer_list<long>{kRenameColumn, kDeleteColumn, kWidthLabel, kWidth, kTypeLabel,
+                                                     kType, kCells, kAddCell})
     EnableControl(item, column);
   EnableControl(kColumnUp, column && c > 0);
   EnableControl(kColumnDown, column && c < n - 1);
   const bool cell = column && i != -1;
-  for (const long item : std::initializer_list<long>
-       {kRenameCell, kDeleteCell, kCellFlag, kFirstChoiceLabel, kFirstChoice, kSecondChoiceLabel, kSecondChoice})
+  for (const long item : std::initializer_list<long>{kRenameCell, kDeleteCell, kCellFlag, kFirstChoiceLabel,
+                                                     kFirstChoice, kSecondChoiceLabel, kSecondChoice})
     EnableControl(item, cell);
   EnableControl(kCellUp, cell && i > 0);
   EnableControl(kCellDown, cell && i < m - 1);
@@ -130,10 +133,18 @@ void CListBrowserPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEven
   const long c = SelectedColumn();
   const long i = SelectedCell();
   switch (controlID) {
-    case kColumns: ShowSelectedColumn(); return;
-    case kAddColumn: AddColumn(); return;
-    case kRenameColumn: RenameColumn(); return;
-    case kDeleteColumn: DeleteColumn(); return;
+    case kColumns:
+      ShowSelectedColumn();
+      return;
+    case kAddColumn:
+      AddColumn();
+      return;
+    case kRenameColumn:
+      RenameColumn();
+      return;
+    case kDeleteColumn:
+      DeleteColumn();
+      return;
     case kColumnUp:
       if (c > 0) MoveColumn(c, c - 1);
       return;
@@ -146,10 +157,18 @@ void CListBrowserPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEven
     case kType:
       if (c != -1) Column(c).type = type_;
       return;
-    case kCells: ShowSelectedCell(); return;
-    case kAddCell: AddCell(); return;
-    case kRenameCell: RenameCell(); return;
-    case kDeleteCell: DeleteCell(); return;
+    case kCells:
+      ShowSelectedCell();
+      return;
+    case kAddCell:
+      AddCell();
+      return;
+    case kRenameCell:
+      RenameCell();
+      return;
+    case kDeleteCell:
+      DeleteCell();
+      return;
     case kCellUp:
       if (i > 0) MoveCell(i, i - 1);
       return;
@@ -165,7 +184,8 @@ void CListBrowserPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEven
     case kSecondChoice:
       if (i != -1) Cell(c, i).secondChoice = secondChoice_;
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -53,16 +53,23 @@ void CListPresDlg::OnUpdateUI() {
 void CListPresDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs&) {
   const long selected = Selected();
   switch (controlID) {
-    case kAdd: OnAdd(); return;
-    case kChange: OnChange(); return;
-    case kDelete: OnDelete(); return;
+    case kAdd:
+      OnAdd();
+      return;
+    case kChange:
+      OnChange();
+      return;
+    case kDelete:
+      OnDelete();
+      return;
     case kUp:
       if (selected > 0 && selected < Count()) OnMove(selected, selected - 1);
       return;
     case kDown:
       if (selected >= 0 && selected < Count() - 1) OnMove(selected, selected + 1);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

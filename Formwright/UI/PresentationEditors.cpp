@@ -29,8 +29,8 @@ TXString IndexText(int32_t index) {
 // It is written as a number even when the prompt is cancelled.
 void EditVisibleSwapPane(CControlData& data) {
   data.value = IndexText(data.value.ToInteger());
-  PNFC::PNUI::CStandardEditTextBoxDlg prompt("Enter", "Enter visible swap pane index. Note the first pane has index 0:",
-                                             data.value, "OK", "Cancel");
+  PNFC::PNUI::CStandardEditTextBoxDlg prompt(
+      "Enter", "Enter visible swap pane index. Note the first pane has index 0:", data.value, "OK", "Cancel");
   if (prompt.RunDialogLayout() == PNFC::PNUI::kOK) data.value = IndexText(prompt.GetText().ToInteger());
 }
 

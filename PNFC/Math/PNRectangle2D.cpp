@@ -12,9 +12,7 @@ bool StrictlyBetween(double value, double low, double high) { return low < value
 
 PNRectangle2D::PNRectangle2D() : empty(true), topLeft(0.0, 0.0), bottomRight(0.0, 0.0) {}
 
-PNRectangle2D::PNRectangle2D(const PNPoint2D& corner, double dx, double dy) : PNRectangle2D() {
-  Set(corner, dx, dy);
-}
+PNRectangle2D::PNRectangle2D(const PNPoint2D& corner, double dx, double dy) : PNRectangle2D() { Set(corner, dx, dy); }
 
 void PNRectangle2D::Set(const PNPoint2D& corner, double dx, double dy) {
   topLeft.Set(corner.x, corner.y);

@@ -21,12 +21,12 @@ struct IAllocationTrackerOps {
   void* slot1;
   int32_t(PN_STDCALL* release)(IAllocationTracker* self);  // slot 2
   void(PN_STDCALL* onAllocate)(IAllocationTracker* self, int32_t kind, void* block, uint32_t size,
-                               const TXString& sourceFile, int32_t line);              // slot 3
-  void(PN_STDCALL* onFree)(IAllocationTracker* self, int32_t kind, void* block);      // slot 4
+                               const TXString& sourceFile, int32_t line);         // slot 3
+  void(PN_STDCALL* onFree)(IAllocationTracker* self, int32_t kind, void* block);  // slot 4
   void* slot5;
   void* slot6;
   void* slot7;
-  void(PN_STDCALL* report)(IAllocationTracker* self, const TXString& moduleName);     // slot 8
+  void(PN_STDCALL* report)(IAllocationTracker* self, const TXString& moduleName);  // slot 8
 };
 struct IAllocationTracker {
   const IAllocationTrackerOps* ops;

@@ -73,7 +73,8 @@ void* MManager::Allocate(uint32_t size, const char* sourceFile, int32_t line) {
     allocator_->ops->allocate(allocator_, fullSize, &base);
     if (base == nullptr) return nullptr;
     void* block = UserBlock(base, BlockOrigin::kHostAllocator);
-    if (tracker_ != nullptr) tracker_->ops->onAllocate(tracker_, kTrackedHostMemory, block, size, TXString(sourceFile), line);
+    if (tracker_ != nullptr)
+      tracker_->ops->onAllocate(tracker_, kTrackedHostMemory, block, size, TXString(sourceFile), line);
     return block;
   }
   void* base = std::malloc(fullSize);

@@ -23,9 +23,7 @@ CRGBColor::CRGBColor(uint8_t red, uint8_t green, uint8_t blue)
                             static_cast<uint16_t>(green * kByteToComponent),
                             static_cast<uint16_t>(blue * kByteToComponent)} {}
 
-CRGBColor::CRGBColor(int16_t colorIndex) : CRGBColor() {
-  HostColorIndexToRGB(gHostCallback, colorIndex, this);
-}
+CRGBColor::CRGBColor(int16_t colorIndex) : CRGBColor() { HostColorIndexToRGB(gHostCallback, colorIndex, this); }
 
 CRGBColor::~CRGBColor() = default;
 

@@ -13,7 +13,9 @@ uint32_t PackPair(uint16_t low, uint16_t high) { return uint32_t{low} | (uint32_
 
 }  // namespace
 
-int16_t GetObjectType(HostObjectHandle object) { return CallHostServices(&Planora::IHostServicesOps::getObjectType, object); }
+int16_t GetObjectType(HostObjectHandle object) {
+  return CallHostServices(&Planora::IHostServicesOps::getObjectType, object);
+}
 
 HostObjectHandle GetObjectLayer(HostObjectHandle object) {
   return CallHostServices(&Planora::IHostServicesOps::getObjectLayer, object);
@@ -85,27 +87,33 @@ void GetObjectColors(HostObjectHandle object, uint16_t (&indices)[4]) {
 
 void SetObjectColors(HostObjectHandle object, const uint16_t (&indices)[4]) {
   CallHostServices(&Planora::IHostServicesOps::setObjectColors, object, PackPair(indices[0], indices[1]),
-       PackPair(indices[2], indices[3]));
+                   PackPair(indices[2], indices[3]));
 }
 
-void GetDefaultColors(uint16_t (&indices)[4]) { CallHostServices(&Planora::IHostServicesOps::getDefaultColors, &indices[0]); }
+void GetDefaultColors(uint16_t (&indices)[4]) {
+  CallHostServices(&Planora::IHostServicesOps::getDefaultColors, &indices[0]);
+}
 
 void SetDefaultColors(const uint16_t (&indices)[4]) {
   CallHostServices(&Planora::IHostServicesOps::setDefaultColors, PackPair(indices[0], indices[1]),
-       PackPair(indices[2], indices[3]));
+                   PackPair(indices[2], indices[3]));
 }
 
 void SetObjectFillPattern(HostObjectHandle object, int32_t pattern) {
   CallHostServices(&Planora::IHostServicesOps::setObjectFillPattern, object, pattern);
 }
 
-void SetDefaultFillPattern(int32_t pattern) { CallHostServices(&Planora::IHostServicesOps::setDefaultFillPattern, pattern); }
+void SetDefaultFillPattern(int32_t pattern) {
+  CallHostServices(&Planora::IHostServicesOps::setDefaultFillPattern, pattern);
+}
 
 void SetObjectPenPattern(HostObjectHandle object, int32_t pattern) {
   CallHostServices(&Planora::IHostServicesOps::setObjectPenPattern, object, pattern);
 }
 
-void SetDefaultPenPattern(int32_t pattern) { CallHostServices(&Planora::IHostServicesOps::setDefaultPenPattern, pattern); }
+void SetDefaultPenPattern(int32_t pattern) {
+  CallHostServices(&Planora::IHostServicesOps::setDefaultPenPattern, pattern);
+}
 
 int32_t ServicesSlot1291(int32_t value) { return CallHostServices(&Planora::IHostServicesOps::serviceSlot1291, value); }
 

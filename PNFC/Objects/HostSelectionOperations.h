@@ -8,9 +8,9 @@
 
 namespace PNFC::PNObjects {
 
-void ClearSelection();                         // 620
-void SelectObject(HostObjectHandle object);    // 245, with true
+void ClearSelection();                       // 620
+void SelectObject(HostObjectHandle object);  // 245, with true
 // One of Planora's own commands, by its name (such as "Fit to Objects").
-void RunCommandByName(const TXString& name);   // 1009
+void RunCommandByName(const TXString& name);  // 1009
 
 }  // namespace PNFC::PNObjects

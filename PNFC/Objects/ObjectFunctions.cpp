@@ -11,8 +11,7 @@ void DeleteObjectHandle(HostObjectHandle handle, int32_t flag) { HostDeleteObjec
 
 void ResetObjectHandle(HostObjectHandle handle) { HostResetObject(gHostCallback, handle); }
 
-void RequestObjectRelation(int16_t requestNumber, HostObjectHandle object, int16_t argument,
-                           HostObjectHandle related) {
+void RequestObjectRelation(int16_t requestNumber, HostObjectHandle object, int16_t argument, HostObjectHandle related) {
   // Only the three values mean anything to Planora; the rest is zeroed rather than
   // handed over as whatever the stack held.
   Planora::LibraryParameterBlock arguments{};

@@ -17,8 +17,7 @@ void DeleteObjectHandle(HostObjectHandle handle, int32_t flag);
 void ResetObjectHandle(HostObjectHandle handle);
 // Planora's relation request: the request number, then the object, a 16-bit argument and
 // the related object in the first three cells of an otherwise zeroed argument block.
-void RequestObjectRelation(int16_t requestNumber, HostObjectHandle object, int16_t argument,
-                           HostObjectHandle related);
+void RequestObjectRelation(int16_t requestNumber, HostObjectHandle object, int16_t argument, HostObjectHandle related);
 // The object of that name; 0 when there is none. Names cross in 64-byte buffers, so a
 // name of 64 characters or more names no object and is not asked for.
 HostObjectHandle FindObjectByName(const TXString& name);

@@ -9,9 +9,9 @@ namespace PNFC::PNObjects {
 PNGroupObj::PNGroupObj() = default;
 
 PNGroupObj::PNGroupObj(HostObjectHandle handle) : PNObject(handle) {
-  RequireObjectType(handle, {ObjectType::kGroup, ObjectType::kContainerA, ObjectType::kFixedContainer,
-                             ObjectType::kContainerB, ObjectType::kLayer, ObjectType::kWrapper,
-                             ObjectType::kParametric});
+  RequireObjectType(handle,
+                    {ObjectType::kGroup, ObjectType::kContainerA, ObjectType::kFixedContainer, ObjectType::kContainerB,
+                     ObjectType::kLayer, ObjectType::kWrapper, ObjectType::kParametric});
 }
 
 PNGroupObj::~PNGroupObj() = default;

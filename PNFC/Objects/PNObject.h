@@ -27,16 +27,16 @@ class PNObject {
   PNObject(const PNObject& other) = default;
   PNObject& operator=(const PNObject& other) = default;
 
-  virtual ~PNObject();                                       // slot 0
-  virtual TXString GetObjectName() const;                    // slot 1
+  virtual ~PNObject();                     // slot 0
+  virtual TXString GetObjectName() const;  // slot 1
   // Names cross in 64-byte buffers: one of 64 characters or more is ignored.
-  virtual void SetObjectName(const TXString& name);          // slot 2
+  virtual void SetObjectName(const TXString& name);  // slot 2
   // Without bounds from Planora: the all-zero rectangle, marked not empty.
   virtual void GetObjectBounds(Math::PNRectangle2D& out) const;  // slot 3
-  virtual void MoveObject(double dx, double dy);             // slot 4
-  virtual void MoveObject(const Math::PNPoint2D& d);         // slot 5
-  virtual void MoveObject3D(double dx, double dy, double dz);  // slot 6
-  virtual void MoveObject3D(const Math::PNPoint3D& d);       // slot 7
+  virtual void MoveObject(double dx, double dy);                 // slot 4
+  virtual void MoveObject(const Math::PNPoint2D& d);             // slot 5
+  virtual void MoveObject3D(double dx, double dy, double dz);    // slot 6
+  virtual void MoveObject3D(const Math::PNPoint3D& d);           // slot 7
   // Planora may replace the object while turning it; the wrapper keeps the handle it gets back.
   virtual void RotateObject(const Math::PNPoint2D& centre, double angle);  // slot 8
 
@@ -44,7 +44,7 @@ class PNObject {
   virtual void GetEntityMatrix(Math::PNTransformMatrix& out) const;  // slot 9
   // Under Planora 12.0 to 12.5.1 an object of type 40 or 84 gets its stored vertices
   // rewritten instead, and the wrapper may afterwards hold the inner object of a type-84 one.
-  virtual void SetEntityMatrix(const Math::PNTransformMatrix& m);                // slot 10
+  virtual void SetEntityMatrix(const Math::PNTransformMatrix& m);  // slot 10
   // The placement with the base elevation of the object's layer added to its z.
   virtual void GetEntityMatrixWithElevation(Math::PNTransformMatrix& out) const;  // slot 11
   // The current placement, then m.

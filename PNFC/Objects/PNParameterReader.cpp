@@ -47,7 +47,8 @@ const TXString& PNParameterReader::GetName(int32_t index) const {
       names_.emplace_back(name);
     }
   }
-  return index >= 0 && static_cast<std::size_t>(index) < names_.size() ? names_[static_cast<std::size_t>(index)] : kNone;
+  return index >= 0 && static_cast<std::size_t>(index) < names_.size() ? names_[static_cast<std::size_t>(index)]
+                                                                       : kNone;
 }
 
 TXString PNParameterReader::GetAsText(int32_t index) const {

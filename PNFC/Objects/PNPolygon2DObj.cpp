@@ -52,11 +52,16 @@ Math::PNPoint2D PNPolygon2DObj::GetVertex(int32_t index) const {
   Planora::HostRect bounds = Math::InvertedMaximalRect();
   HostGetObjectBounds(gHostCallback, handle_, &bounds);
   switch (index) {
-    case 0: return Math::PNPoint2D(Math::TopLeft(bounds));
-    case 1: return Math::PNPoint2D(Math::TopRight(bounds));
-    case 2: return Math::PNPoint2D(Math::BotRight(bounds));
-    case 3: return Math::PNPoint2D(Math::BotLeft(bounds));
-    default: return Math::PNPoint2D(Math::UnsetHostPoint2D());
+    case 0:
+      return Math::PNPoint2D(Math::TopLeft(bounds));
+    case 1:
+      return Math::PNPoint2D(Math::TopRight(bounds));
+    case 2:
+      return Math::PNPoint2D(Math::BotRight(bounds));
+    case 3:
+      return Math::PNPoint2D(Math::BotLeft(bounds));
+    default:
+      return Math::PNPoint2D(Math::UnsetHostPoint2D());
   }
 }
 

@@ -286,9 +286,8 @@ bool CDrawProvider::ComputeCornerArc(const PNPoint2D& a, const PNPoint2D& b, con
     arc.tangent2 = c;
     arc.tangent1 = b + uA * d2;
   }
-  const Math::LineIntersection centre =
-      Math::IntersectLines(arc.tangent1, arc.tangent1 + PNPoint2D(uA.y, -uA.x), arc.tangent2,
-                           arc.tangent2 + PNPoint2D(uC.y, -uC.x));
+  const Math::LineIntersection centre = Math::IntersectLines(arc.tangent1, arc.tangent1 + PNPoint2D(uA.y, -uA.x),
+                                                             arc.tangent2, arc.tangent2 + PNPoint2D(uC.y, -uC.x));
   if (centre.parallel) return false;
   arc.centre = centre.point;
   arc.radius = std::min((arc.centre - arc.tangent1).Magnitude(), (arc.centre - arc.tangent2).Magnitude());

@@ -70,10 +70,12 @@ int32_t DispatchMenuNotification(MenuAppFactory create, int32_t action, intptr_t
   const AppDisposal<PNPluginMenuApp> disposal{app};
   app->SetUserData(userData != nullptr ? *userData : 0);
   if (action == kMenuActionMessage)
-    RunGuarded([&] {
-      app->OnNotification(static_cast<int32_t>(argument));
-      return 0;
-    }, 0);
+    RunGuarded(
+        [&] {
+          app->OnNotification(static_cast<int32_t>(argument));
+          return 0;
+        },
+        0);
   return 0;
 }
 

@@ -80,8 +80,8 @@ int32_t RunEvent(PNPluginParametricApp& app, int32_t event, intptr_t argument) {
 
 }  // namespace
 
-int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, HostObjectHandle object,
-                                intptr_t argument, intptr_t* userData) {
+int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, HostObjectHandle object, intptr_t argument,
+                                intptr_t* userData) {
   PNPluginParametricApp* app = CreateApplication<PNPluginParametricApp>(create, object);
   if (app == nullptr) return 0;
   const AppDisposal<PNPluginParametricApp> disposal{app};

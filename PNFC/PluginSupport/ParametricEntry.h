@@ -22,8 +22,8 @@ inline constexpr int32_t kParametricAnswerTaken = -8;
 
 // Runs one event on a new application object. Without one the answer is 0 and the
 // user data is left alone; otherwise the user data is what the object gives back.
-int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, HostObjectHandle object,
-                                intptr_t argument, intptr_t* userData);
+int32_t DispatchParametricEvent(ParametricAppFactory create, int32_t event, HostObjectHandle object, intptr_t argument,
+                                intptr_t* userData);
 
 // Runs one plugin_main call: sets up the callback, the main service interface and two
 // memory managers of the call's own, dispatches the event when both managers could be

@@ -7,11 +7,11 @@
 
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/MemoryManager/MManager.h"
+#include "PNFC/PluginSupport/CDrawProvider.h"
 #include "PNFC/PluginSupport/CallMManagers.h"
 #include "PNFC/PluginSupport/EntryApplication.h"
 #include "PNFC/PluginSupport/EntryGuard.h"
 #include "PNFC/PluginSupport/HostCallFrame.h"
-#include "PNFC/PluginSupport/CDrawProvider.h"
 #include "PNFC/PluginSupport/PNPluginToolApp.h"
 #include "planora/contract/ToolServices.h"
 
@@ -209,8 +209,8 @@ ToolBlock* NewToolBlock() {
 
 }  // namespace
 
-int32_t RunToolEntry(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2,
-                     intptr_t* userData, HostCallback callback, const char* displayName) {
+int32_t RunToolEntry(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2, intptr_t* userData,
+                     HostCallback callback, const char* displayName) {
   const HostCallFrame frame(callback);
   const CallMManagers managers;
   if (!managers.Made() || userData == nullptr) return 0;

@@ -33,7 +33,7 @@ int32_t DispatchToolMessage(ToolAppFactory create, int32_t message, intptr_t arg
 // memory managers of the call's own; makes the block on message 1 and frees it on
 // message 2; dispatches when there is a block; reports the primary manager under
 // displayName; and puts everything back.
-int32_t RunToolEntry(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2,
-                     intptr_t* userData, HostCallback callback, const char* displayName);
+int32_t RunToolEntry(ToolAppFactory create, int32_t message, intptr_t argument1, intptr_t argument2, intptr_t* userData,
+                     HostCallback callback, const char* displayName);
 
 }  // namespace PNFC::PluginSupport

@@ -31,9 +31,7 @@ int32_t CModeBarProvider::ServiceSlot1291(int32_t value) { return PNObjects::Ser
 
 void CModeBarInitProvider::AddButton(int32_t resourceId) { HostModeBarAddButton(gHostCallback, resourceId); }
 
-void CModeBarInitProvider::Selector36(int32_t value, bool flag) {
-  HostSelector36(gHostCallback, flag ? 1 : 0, value);
-}
+void CModeBarInitProvider::Selector36(int32_t value, bool flag) { HostSelector36(gHostCallback, flag ? 1 : 0, value); }
 
 void CModeBarInitProvider::Selector1251(const TXString& text) {
   HostSelector1251(gHostCallback, text.GetCountedString());
@@ -54,8 +52,12 @@ int32_t CStatusProvider::Selector648() { return HostSelector648(gHostCallback); 
 int32_t CStatusProvider::Selector649() { return HostSelector649(gHostCallback); }
 int32_t CStatusProvider::Selector647() { return HostSelector647(gHostCallback); }
 
-bool CToolPropertiesProvider::Selector870(int32_t a, int32_t b) { return HostSelector870(gHostCallback, context_, a, b); }
+bool CToolPropertiesProvider::Selector870(int32_t a, int32_t b) {
+  return HostSelector870(gHostCallback, context_, a, b);
+}
 
-bool CToolPropertiesProvider::Selector871(int32_t a, int32_t b) { return HostSelector871(gHostCallback, context_, a, b); }
+bool CToolPropertiesProvider::Selector871(int32_t a, int32_t b) {
+  return HostSelector871(gHostCallback, context_, a, b);
+}
 
 }  // namespace PNFC::PluginSupport

@@ -1,7 +1,7 @@
 #include "PNFC/Records/FieldPreferences.h"
 
-#include "PNFC/Host/HostServicesOperation.h"
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Host/HostServicesOperation.h"
 
 double PreferenceAsDoubleByInterface(int32_t preference) {
   double value = 1.0;

@@ -10,9 +10,7 @@ namespace {
 // Planora marks every new format at byte 13, whatever the layout kind.
 constexpr int32_t kNewFormatMarkerOffset = 13;
 
-const FormatHeaderOffsets& CurrentOffsets() {
-  return *FormatOffsetsOf(FormatKindForVersion(GetHostMajorVersion()));
-}
+const FormatHeaderOffsets& CurrentOffsets() { return *FormatOffsetsOf(FormatKindForVersion(GetHostMajorVersion())); }
 
 }  // namespace
 

@@ -42,4 +42,6 @@ bool TFormatHandler::IsParametricFormat() const {
   return flagOffset >= 0 && BlockView(format_).Read(flagOffset, flag) && flag != 0;
 }
 
-void TFormatHandler::GetFormatName(unsigned char* countedOut) const { HostGetObjectName(gHostCallback, format_, countedOut); }
+void TFormatHandler::GetFormatName(unsigned char* countedOut) const {
+  HostGetObjectName(gHostCallback, format_, countedOut);
+}

@@ -142,9 +142,7 @@ inline bool SameBytes(const TXString& a, const TXString& b) {
 // Orders texts as CompareNoCase compares them, ASCII letter case ignored: the order of
 // maps and sets keyed by names, UUIDs and kinds, which the system compares so.
 struct TXStringNoCaseLess {
-  bool operator()(const TXString& left, const TXString& right) const {
-    return left.CompareNoCase(right.GetText()) < 0;
-  }
+  bool operator()(const TXString& left, const TXString& right) const { return left.CompareNoCase(right.GetText()) < 0; }
 };
 
 TXString operator+(const TXString& left, const TXString& right);

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "PNFC/Strings/StringLimits.h"
 #include "PNFC/Strings/CodePage.h"
+#include "PNFC/Strings/StringLimits.h"
 #include "PNFC/Strings/TXString.h"
 
 using namespace PNFC::Strings;

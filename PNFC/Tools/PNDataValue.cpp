@@ -57,8 +57,7 @@ PNDataValue::PNDataValue(const void* bytes, uint32_t count) {
   text_ = hex.c_str();
 }
 
-PNDataValue::PNDataValue(const PNDataValue& other)
-    : data_(other.data_), text_(other.text_), missing_(other.missing_) {}
+PNDataValue::PNDataValue(const PNDataValue& other) : data_(other.data_), text_(other.text_), missing_(other.missing_) {}
 
 PNDataValue& PNDataValue::operator=(const PNDataValue& other) {
   if (this != &other) {

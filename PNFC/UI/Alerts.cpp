@@ -17,20 +17,29 @@ constexpr int32_t kPlanoraCustomB = 3;
 // Cancel cannot be Planora's default: it passes as Planora's 0, as does any unknown button.
 int32_t ToPlanoraDefault(int16_t button) {
   switch (button) {
-    case kAlertButtonOK: return kPlanoraOK;
-    case kAlertButtonCustomA: return kPlanoraCustomA;
-    case kAlertButtonCustomB: return kPlanoraCustomB;
-    default: return 0;
+    case kAlertButtonOK:
+      return kPlanoraOK;
+    case kAlertButtonCustomA:
+      return kPlanoraCustomA;
+    case kAlertButtonCustomB:
+      return kPlanoraCustomB;
+    default:
+      return 0;
   }
 }
 
 int16_t FromPlanoraAnswer(int16_t answer) {
   switch (answer) {
-    case kPlanoraCancel: return kAlertButtonCancel;
-    case kPlanoraOK: return kAlertButtonOK;
-    case kPlanoraCustomA: return kAlertButtonCustomA;
-    case kPlanoraCustomB: return kAlertButtonCustomB;
-    default: return kAlertButtonNone;
+    case kPlanoraCancel:
+      return kAlertButtonCancel;
+    case kPlanoraOK:
+      return kAlertButtonOK;
+    case kPlanoraCustomA:
+      return kAlertButtonCustomA;
+    case kPlanoraCustomB:
+      return kAlertButtonCustomB;
+    default:
+      return kAlertButtonNone;
   }
 }
 
@@ -47,10 +56,10 @@ void ShowInformationAlert(const TXString& text, const TXString& advice, bool fla
 int16_t ShowQuestionAlert(const TXString& question, const TXString& advice, int16_t defaultButton,
                           const TXString& okText, const TXString& cancelText, const TXString& customAText,
                           const TXString& customBText) {
-  const int16_t answer = HostAlertQuestion(gHostCallback, question.GetCountedString(), advice.GetCountedString(),
-                                           ToPlanoraDefault(defaultButton), okText.GetCountedString(),
-                                           cancelText.GetCountedString(), customAText.GetCountedString(),
-                                           customBText.GetCountedString());
+  const int16_t answer =
+      HostAlertQuestion(gHostCallback, question.GetCountedString(), advice.GetCountedString(),
+                        ToPlanoraDefault(defaultButton), okText.GetCountedString(), cancelText.GetCountedString(),
+                        customAText.GetCountedString(), customBText.GetCountedString());
   return FromPlanoraAnswer(answer);
 }
 

@@ -24,9 +24,7 @@ void PNControl::SetControlText(const TXString& text) {
   HostSetItemText(gHostCallback, DialogID(), ItemID(), text.GetCountedString());
 }
 
-int32_t PNControl::DialogID() const {
-  return dialog_ == nullptr ? 0 : static_cast<int32_t>(dialog_->GetControlID());
-}
+int32_t PNControl::DialogID() const { return dialog_ == nullptr ? 0 : static_cast<int32_t>(dialog_->GetControlID()); }
 
 void PNControlsContainer::AddControl(PNControl* control) {
   if (dialog_ == nullptr || control == nullptr) return;

@@ -131,8 +131,8 @@ class PNDialog : public PNControlsContainer {
   virtual void DispatchEvent(long controlID, PNDialogEventArgs& eventArgs);
 
   // Layout creation, called from a dialog class's CreateDialogLayout.
-  bool CreateEmptyDialogLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
-                               bool hasHelp, bool widthResizable, bool heightResizable);
+  bool CreateEmptyDialogLayout(const TXString& title, const TXString& okText, const TXString& cancelText, bool hasHelp,
+                               bool widthResizable, bool heightResizable);
   bool CreateDialogLayoutFromRsrc(short resourceID);
 
   // The registry of wrappers: the first registration of an ID wins.
@@ -236,11 +236,10 @@ class PNDialog : public PNControlsContainer {
 
 // The dispatch map of a dialog class: handlers (long controlID, PNDialogEventArgs&)
 // connected to control IDs. Every entry whose ID matches is called, in map order.
-#define DEFINE_EVENT_DISPATH_MAP \
-  void DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs) override
-#define EVENT_DISPATCH_MAP_BEGIN(ClassName)                                                  \
+#define DEFINE_EVENT_DISPATH_MAP void DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs) override
+#define EVENT_DISPATCH_MAP_BEGIN(ClassName)                                                 \
   void ClassName::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs& eventArgs) { \
-    static_cast<void>(controlID);                                                            \
+    static_cast<void>(controlID);                                                           \
     static_cast<void>(eventArgs)
 #define ADD_DISPATCH_EVENT(constant, handler) \
   if (controlID == static_cast<long>(constant)) this->handler(controlID, eventArgs)

@@ -38,10 +38,13 @@ T& As(void* variable) {
 bool HasVariables(const SDDXBinding& binding) {
   if (binding.variable == nullptr) return false;
   switch (binding.kind) {
-    case kDDXPatternPopup: return binding.secondVariable != nullptr && binding.thirdVariable != nullptr;
+    case kDDXPatternPopup:
+      return binding.secondVariable != nullptr && binding.thirdVariable != nullptr;
     case kDDXLineAttribsPopup:
-    case kDDXChooseClassPopup: return binding.secondVariable != nullptr;
-    default: return true;
+    case kDDXChooseClassPopup:
+      return binding.secondVariable != nullptr;
+    default:
+      return true;
   }
 }
 
@@ -313,7 +316,8 @@ void PNDialog::Exchange(const SDDXBinding& binding, bool toControls) {
         }
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -13,9 +13,8 @@ int32_t IdOf(PNControl* control) { return static_cast<int32_t>(control->GetContr
 bool PNDialog::CreateEmptyDialogLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
                                        bool hasHelp, bool widthResizable, bool heightResizable) {
   if (widthResizable || heightResizable)
-    controlID_ = HostCreateResizableLayout(gHostCallback, title.GetCountedString(), hasHelp,
-                                           okText.GetCountedString(), cancelText.GetCountedString(), widthResizable,
-                                           heightResizable);
+    controlID_ = HostCreateResizableLayout(gHostCallback, title.GetCountedString(), hasHelp, okText.GetCountedString(),
+                                           cancelText.GetCountedString(), widthResizable, heightResizable);
   else
     controlID_ = HostCreateLayout(gHostCallback, title.GetCountedString(), hasHelp, okText.GetCountedString(),
                                   cancelText.GetCountedString());

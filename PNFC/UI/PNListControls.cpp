@@ -17,7 +17,9 @@ void PNPullDownMenuCtrl::InvokeHostPulldownService(long first, long second) {
                          static_cast<int32_t>(first), static_cast<int32_t>(second));
 }
 
-void PNPullDownMenuCtrl::AddItem(const TXString& text, short index) { ChoiceItems::Add(DialogID(), ItemID(), text, index); }
+void PNPullDownMenuCtrl::AddItem(const TXString& text, short index) {
+  ChoiceItems::Add(DialogID(), ItemID(), text, index);
+}
 void PNPullDownMenuCtrl::SelectItem(short index) { ChoiceItems::Select(DialogID(), ItemID(), index); }
 short PNPullDownMenuCtrl::GetSelectedItem() { return ChoiceItems::Selected(DialogID(), ItemID()); }
 

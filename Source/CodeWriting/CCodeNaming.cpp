@@ -137,14 +137,14 @@ void CCodeNaming::ClaimVariableNames() const {
 }
 
 TXString CCodeNaming::StringConstant(const Formwright::SResTable& table,
-                                    const Formwright::SResTableString& entry) const {
+                                     const Formwright::SResTableString& entry) const {
   const TXString& name = entry.Constant.GetLength() > 0 ? entry.Constant : entry.Text;
   const TXString identifier = Identifier(context_.fLayout.ResourceConstantPrefix + name);
   const char first = identifier.GetLength() > 0 ? identifier.GetText()[0] : '0';
   if (first >= '0' && first <= '9') throw CExportRefused::StringConstantUnusable(table, entry, identifier);
-  Claim(identifier, OwnerKey("string", &entry, "constant"),
-        "the string " + Formwright::QuotedExcerpt(entry.Text) + " of the table " +
-            Formwright::QuotedExcerpt(table.Name));
+  Claim(
+      identifier, OwnerKey("string", &entry, "constant"),
+      "the string " + Formwright::QuotedExcerpt(entry.Text) + " of the table " + Formwright::QuotedExcerpt(table.Name));
   return identifier;
 }
 
@@ -160,9 +160,7 @@ int32_t CCodeNaming::StringPosition(int32_t position) const {
 
 int32_t CCodeNaming::TextListID() const { return CheckedResourceID("text list", context_.fLayout.StringsStartID); }
 
-int32_t CCodeNaming::HelpListID() const {
-  return CheckedResourceID("help text list", context_.fLayout.HelpStrStartID);
-}
+int32_t CCodeNaming::HelpListID() const { return CheckedResourceID("help text list", context_.fLayout.HelpStrStartID); }
 
 int32_t CCodeNaming::TableListID(const Formwright::SResTable& table) const {
   return CheckedResourceID("table " + Formwright::QuotedExcerpt(table.Name), table.ID);

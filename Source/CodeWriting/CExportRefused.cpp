@@ -22,9 +22,12 @@ constexpr const char* kReservedWordAdvice = "Choose another word, then export ag
 
 const char* AdviceFor(EUnusableName why) {
   switch (why) {
-    case EUnusableName::kLeadingDigit: return kLeadingDigitAdvice;
-    case EUnusableName::kReservedWord: return kReservedWordAdvice;
-    case EUnusableName::kNoIdentifierCharacters: break;
+    case EUnusableName::kLeadingDigit:
+      return kLeadingDigitAdvice;
+    case EUnusableName::kReservedWord:
+      return kReservedWordAdvice;
+    case EUnusableName::kNoIdentifierCharacters:
+      break;
   }
   return kIdentifierAdvice;
 }
@@ -38,7 +41,8 @@ constexpr const char* kLineBreakAdvice = "Write the text on one line, then expor
 
 TXString ControlWords(uint32_t id, const TXString& name, int32_t mostNameBytes) {
   TXString words;
-  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(id)), QuotedExcerpt(name, mostNameBytes).GetText());
+  words.Format("control %d %s", static_cast<int>(static_cast<int32_t>(id)),
+               QuotedExcerpt(name, mostNameBytes).GetText());
   return words;
 }
 
@@ -74,16 +78,16 @@ CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, co
 }
 
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
-  return CExportRefused("The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) +
-                            kLeadingDigitReason,
-                        "Begin the prefix with a letter or an underscore, or leave it empty, then export again. "
-                        "Nothing was written.");
+  return CExportRefused(
+      "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,
+      "Begin the prefix with a letter or an underscore, or leave it empty, then export again. "
+      "Nothing was written.");
 }
 
 CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, const char* what,
                                           const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
-                            " is " + QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
+                            QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
                         "Write a number, such as 12 or -2.5, or a $ and the name of a value, such as $width, then "
                         "export again. Nothing was written.");
 }
@@ -99,26 +103,30 @@ CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) 
 
 CExportRefused CExportRefused::ResourceIDOutOfRange(const TXString& what, int32_t id) {
   TXString text;
-  text.Format("The layout cannot be exported: the ID %d of its %s is no resource ID, which lies between -32768 and "
-              "32767.",
-              static_cast<int>(id), what.GetText());
+  text.Format(
+      "The layout cannot be exported: the ID %d of its %s is no resource ID, which lies between -32768 and "
+      "32767.",
+      static_cast<int>(id), what.GetText());
   return CExportRefused(text, "Change the ID in the layout's properties, then export again. Nothing was written.");
 }
 
 CExportRefused CExportRefused::ResourceIDShared(const TXString& first, const TXString& second, int32_t id) {
   TXString text;
-  text.Format("The layout cannot be exported: its %s and its %s have the one ID %d, and no two string lists may "
-              "share a resource ID.",
-              first.GetText(), second.GetText(), static_cast<int>(id));
-  return CExportRefused(text, "Give each list an ID of its own in the layout's properties, then export again. "
-                              "Nothing was written.");
+  text.Format(
+      "The layout cannot be exported: its %s and its %s have the one ID %d, and no two string lists may "
+      "share a resource ID.",
+      first.GetText(), second.GetText(), static_cast<int>(id));
+  return CExportRefused(text,
+                        "Give each list an ID of its own in the layout's properties, then export again. "
+                        "Nothing was written.");
 }
 
 CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
   TXString text;
-  text.Format("The layout cannot be exported: its texts would need position %d of a string list, and no string list "
-              "holds a text beyond 32767.",
-              static_cast<int>(position));
+  text.Format(
+      "The layout cannot be exported: its texts would need position %d of a string list, and no string list "
+      "holds a text beyond 32767.",
+      static_cast<int>(position));
   return CExportRefused(text,
                         "Help texts kept in the text list follow the text of the largest control ID, and tables added "
                         "to it follow them. Give the controls smaller IDs, or keep the help texts or the tables in "
@@ -127,24 +135,25 @@ CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
 
 CExportRefused CExportRefused::CodeHoldsLayoutMarker(const TXString& what, const char* marker) {
   TXString text;
-  text.Format("The layout cannot be exported: the marker %s, where the layout inside the script begins, stands in "
-              "%s, so the script could not be imported again.",
-              marker, what.GetText());
-  return CExportRefused(text, "Write the marker differently in the code, for instance split by a space, then export "
-                              "again. Nothing was written.");
+  text.Format(
+      "The layout cannot be exported: the marker %s, where the layout inside the script begins, stands in "
+      "%s, so the script could not be imported again.",
+      marker, what.GetText());
+  return CExportRefused(text,
+                        "Write the marker differently in the code, for instance split by a space, then export "
+                        "again. Nothing was written.");
 }
 
 CExportRefused CExportRefused::LineBreakInText(const Formwright::CControlData& data, const char* what,
                                                const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) +
-                            " is " + QuotedExcerpt(text) +
-                            ", which holds a line break that a PlanoScript text cannot hold.",
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
+                            QuotedExcerpt(text) + ", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
 }
 
 CExportRefused CExportRefused::LineBreakInDialogText(const char* what, const TXString& text) {
-  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is " +
-                            QuotedExcerpt(text) + ", which holds a line break that a PlanoScript text cannot hold.",
+  return CExportRefused("The layout cannot be exported: the dialog's " + TXString(what) + " is " + QuotedExcerpt(text) +
+                            ", which holds a line break that a PlanoScript text cannot hold.",
                         kLineBreakAdvice);
 }
 
@@ -163,9 +172,10 @@ CExportRefused CExportRefused::StringConstantUnusable(const Formwright::SResTabl
 CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& table,
                                                    const Formwright::SResTableString& entry, int64_t index) {
   TXString text;
-  text.Format("The layout cannot be exported: the string %s of the table %s would be item %lld of its "
-              "string list, and no string list holds a text beyond 32767.",
-              QuotedExcerpt(entry.Text).GetText(), QuotedExcerpt(table.Name).GetText(), static_cast<long long>(index));
+  text.Format(
+      "The layout cannot be exported: the string %s of the table %s would be item %lld of its "
+      "string list, and no string list holds a text beyond 32767.",
+      QuotedExcerpt(entry.Text).GetText(), QuotedExcerpt(table.Name).GetText(), static_cast<long long>(index));
   return CExportRefused(text,
                         "Keep the table apart from the dialog's texts, or renumber the controls with lower IDs. "
                         "Nothing was written.");

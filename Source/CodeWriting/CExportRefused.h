@@ -17,7 +17,7 @@ namespace Formwright {
 class CControlData;
 struct SResTable;
 struct SResTableString;
-}
+}  // namespace Formwright
 
 namespace CodeWriting {
 
@@ -73,8 +73,7 @@ class CExportRefused {
                                             const Formwright::SResTableString& entry, int64_t index);
   // Two texts of the layout give one name in a generated file, which can declare it
   // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"".
-  static CExportRefused NamesMeet(const TXString& name, const char* file, const TXString& owner,
-                                  const TXString& other);
+  static CExportRefused NamesMeet(const TXString& name, const char* file, const TXString& owner, const TXString& other);
   // A text of the layout gives a name the generated file already uses for its own.
   static CExportRefused NameReserved(const TXString& name, const char* file, const TXString& owner);
   // The file the user chose cannot be named where generated code names it.

@@ -28,14 +28,14 @@ struct CompanionFile {
   const char* fileName;
 };
 constexpr CompanionFile kCompanionFiles[] = {
-    {11000, "Formwright Check Box.pst"},   {11001, "Formwright Edit Box.pst"},
-    {11002, "Formwright Group Box.pst"},   {11003, "Formwright Image Panel.pst"},
-    {11004, "Formwright Image Popup.pst"}, {11005, "Formwright List Box.pst"},
-    {11006, "Formwright Popup.pst"},       {11007, "Formwright Push Button.pst"},
+    {11000, "Formwright Check Box.pst"},    {11001, "Formwright Edit Box.pst"},
+    {11002, "Formwright Group Box.pst"},    {11003, "Formwright Image Panel.pst"},
+    {11004, "Formwright Image Popup.pst"},  {11005, "Formwright List Box.pst"},
+    {11006, "Formwright Popup.pst"},        {11007, "Formwright Push Button.pst"},
     {11008, "Formwright Radio Button.pst"}, {11009, "Formwright Slider.pst"},
-    {11010, "Formwright Static Text.pst"}, {11011, "Formwright Swap.pst"},
-    {11012, "Formwright Tab.pst"},         {11013, "Formwright Test Run.pst"},
-    {11014, "Formwright Tools.pst"},       {11015, "Formwright Link.pso"},
+    {11010, "Formwright Static Text.pst"},  {11011, "Formwright Swap.pst"},
+    {11012, "Formwright Tab.pst"},          {11013, "Formwright Test Run.pst"},
+    {11014, "Formwright Tools.pst"},        {11015, "Formwright Link.pso"},
 };
 
 void WriteTestScriptStub(const PNFilePath& path) {

@@ -23,18 +23,18 @@ using PNFC::PluginSupport::PNPluginLibraryArgTable;
 namespace {
 
 constexpr const char* kRoutineNames[CFormwrightRoutines::kRoutineCount] = {
-    "FW_ResetElements",   "FW_ExportTestScript", "FW_ShowLayoutProps",   "FW_ExportPLSScript",
-    "FW_ExportCPPDialog", "FW_ShowCPPCtrlIDs",   "FW_AutomaticArrange",  "FW_AutomaticRenumber",
+    "FW_ResetElements",   "FW_ExportTestScript", "FW_ShowLayoutProps",  "FW_ExportPLSScript",
+    "FW_ExportCPPDialog", "FW_ShowCPPCtrlIDs",   "FW_AutomaticArrange", "FW_AutomaticRenumber",
     "FW_ConvertOldFW",    "FW_ImportLayout",     "FW_ExportLayout",
 };
 
 using Handler = void (CFormwrightRoutines::*)(PNFC::PluginSupport::PNPluginLibraryArgTable&);
 constexpr Handler kHandlers[CFormwrightRoutines::kRoutineCount] = {
-    &CFormwrightRoutines::FW_ResetElements,   &CFormwrightRoutines::FW_ExportTestScript,
-    &CFormwrightRoutines::FW_ShowLayoutProps, &CFormwrightRoutines::FW_ExportPLSScript,
-    &CFormwrightRoutines::FW_ExportCPPDialog, &CFormwrightRoutines::FW_ShowCPPCtrlIDs,
+    &CFormwrightRoutines::FW_ResetElements,    &CFormwrightRoutines::FW_ExportTestScript,
+    &CFormwrightRoutines::FW_ShowLayoutProps,  &CFormwrightRoutines::FW_ExportPLSScript,
+    &CFormwrightRoutines::FW_ExportCPPDialog,  &CFormwrightRoutines::FW_ShowCPPCtrlIDs,
     &CFormwrightRoutines::FW_AutomaticArrange, &CFormwrightRoutines::FW_AutomaticRenumber,
-    &CFormwrightRoutines::FW_ConvertOldFW,    &CFormwrightRoutines::FW_ImportLayout,
+    &CFormwrightRoutines::FW_ConvertOldFW,     &CFormwrightRoutines::FW_ImportLayout,
     &CFormwrightRoutines::FW_ExportLayout,
 };
 
@@ -63,8 +63,9 @@ void CFormwrightRoutines::SetUserData(void* data) {
   if (data == nullptr && userData_ != nullptr) return;
   if (data == nullptr) {
     MManager* manager = GetSecondaryMManager();
-    auto* block = manager != nullptr ? static_cast<int32_t*>(manager->Allocate(sizeof(int32_t), "FormwrightRoutines", 105))
-                                     : nullptr;
+    auto* block = manager != nullptr
+                      ? static_cast<int32_t*>(manager->Allocate(sizeof(int32_t), "FormwrightRoutines", 105))
+                      : nullptr;
     if (block != nullptr) *block = 0;
     data = block;
   }

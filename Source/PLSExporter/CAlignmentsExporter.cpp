@@ -20,10 +20,14 @@ namespace T = PLSScript;
 
 const char* AlignEdgeConstant(int32_t edge) {
   switch (static_cast<EAlignEdge>(edge)) {
-    case EAlignEdge::kBottom: return T::kBottomName;
-    case EAlignEdge::kLeft: return T::kLeftName;
-    case EAlignEdge::kColumn: return T::kColumnName;
-    default: return T::kRightName;
+    case EAlignEdge::kBottom:
+      return T::kBottomName;
+    case EAlignEdge::kLeft:
+      return T::kLeftName;
+    case EAlignEdge::kColumn:
+      return T::kColumnName;
+    default:
+      return T::kRightName;
   }
 }
 
@@ -47,7 +51,8 @@ void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
 
 // The script shows the order of the controls within a group as the sort yields it.
 void CAlignmentsExporter::SortByGroupNumber() {
-  Formwright::OrderAsExchangeSortDoes(records_, [](const SAlignmentRecord& record) { return record.group.ToInteger(); });
+  Formwright::OrderAsExchangeSortDoes(records_,
+                                      [](const SAlignmentRecord& record) { return record.group.ToInteger(); });
 }
 
 void CAlignmentsExporter::WriteAlignments(CGeneratedLines* lines) {

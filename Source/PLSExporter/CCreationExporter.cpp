@@ -28,20 +28,34 @@ const char* TrueOrFalse(bool flag) { return flag ? T::kTrue : T::kFalse; }
 
 int RenderCode(ERenderMode mode) {
   switch (mode) {
-    case ERenderMode::kWireframe: return 0;
-    case ERenderMode::kUnshadPolygon: return 2;
-    case ERenderMode::kShadPolygon: return 3;
-    case ERenderMode::kShadPolyNoLines: return 4;
-    case ERenderMode::kFinalShadPolygon: return 5;
-    case ERenderMode::kHiddenLine: return 6;
-    case ERenderMode::kDashedHiddenLine: return 7;
-    case ERenderMode::kOpenGL: return 11;
-    case ERenderMode::kFastLumora: return 12;
-    case ERenderMode::kFastLumoraShadows: return 13;
-    case ERenderMode::kFinalQualLumora: return 14;
-    case ERenderMode::kCustomLumora: return 15;
-    case ERenderMode::kArtisticLumora: return 17;
-    case ERenderMode::kSketch: return 18;
+    case ERenderMode::kWireframe:
+      return 0;
+    case ERenderMode::kUnshadPolygon:
+      return 2;
+    case ERenderMode::kShadPolygon:
+      return 3;
+    case ERenderMode::kShadPolyNoLines:
+      return 4;
+    case ERenderMode::kFinalShadPolygon:
+      return 5;
+    case ERenderMode::kHiddenLine:
+      return 6;
+    case ERenderMode::kDashedHiddenLine:
+      return 7;
+    case ERenderMode::kOpenGL:
+      return 11;
+    case ERenderMode::kFastLumora:
+      return 12;
+    case ERenderMode::kFastLumoraShadows:
+      return 13;
+    case ERenderMode::kFinalQualLumora:
+      return 14;
+    case ERenderMode::kCustomLumora:
+      return 15;
+    case ERenderMode::kArtisticLumora:
+      return 17;
+    case ERenderMode::kSketch:
+      return 18;
   }
   return 0;
 }

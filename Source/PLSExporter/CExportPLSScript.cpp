@@ -79,7 +79,8 @@ void CExportPLSScript::Export() {
   PNFileChooser chooser;
   if (!chooser) return;
   TXString title;
-  title.LoadResourceString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kScriptChooserTitle, kResourceStringFlag);
+  title.LoadResourceString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kScriptChooserTitle,
+                           kResourceStringFlag);
   chooser.SetTitle(title);
   TXStringArray extensions(2, 1);
   extensions.Append(kScriptExtension);

@@ -53,8 +53,9 @@ void CExportTestScript::Export(bool randomTexts) {
   path.GetFolder().Create();
 
   if (!composed) {
-    PNFC::PNUI::ShowCriticalAlert(TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailed),
-                                  TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailedAdvice));
+    PNFC::PNUI::ShowCriticalAlert(
+        TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailed),
+        TXString(Formwright::LibraryTexts::kList, Formwright::LibraryTexts::kTestScriptFailedAdvice));
     lines = CGeneratedLines();
     CTestScriptComposer::ComposeEmptyProcedure(lines);
   }

@@ -17,7 +17,8 @@
 
 namespace PLSExporter {
 
-class CObjectRelationsExporter : public Formwright::IElementRelationsListener, public CodeWriting::CUniformControlVisitor {
+class CObjectRelationsExporter : public Formwright::IElementRelationsListener,
+                                 public CodeWriting::CUniformControlVisitor {
  public:
   enum ERelationKind : int32_t { kFirstGroupItem = 0, kRightItem = 1, kBelowItem = 2 };
 

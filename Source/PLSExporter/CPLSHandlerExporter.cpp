@@ -10,9 +10,9 @@
 #include "Source/PLSExporter/TestScriptTemplates.h"
 
 using CodeWriting::CGeneratedLines;
+using CodeWriting::kLeftControlItemID;
 using CodeWriting::PLSLiteral;
 using CodeWriting::SExportContext;
-using CodeWriting::kLeftControlItemID;
 
 namespace PLSExporter {
 

@@ -12,7 +12,8 @@ namespace PLSExporter {
 
 class CRezComposer {
  public:
-  CRezComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context) : tree_(tree), context_(context) {}
+  CRezComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context)
+      : tree_(tree), context_(context) {}
 
   // scriptName: the script file's name without extension. Throws CExportRefused for a
   // control whose text no string list can hold.

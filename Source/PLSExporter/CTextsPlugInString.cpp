@@ -48,8 +48,7 @@ void CTextsExporter::WritePlugInStringFunction(CGeneratedLines* lines, int32_t t
   WriteBranch(lines, false, textBase + 2, PLSLiteral("Cancel text", layout.CancelText));
   WriteBranch(lines, false, textBase + 3, PLSLiteral("title", layout.Title));
   for (const STextRecord& record : records_) {
-    const TXString label =
-        random ? RandomText(T::kRandomLabelSpan) : ControlTextLiteral(record, "label", record.label);
+    const TXString label = random ? RandomText(T::kRandomLabelSpan) : ControlTextLiteral(record, "label", record.label);
     WriteBranch(lines, false, textBase + static_cast<int32_t>(record.ID), label);
   }
 

@@ -78,8 +78,8 @@ inline constexpr char kEndCase[] = "   END;";
 inline constexpr char kSetupBranch[] = "      SetupDialogC: BEGIN";
 inline constexpr char kSetupBranchEnd[] = "      END;";
 // The item below is the control's constant, or 12605 for the left control.
-inline constexpr char kDisableItem[] = "            EnableItem( dialog, %s, FALSE );";  // item
-inline constexpr char kHideItem[] = "            ShowItem( dialog, %s, FALSE );";      // item
+inline constexpr char kDisableItem[] = "            EnableItem( dialog, %s, FALSE );";      // item
+inline constexpr char kHideItem[] = "            ShowItem( dialog, %s, FALSE );";           // item
 inline constexpr char kSetBooleanItem[] = "            SetBooleanItem( dialog, %s, %s );";  // item, TRUE or FALSE
 // Item, pane: the script counts panes from 1.
 inline constexpr char kDisplayTabPane[] = "            DisplayTabPane( dialog, %s, %d );";

@@ -35,10 +35,17 @@ void CCPPCtrlConstantsDlg::OnInizializeContent() { PNDialog::OnInizializeContent
 // shown again, whichever item was hit.
 void CCPPCtrlConstantsDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventArgs&) {
   switch (controlID) {
-    case kDefineFormItem: shownText_ = defineText_; break;
-    case kEnumFormItem: shownText_ = enumText_; break;
-    case kTextItem: shownText_ = defineChosen_ ? defineText_ : enumText_; break;
-    default: return;
+    case kDefineFormItem:
+      shownText_ = defineText_;
+      break;
+    case kEnumFormItem:
+      shownText_ = enumText_;
+      break;
+    case kTextItem:
+      shownText_ = defineChosen_ ? defineText_ : enumText_;
+      break;
+    default:
+      return;
   }
   ExchangeDDX(true);
 }

@@ -15,11 +15,16 @@ namespace {
 
 const char* EditKind(Formwright::ERealEditType type) {
   switch (type) {
-    case Formwright::ERealEditType::kEditRealType_Angle: return T::kEditKindAngle;
-    case Formwright::ERealEditType::kEditRealType_Dimension: return T::kEditKindDimension;
-    case Formwright::ERealEditType::kEditRealType_CoordX: return T::kEditKindCoordinateX;
-    case Formwright::ERealEditType::kEditRealType_CoordY: return T::kEditKindCoordinateY;
-    default: return T::kEditKindReal;
+    case Formwright::ERealEditType::kEditRealType_Angle:
+      return T::kEditKindAngle;
+    case Formwright::ERealEditType::kEditRealType_Dimension:
+      return T::kEditKindDimension;
+    case Formwright::ERealEditType::kEditRealType_CoordX:
+      return T::kEditKindCoordinateX;
+    case Formwright::ERealEditType::kEditRealType_CoordY:
+      return T::kEditKindCoordinateY;
+    default:
+      return T::kEditKindReal;
   }
 }
 
@@ -56,7 +61,7 @@ void CDDXExporter::Bind(const CControlData& data, const char* type, const char* 
   }
   naming_.ControlDerivedName(T::kMemberName, data);
   lines_->AddFormat(registration, naming_.ControlName(data).GetText(), naming_.ControlIdentifier(data).GetText(),
-                      option);
+                    option);
 }
 
 void CDDXExporter::VisitCheckBox(CControlData* data) { Bind(*data, T::kBoolType, T::kDDXCheckButton); }

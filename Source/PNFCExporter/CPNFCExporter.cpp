@@ -73,8 +73,8 @@ std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
       if (at.index > CodeWriting::kLargestStringIndex)
         throw CodeWriting::CExportRefused::StringIndexTooLarge(table, entry, at.index);
       TXString line;
-      line.Format(T::kCustomStringDefine, names.PadName(constant).GetText(), at.listID,
-                  static_cast<int32_t>(at.index), CodeWriting::CppLineComment(entry.Text).GetText());
+      line.Format(T::kCustomStringDefine, names.PadName(constant).GetText(), at.listID, static_cast<int32_t>(at.index),
+                  CodeWriting::CppLineComment(entry.Text).GetText());
       defines.push_back(line);
     }
   }
@@ -204,8 +204,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   lines.AddEmpty();
 }
 
-void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText,
-                                         TXString& enumText) {
+void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText, TXString& enumText) {
   CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppConstants);
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;

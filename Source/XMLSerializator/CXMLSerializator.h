@@ -84,8 +84,7 @@ class CXMLSerializator {
   void WriteBoolElement(const TXString& name, bool value, Planora::IHostXMLElement* parent, bool defaultValue);
   void WriteIntElement(const TXString& name, int32_t value, Planora::IHostXMLElement* parent, int32_t defaultValue);
   // The text of the first child of that name, or the default when there is none.
-  void ReadElement(const TXString& name, TXString& out, Planora::IHostXMLElement* parent,
-                   const TXString& defaultValue);
+  void ReadElement(const TXString& name, TXString& out, Planora::IHostXMLElement* parent, const TXString& defaultValue);
   // True exactly when the text is "TRUE" in any letter case.
   void ReadBoolElement(const TXString& name, bool& out, Planora::IHostXMLElement* parent, bool defaultValue);
   // The text's leading decimal number; 0 when it has none.

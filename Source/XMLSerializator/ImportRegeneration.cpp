@@ -37,7 +37,8 @@ std::vector<std::string> ParameterTexts(const std::vector<HostObjectHandle>& con
 
 }  // namespace
 
-void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const std::vector<HostObjectHandle>& controls) {
+void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made,
+                               const std::vector<HostObjectHandle>& controls) {
   // Nothing else touches the drawing until the last regeneration: the control module
   // may read each layer once for all of them.
   Formwright::CRegenerationRun run;

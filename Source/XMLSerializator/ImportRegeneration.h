@@ -17,6 +17,7 @@ namespace Serializator {
 
 // made: every object of the import in the order made (null for none); controls: the
 // control objects among them, in the same order.
-void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made, const std::vector<HostObjectHandle>& controls);
+void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made,
+                               const std::vector<HostObjectHandle>& controls);
 
 }  // namespace Serializator

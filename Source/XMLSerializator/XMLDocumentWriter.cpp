@@ -115,8 +115,7 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
           const XMLElementRef valueElement = AddChildElement(valuesElement.Get(), kValueElement);
           if (!valueElement) continue;
           WriteElementText(valueElement.Get(), string.Text);
-          if (string.Constant.GetLength() > 0)
-            WriteAttribute(valueElement.Get(), kConstantAttribute, string.Constant);
+          if (string.Constant.GetLength() > 0) WriteAttribute(valueElement.Get(), kConstantAttribute, string.Constant);
         }
       }
     }
@@ -143,8 +142,7 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
   }
 }
 
-void CXMLSerializator::WriteControls(const std::vector<HostObjectHandle>& members,
-                                     IHostXMLElement* controlsElement) {
+void CXMLSerializator::WriteControls(const std::vector<HostObjectHandle>& members, IHostXMLElement* controlsElement) {
   PNFC::PNObjects::PNParameterReaders readers;
   int32_t place = 0;
   for (const HostObjectHandle object : members)
@@ -190,8 +188,8 @@ void CXMLSerializator::WriteControl(HostObjectHandle object, IHostXMLElement* co
 
 void CXMLSerializator::NoteIfUnwritable(const TXString& text, const TXString& where) {
   if (fUnwritable.GetLength() > 0 || !HoldsCharacterXMLCannotHold(text)) return;
-  fUnwritable = "The layout cannot be exported: " + where + " is " + Quoted(text) +
-                Formwright::LibraryTexts::kUnwritableInXML;
+  fUnwritable =
+      "The layout cannot be exported: " + where + " is " + Quoted(text) + Formwright::LibraryTexts::kUnwritableInXML;
 }
 
 void CXMLSerializator::WriteElement(const TXString& name, const TXString& value, IHostXMLElement* parent,

@@ -47,9 +47,9 @@ void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXSt
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }
 
 void TellUnstoredValues(const Formwright::CUnstoredValues& unstored, bool numberUnstored) {
-  unstored.Tell(Formwright::LibraryTexts::kImportUnstored,
-                numberUnstored ? Formwright::LibraryTexts::kImportUnstoredNumbersAdvice
-                               : Formwright::LibraryTexts::kImportUnstoredAdvice);
+  unstored.Tell(Formwright::LibraryTexts::kImportUnstored, numberUnstored
+                                                               ? Formwright::LibraryTexts::kImportUnstoredNumbersAdvice
+                                                               : Formwright::LibraryTexts::kImportUnstoredAdvice);
 }
 
 }  // namespace
@@ -119,20 +119,28 @@ enum class EImportEnd { kImported, kUnreadable, kNotXML, kNotALayout, kKeptAtUse
 
 EImportEnd EndOf(EDocumentRead read) {
   switch (read) {
-    case EDocumentRead::kImported: return EImportEnd::kImported;
-    case EDocumentRead::kNotALayout: return EImportEnd::kNotALayout;
-    case EDocumentRead::kKeptAtUserWish: return EImportEnd::kKeptAtUserWish;
-    case EDocumentRead::kNotStored: return EImportEnd::kNotStored;
+    case EDocumentRead::kImported:
+      return EImportEnd::kImported;
+    case EDocumentRead::kNotALayout:
+      return EImportEnd::kNotALayout;
+    case EDocumentRead::kKeptAtUserWish:
+      return EImportEnd::kKeptAtUserWish;
+    case EDocumentRead::kNotStored:
+      return EImportEnd::kNotStored;
   }
   return EImportEnd::kNotStored;
 }
 
 TXString AdviceOf(EImportEnd end) {
   switch (end) {
-    case EImportEnd::kUnreadable: return TXString(kMessages, kImportUnreadable);
-    case EImportEnd::kNotXML: return TXString(kMessages, kImportNotXML);
-    case EImportEnd::kNotALayout: return TXString(kMessages, kImportNotALayout);
-    default: return TXString();
+    case EImportEnd::kUnreadable:
+      return TXString(kMessages, kImportUnreadable);
+    case EImportEnd::kNotXML:
+      return TXString(kMessages, kImportNotXML);
+    case EImportEnd::kNotALayout:
+      return TXString(kMessages, kImportNotALayout);
+    default:
+      return TXString();
   }
 }
 

@@ -52,7 +52,6 @@ std::string LayerFixture() {
 
 class ArrangeRoutinesTest : public FormwrightLibraryTest {
  protected:
-
   // Runs the routine by name, the library initialised around it, with the first argument
   // set to a 16-bit value when one is given.
   void RunRoutine(const char* routine, std::optional<int16_t> argument = std::nullopt) {
@@ -150,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RenumberRoutineTest,
                          ::testing::Values(RenumberCase{"hundred", int16_t{100}, 100},
                                            // 0xFFFE reads as -2, not 65534; like every ID below 4 it
                                            // numbers from 4.
-                                           RenumberCase{"negative", int16_t{-2}, 4},
-                                           RenumberCase{"two", int16_t{2}, 4},
+                                           RenumberCase{"negative", int16_t{-2}, 4}, RenumberCase{"two", int16_t{2}, 4},
                                            RenumberCase{"unset", std::nullopt, 4}),
                          [](const ::testing::TestParamInfo<RenumberCase>& info) { return info.param.label; });
 

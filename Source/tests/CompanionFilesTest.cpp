@@ -23,14 +23,14 @@ struct Companion {
   const char* fileName;
 };
 const Companion kCompanions[] = {
-    {11000, "Formwright Check Box.pst"},   {11001, "Formwright Edit Box.pst"},
-    {11002, "Formwright Group Box.pst"},   {11003, "Formwright Image Panel.pst"},
-    {11004, "Formwright Image Popup.pst"}, {11005, "Formwright List Box.pst"},
-    {11006, "Formwright Popup.pst"},       {11007, "Formwright Push Button.pst"},
+    {11000, "Formwright Check Box.pst"},    {11001, "Formwright Edit Box.pst"},
+    {11002, "Formwright Group Box.pst"},    {11003, "Formwright Image Panel.pst"},
+    {11004, "Formwright Image Popup.pst"},  {11005, "Formwright List Box.pst"},
+    {11006, "Formwright Popup.pst"},        {11007, "Formwright Push Button.pst"},
     {11008, "Formwright Radio Button.pst"}, {11009, "Formwright Slider.pst"},
-    {11010, "Formwright Static Text.pst"}, {11011, "Formwright Swap.pst"},
-    {11012, "Formwright Tab.pst"},         {11013, "Formwright Test Run.pst"},
-    {11014, "Formwright Tools.pst"},       {11015, "Formwright Link.pso"},
+    {11010, "Formwright Static Text.pst"},  {11011, "Formwright Swap.pst"},
+    {11012, "Formwright Tab.pst"},          {11013, "Formwright Test Run.pst"},
+    {11014, "Formwright Tools.pst"},        {11015, "Formwright Link.pso"},
 };
 constexpr int32_t kLargeResource = 11013;
 
@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       static_cast<RefusalTest&>(test).RemoveResource(11004);
                       static_cast<RefusalTest&>(test).EmptyResource(11009);
                     },
-                    {11004, 11009}, true},
+                    {11004, 11009},
+                    true},
         RefusalCase{"FolderKindRefused",
                     [](CompanionFilesTest&, standin::Host& host) {
                       host.Interfaces().RefuseOperation(InterfaceKind::kFolderPath, 5);
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kEveryCompanion, true},
         RefusalCase{"OneOpenFails",
                     [](CompanionFilesTest&, standin::Host& host) { host.Files().FailOpensOf("Formwright Popup.pst"); },
-                    {11006}, true},
+                    {11006},
+                    true},
         RefusalCase{"PathFromFolderRefused",
                     [](CompanionFilesTest&, standin::Host& host) {
                       host.Interfaces().RefuseOperation(InterfaceKind::kFilePath, 3);
@@ -208,24 +210,27 @@ INSTANTIATE_TEST_SUITE_P(
                       host.RemoveService(Planora::Services::GetResource::kNumber);
                     },
                     kEveryCompanion, true},
-        RefusalCase{"NoBinaryFiles",
-                    [](CompanionFilesTest&, standin::Host& host) {
-                      host.Interfaces().Refuse(Planora::IID_IHostBinaryFile);
-                    },
-                    kEveryCompanion, true},
-        RefusalCase{"NoTextFiles",
-                    [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostTextFile); },
-                    {}, false},
+        RefusalCase{
+            "NoBinaryFiles",
+            [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostBinaryFile); },
+            kEveryCompanion, true},
+        RefusalCase{
+            "NoTextFiles",
+            [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostTextFile); },
+            {},
+            false},
         RefusalCase{"TestScriptOpenFails",
-                    [](CompanionFilesTest&, standin::Host& host) { host.Files().FailOpensOf(kStubName); }, {}, false},
-        RefusalCase{"NoFilePaths",
-                    [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostFilePath); },
-                    kEveryCompanion, false},
-        RefusalCase{"NoFolders",
-                    [](CompanionFilesTest&, standin::Host& host) {
-                      host.Interfaces().Refuse(Planora::IID_IHostFolderPath);
-                    },
-                    kEveryCompanion, true}),
+                    [](CompanionFilesTest&, standin::Host& host) { host.Files().FailOpensOf(kStubName); },
+                    {},
+                    false},
+        RefusalCase{
+            "NoFilePaths",
+            [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostFilePath); },
+            kEveryCompanion, false},
+        RefusalCase{
+            "NoFolders",
+            [](CompanionFilesTest&, standin::Host& host) { host.Interfaces().Refuse(Planora::IID_IHostFolderPath); },
+            kEveryCompanion, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -136,7 +136,6 @@ class ControlArrangerTest : public objects_test::LayerOfControlsTest {
   std::map<std::string, HostObjectHandle> handles_;
 };
 
-
 TEST_F(ControlArrangerTest, PlacesControlsFromTheirLinksAndSizesTheContainer) {
   Place({
       {"Box", 4, "{B}", 0, 0, 200, 100, "kStaticTextGroup", "{N}"},
@@ -248,7 +247,8 @@ TEST_P(LinkHalvesTest, ALoneControlsLinksStartAtWholeHalvesOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkHalvesTest,
-                         ::testing::Values(HalvesCase{40, 15, {40, -7, 20, -15}}, HalvesCase{15, 20, {15, -10, 7, -20}}),
+                         ::testing::Values(HalvesCase{40, 15, {40, -7, 20, -15}},
+                                           HalvesCase{15, 20, {15, -10, 7, -20}}),
                          [](const ::testing::TestParamInfo<HalvesCase>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <cstddef>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -27,7 +27,7 @@ using ::testing::IsEmpty;
 
 // The kind of each old parameter, one letter per index: i integer, t text, b flag,
 // r real. Indices the conversion does not read are texts.
-constexpr const char* kCommon = "itttiiitttttttt";   // 0 to 14
+constexpr const char* kCommon = "itttiiitttttttt";        // 0 to 14
 constexpr const char* kSliderCommon = "ititiiitttttttt";  // the value at 2 is an integer
 
 struct OldKind {
@@ -109,11 +109,19 @@ struct OldControl {
 // Common values: ID, name, label, help, offsets and bindings; alignment group 0.
 std::vector<std::pair<int, std::string>> Common(int id, const std::string& name,
                                                 std::vector<std::pair<int, std::string>> more) {
-  std::vector<std::pair<int, std::string>> values = {
-      {0, std::to_string(id)}, {1, name},       {2, name + " label"}, {3, name + " help"},
-      {4, "2"},                {5, "-3"},       {6, "0"},             {7, "kBottom"},
-      {8, "kShift"},           {11, "kFixed"},  {12, "kProp"},        {13, "sideways"},
-      {14, "KFIXED"}};
+  std::vector<std::pair<int, std::string>> values = {{0, std::to_string(id)},
+                                                     {1, name},
+                                                     {2, name + " label"},
+                                                     {3, name + " help"},
+                                                     {4, "2"},
+                                                     {5, "-3"},
+                                                     {6, "0"},
+                                                     {7, "kBottom"},
+                                                     {8, "kShift"},
+                                                     {11, "kFixed"},
+                                                     {12, "kProp"},
+                                                     {13, "sideways"},
+                                                     {14, "KFIXED"}};
   for (const auto& [index, value] : more) {
     bool replaced = false;
     for (auto& given : values)
@@ -126,11 +134,18 @@ std::vector<std::pair<int, std::string>> Common(int id, const std::string& name,
 std::map<std::string, std::string> Expect(const char* type, int id, const std::string& name,
                                           std::map<std::string, std::string> more) {
   std::map<std::string, std::string> expected = {
-      {"type", type},        {"ctrlID", std::to_string(id)}, {"ctrlName", name},
-      {"label", name + " label"}, {"helpText", name + " help"},  {"horzOffset", "2"},
-      {"vertOffset", "-3"},  {"bindLeft", "kFixed"},         {"bindRight", "kProp"},
+      {"type", type},
+      {"ctrlID", std::to_string(id)},
+      {"ctrlName", name},
+      {"label", name + " label"},
+      {"helpText", name + " help"},
+      {"horzOffset", "2"},
+      {"vertOffset", "-3"},
+      {"bindLeft", "kFixed"},
+      {"bindRight", "kProp"},
       // An unknown binding reads as the first one; letter case does not matter.
-      {"bindTop", "kNone"},  {"bindBottom", "kFixed"}};
+      {"bindTop", "kNone"},
+      {"bindBottom", "kFixed"}};
   for (auto& [field, value] : more) expected[field] = value;
   return expected;
 }
@@ -142,77 +157,124 @@ std::vector<OldControl> OldControls() {
       {"FW5 Static Text", 10, 20,
        Common(11, "Caption", {{15, "true"}, {16, "120"}, {19, "1.5"}, {20, "2.5"}, {21, "3.5"}, {22, "4.5"}}),
        Expect("kStaticText", 11, "Caption",
-              {{"sizeToText", "true"}, {"ctrlWidth", "120"}, {"__rightLinkX", "1.500"}, {"__rightLinkY", "2.500"},
-               {"__bottomLinkX", "3.500"}, {"__bottomLinkY", "4.500"}})},
+              {{"sizeToText", "true"},
+               {"ctrlWidth", "120"},
+               {"__rightLinkX", "1.500"},
+               {"__rightLinkY", "2.500"},
+               {"__bottomLinkX", "3.500"},
+               {"__bottomLinkY", "4.500"}})},
       {"FW5 Push Button", 30, 40, Common(12, "Apply", {{17, "5"}, {18, "6"}, {19, "7"}, {20, "8"}}),
        Expect("kPushButton", 12, "Apply",
-              {{"__rightLinkX", "5.000"}, {"__rightLinkY", "6.000"}, {"__bottomLinkX", "7.000"},
+              {{"__rightLinkX", "5.000"},
+               {"__rightLinkY", "6.000"},
+               {"__bottomLinkX", "7.000"},
                {"__bottomLinkY", "8.000"}})},
       {"FW5 Check Box", -5, 0, Common(13, "Tick", {{18, "9"}, {19, "10"}, {20, "11"}, {21, "12"}}),
        Expect("kCheckBox", 13, "Tick",
-              {{"__rightLinkX", "9.000"}, {"__rightLinkY", "10.000"}, {"__bottomLinkX", "11.000"},
+              {{"__rightLinkX", "9.000"},
+               {"__rightLinkY", "10.000"},
+               {"__bottomLinkX", "11.000"},
                {"__bottomLinkY", "12.000"}})},
       {"FW5 Radio Button", 0, -5, Common(14, "Choice", {{18, "13"}, {19, "14"}, {20, "15"}, {21, "16"}}),
        Expect("kRadioButton", 14, "Choice",
-              {{"__rightLinkX", "13.000"}, {"__rightLinkY", "14.000"}, {"__bottomLinkX", "15.000"},
+              {{"__rightLinkX", "13.000"},
+               {"__rightLinkY", "14.000"},
+               {"__bottomLinkX", "15.000"},
                {"__bottomLinkY", "16.000"}})},
       {"FW5 Edit Integer", 1, 1, Common(15, "Count", {{17, "40"}, {18, "17"}, {19, "18"}, {20, "19"}, {21, "20"}}),
        Expect("kEditIntegerBox", 15, "Count",
-              {{"ctrlWidth", "40"}, {"__rightLinkX", "17.000"}, {"__rightLinkY", "18.000"},
-               {"__bottomLinkX", "19.000"}, {"__bottomLinkY", "20.000"}})},
+              {{"ctrlWidth", "40"},
+               {"__rightLinkX", "17.000"},
+               {"__rightLinkY", "18.000"},
+               {"__bottomLinkX", "19.000"},
+               {"__bottomLinkY", "20.000"}})},
       {"FW5 Edit Real", 2, 2,
        Common(16, "Length", {{17, "50"}, {18, "dimension"}, {19, "21"}, {20, "22"}, {21, "23"}, {22, "24"}}),
        Expect("kEditRealBox", 16, "Length",
-              {{"ctrlWidth", "50"}, {"realEditType", "kEditRealType_Dimension"}, {"__rightLinkX", "21.000"},
-               {"__rightLinkY", "22.000"}, {"__bottomLinkX", "23.000"}, {"__bottomLinkY", "24.000"}})},
+              {{"ctrlWidth", "50"},
+               {"realEditType", "kEditRealType_Dimension"},
+               {"__rightLinkX", "21.000"},
+               {"__rightLinkY", "22.000"},
+               {"__bottomLinkX", "23.000"},
+               {"__bottomLinkY", "24.000"}})},
       {"FW5 Edit Text", 3, 3,
        Common(17, "Notes", {{17, "60"}, {18, "4"}, {19, "25"}, {20, "26"}, {21, "27"}, {22, "28"}}),
        Expect("kEditTextBox", 17, "Notes",
-              {{"ctrlWidth", "60"}, {"ctrlLinesCnt", "4"}, {"__rightLinkX", "25.000"}, {"__rightLinkY", "26.000"},
-               {"__bottomLinkX", "27.000"}, {"__bottomLinkY", "28.000"}})},
+              {{"ctrlWidth", "60"},
+               {"ctrlLinesCnt", "4"},
+               {"__rightLinkX", "25.000"},
+               {"__rightLinkY", "26.000"},
+               {"__bottomLinkX", "27.000"},
+               {"__bottomLinkY", "28.000"}})},
       // With alignment group 3: one alignment entry.
       {"FW5 List Box", 4, 4,
        Common(18, "Items",
               {{6, "3"}, {17, "70"}, {18, "6"}, {19, "list browser"}, {27, "29"}, {28, "30"}, {29, "31"}, {30, "32"}}),
        Expect("kListBrowser", 18, "Items",
-              {{"ctrlWidth", "70"}, {"ctrlLinesCnt", "6"}, {"alignGroup", "3"}, {"alignEdge", "kBottom"},
-               {"alignMode", "kShift"}, {"__arrAlignments", "3|1|1;"}, {"__rightLinkX", "29.000"},
-               {"__rightLinkY", "30.000"}, {"__bottomLinkX", "31.000"}, {"__bottomLinkY", "32.000"}})},
+              {{"ctrlWidth", "70"},
+               {"ctrlLinesCnt", "6"},
+               {"alignGroup", "3"},
+               {"alignEdge", "kBottom"},
+               {"alignMode", "kShift"},
+               {"__arrAlignments", "3|1|1;"},
+               {"__rightLinkX", "29.000"},
+               {"__rightLinkY", "30.000"},
+               {"__bottomLinkX", "31.000"},
+               {"__bottomLinkY", "32.000"}})},
       {"FW5 Pulldown Menu", 5, 5,
        Common(19, "Weight", {{17, "80"}, {18, "LINE WEIGHT POPUP"}, {19, "33"}, {20, "34"}, {21, "35"}, {22, "36"}}),
        Expect("kLWPopup", 19, "Weight",
-              {{"ctrlWidth", "80"}, {"__rightLinkX", "33.000"}, {"__rightLinkY", "34.000"},
-               {"__bottomLinkX", "35.000"}, {"__bottomLinkY", "36.000"}})},
+              {{"ctrlWidth", "80"},
+               {"__rightLinkX", "33.000"},
+               {"__rightLinkY", "34.000"},
+               {"__bottomLinkX", "35.000"},
+               {"__bottomLinkY", "36.000"}})},
       {"FW5 Image Popup", 6, 6, Common(20, "Picture", {{17, "37"}, {18, "38"}, {19, "39"}, {20, "40"}}),
        Expect("kImagePopup", 20, "Picture",
-              {{"__rightLinkX", "37.000"}, {"__rightLinkY", "38.000"}, {"__bottomLinkX", "39.000"},
+              {{"__rightLinkX", "37.000"},
+               {"__rightLinkY", "38.000"},
+               {"__bottomLinkX", "39.000"},
                {"__bottomLinkY", "40.000"}})},
       // Sliders take their value from parameter 2 and keep the label "None".
       {"FW5 Slider", 7, 7, Common(21, "Volume", {{2, "65"}, {17, "41"}, {18, "42"}, {19, "43"}, {20, "44"}}),
        Expect("kSlider", 21, "Volume",
-              {{"label", "None"}, {"value", "65"}, {"__rightLinkX", "41.000"}, {"__rightLinkY", "42.000"},
-               {"__bottomLinkX", "43.000"}, {"__bottomLinkY", "44.000"}})},
+              {{"label", "None"},
+               {"value", "65"},
+               {"__rightLinkX", "41.000"},
+               {"__rightLinkY", "42.000"},
+               {"__bottomLinkX", "43.000"},
+               {"__bottomLinkY", "44.000"}})},
       {"FW5 Gradient Slider", 8, 8, Common(22, "Shade", {{2, "-7"}, {17, "45"}, {18, "46"}, {19, "47"}, {20, "48"}}),
        Expect("kGradientSlider", 22, "Shade",
-              {{"label", "None"}, {"value", "-7"}, {"__rightLinkX", "45.000"}, {"__rightLinkY", "46.000"},
-               {"__bottomLinkX", "47.000"}, {"__bottomLinkY", "48.000"}})},
+              {{"label", "None"},
+               {"value", "-7"},
+               {"__rightLinkX", "45.000"},
+               {"__rightLinkY", "46.000"},
+               {"__bottomLinkX", "47.000"},
+               {"__bottomLinkY", "48.000"}})},
       {"FW5 Group Box", 9, 9,
        Common(23, "Frame",
               {{19, "49"}, {20, "50"}, {21, "51"}, {22, "52"}, {23, "200"}, {24, "-90"}, {30, "tab pane"}}),
        Expect("kTabPane", 23, "Frame",
-              {{"__groupWidth", "200.000"}, {"__groupHeight", "-90.000"}, {"__rightLinkX", "49.000"},
-               {"__rightLinkY", "50.000"}, {"__bottomLinkX", "51.000"}, {"__bottomLinkY", "52.000"}})},
+              {{"__groupWidth", "200.000"},
+               {"__groupHeight", "-90.000"},
+               {"__rightLinkX", "49.000"},
+               {"__rightLinkY", "50.000"},
+               {"__bottomLinkX", "51.000"},
+               {"__bottomLinkY", "52.000"}})},
       {"FW5 Image Panel", 11, 11, Common(24, "Logo", {{19, "53"}, {20, "54"}, {21, "55"}, {22, "56"}}),
        Expect("kImagePanel", 24, "Logo",
-              {{"__rightLinkX", "53.000"}, {"__rightLinkY", "54.000"}, {"__bottomLinkX", "55.000"},
+              {{"__rightLinkX", "53.000"},
+               {"__rightLinkY", "54.000"},
+               {"__bottomLinkX", "55.000"},
                {"__bottomLinkY", "56.000"}})},
   };
 }
 
 // The dialog window's values, and the same applied to a new layout's settings.
-const std::vector<std::pair<int, std::string>> kWindowValues = {
-    {0, "OldDialog"}, {1, "Old Title"}, {2, "Go"},      {3, "Go help"}, {4, "Stop"},
-    {5, "Stop help"}, {6, "false"},     {7, "ignored"}, {12, "4100"}};
+const std::vector<std::pair<int, std::string>> kWindowValues = {{0, "OldDialog"}, {1, "Old Title"}, {2, "Go"},
+                                                                {3, "Go help"},   {4, "Stop"},      {5, "Stop help"},
+                                                                {6, "false"},     {7, "ignored"},   {12, "4100"}};
 
 void FillLikeTheWindow(Formwright::CLayoutData& layoutData) {
   layoutData.Name = "OldDialog";

@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <ostream>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -65,17 +65,17 @@ std::vector<uint32_t> Distinct(std::size_t count, unsigned seed) {
   return keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ExchangeOrderTest,
-    ::testing::Values(SKeys{"none", {}}, SKeys{"one", {5}}, SKeys{"distinct", Distinct(300, 1)},
-                      SKeys{"distinct with the largest key", {7, 0xFFFFFFFFu, 4, 0, 9}},
-                      SKeys{"two alike among many", {9, 4, 12, 4, 7, 30, 1}},
-                      SKeys{"many alike", Scrambled(300, 12, 2)}, SKeys{"all alike", {3, 3, 3, 3}},
-                      SKeys{"descending", {9, 8, 7, 6, 5, 4}}),
-    [](const ::testing::TestParamInfo<SKeys>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c != 0; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, ExchangeOrderTest,
+                         ::testing::Values(SKeys{"none", {}}, SKeys{"one", {5}}, SKeys{"distinct", Distinct(300, 1)},
+                                           SKeys{"distinct with the largest key", {7, 0xFFFFFFFFu, 4, 0, 9}},
+                                           SKeys{"two alike among many", {9, 4, 12, 4, 7, 30, 1}},
+                                           SKeys{"many alike", Scrambled(300, 12, 2)}, SKeys{"all alike", {3, 3, 3, 3}},
+                                           SKeys{"descending", {9, 8, 7, 6, 5, 4}}),
+                         [](const ::testing::TestParamInfo<SKeys>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c != 0; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -63,7 +63,8 @@ class HookTest : public FormwrightLibraryTest, public ::testing::WithParamInterf
 TEST_P(HookTest, AnswersAndSetsTheSlot) {
   const HookCase& c = GetParam();
   intptr_t slot = c.slotBefore;
-  const auto answer = host_.Modules().CallHook(kModule, c.action, c.code, c.nullSlot ? nullptr : &slot, host_.Callback());
+  const auto answer =
+      host_.Modules().CallHook(kModule, c.action, c.code, c.nullSlot ? nullptr : &slot, host_.Callback());
   ASSERT_TRUE(answer.has_value());
   EXPECT_EQ(*answer, c.answer);
   EXPECT_EQ(slot, c.slotAfter);
@@ -71,19 +72,19 @@ TEST_P(HookTest, AnswersAndSetsTheSlot) {
   EXPECT_EQ(host_.Interfaces().LiveReferences(InterfaceKind::kAllocator), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hooks, HookTest,
-    ::testing::Values(HookCase{"QueryAnswersZero", -3, 7, false, kSomeObject, 0, kSomeObject},
-                      HookCase{"QueryWithCodeZero", -3, 0, false, 0, 0, 0},
-                      HookCase{"AcquireCodeZero", -4, 0, false, kSomeObject, 15, 0},
-                      HookCase{"AcquireFindsNothing", -4, 7, false, kSomeObject, 12, 0},
-                      HookCase{"AcquireWithoutSlot", -4, 7, true, 0, 12, 0},
-                      HookCase{"ReleaseEmptySlotCodeZero", -5, 0, false, 0, 15, 0},
-                      HookCase{"ReleaseEmptySlot", -5, 7, false, 0, 15, 0},
-                      HookCase{"ReleaseWithoutSlot", -5, 7, true, 0, 15, 0},
-                      HookCase{"ReleaseObjectCodeZero", -5, 0, false, kSomeObject, 15, kSomeObject},
-                      HookCase{"ReleaseObject", -5, 7, false, kSomeObject, 0, kSomeObject}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hooks, HookTest,
+                         ::testing::Values(HookCase{"QueryAnswersZero", -3, 7, false, kSomeObject, 0, kSomeObject},
+                                           HookCase{"QueryWithCodeZero", -3, 0, false, 0, 0, 0},
+                                           HookCase{"AcquireCodeZero", -4, 0, false, kSomeObject, 15, 0},
+                                           HookCase{"AcquireFindsNothing", -4, 7, false, kSomeObject, 12, 0},
+                                           HookCase{"AcquireWithoutSlot", -4, 7, true, 0, 12, 0},
+                                           HookCase{"ReleaseEmptySlotCodeZero", -5, 0, false, 0, 15, 0},
+                                           HookCase{"ReleaseEmptySlot", -5, 7, false, 0, 15, 0},
+                                           HookCase{"ReleaseWithoutSlot", -5, 7, true, 0, 15, 0},
+                                           HookCase{"ReleaseObjectCodeZero", -5, 0, false, kSomeObject, 15,
+                                                    kSomeObject},
+                                           HookCase{"ReleaseObject", -5, 7, false, kSomeObject, 0, kSomeObject}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormwrightLibraryTest, AHookCalledLikeAnyActionLeavesTheLibrarysWordAlone) {
   ASSERT_EQ(Call(kInitialise, 1, 0), kDispatched);
@@ -129,10 +130,10 @@ TEST_F(FormwrightLibraryTest, EveryCallMakesAndFreesItsOwnManagers) {
 // ---- Routines by name --------------------------------------------------------------------------
 
 TEST_F(FormwrightLibraryTest, EachRoutineNameRunsItsIndexAfterOneInitialisation) {
-  const std::vector<std::string> names = {
-      "FW_ResetElements",   "FW_ExportTestScript", "FW_ShowLayoutProps",  "FW_ExportPLSScript",
-      "FW_ExportCPPDialog", "FW_ShowCPPCtrlIDs",   "FW_AutomaticArrange", "FW_AutomaticRenumber",
-      "FW_ConvertOldFW",    "FW_ImportLayout",     "FW_ExportLayout"};
+  const std::vector<std::string> names = {"FW_ResetElements",    "FW_ExportTestScript",  "FW_ShowLayoutProps",
+                                          "FW_ExportPLSScript",  "FW_ExportCPPDialog",   "FW_ShowCPPCtrlIDs",
+                                          "FW_AutomaticArrange", "FW_AutomaticRenumber", "FW_ConvertOldFW",
+                                          "FW_ImportLayout",     "FW_ExportLayout"};
   const auto callByName = reinterpret_cast<Planora::Services::CallLibraryRoutine::Fn>(
       host_.LookupService(Planora::Services::CallLibraryRoutine::kNumber));
   ASSERT_NE(callByName, nullptr);

@@ -40,8 +40,7 @@ bool gWithholdRunSetting = false;
 std::size_t gRunSettingsStored = 0;
 
 bool IsRunSetting(const unsigned char* key) {
-  return key != nullptr && key[0] == std::strlen(kRunSettingKey) &&
-         std::memcmp(key + 1, kRunSettingKey, key[0]) == 0;
+  return key != nullptr && key[0] == std::strlen(kRunSettingKey) && std::memcmp(key + 1, kRunSettingKey, key[0]) == 0;
 }
 
 // The saved-setting service, which counts the run's announcements that it stores, or
@@ -112,8 +111,7 @@ class RoutinesInOneRunTest : public XMLLayoutTest {
     ASSERT_TRUE(
         host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
         << error;
-    gStoreSetting =
-        reinterpret_cast<Svc::SetSavedSetting::Fn>(host_.LookupService(Svc::SetSavedSetting::kNumber));
+    gStoreSetting = reinterpret_cast<Svc::SetSavedSetting::Fn>(host_.LookupService(Svc::SetSavedSetting::kNumber));
     ASSERT_NE(gStoreSetting, nullptr);
     host_.SetService(Svc::SetSavedSetting::kNumber, reinterpret_cast<void*>(&StoreSetting));
   }

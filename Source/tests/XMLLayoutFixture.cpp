@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Str(const TXString& text) { return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength())); }
+std::string Str(const TXString& text) {
+  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
 
 // A text on one line: line breaks and tabs written as escapes, in quotes.
 std::string Quoted(const TXString& text) {

@@ -7,8 +7,8 @@
 #include "PNFC/Objects/PNObjectAttr.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
-#include "PNFC/Objects/PNPolygon2DObj.h"
 #include "PNFC/Objects/PNPattern.h"
+#include "PNFC/Objects/PNPolygon2DObj.h"
 
 namespace Formwright {
 

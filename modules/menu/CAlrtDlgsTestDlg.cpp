@@ -70,9 +70,7 @@ void CAlrtDlgsTestDlg::DispatchEvent(long controlID, PNFC::PNUI::PNDialogEventAr
   }
 }
 
-void CAlrtDlgsTestDlg::ShowCritical() {
-  PNFC::PNUI::ShowCriticalAlertTexts(criticalText_, criticalAdvice_);
-}
+void CAlrtDlgsTestDlg::ShowCritical() { PNFC::PNUI::ShowCriticalAlertTexts(criticalText_, criticalAdvice_); }
 
 void CAlrtDlgsTestDlg::ShowInformation() {
   const ExtraTexts extras = ExtrasWhen(informationExtrasOn_);

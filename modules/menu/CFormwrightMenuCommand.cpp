@@ -5,7 +5,6 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/Objects/LinkObject.h"
-#include "modules/menu/CAlrtDlgsTestDlg.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Math/HostPresets.h"
 #include "PNFC/Objects/ObjectFunctions.h"
@@ -14,6 +13,7 @@
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/MenuEntry.h"
+#include "modules/menu/CAlrtDlgsTestDlg.h"
 
 using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNParametricObj;

@@ -6,8 +6,7 @@
 #include "modules/menu/CFormwrightMenuCommand.h"
 #include "planora/contract/Entry.h"
 
-PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* userData,
-                                       HostCallback callback) {
+PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* userData, HostCallback callback) {
   return PNFC::PluginSupport::RunMenuEntry(&CreateMenuApp, action, argument, userData, callback,
                                            "Formwright Menu Command");
 }

@@ -118,8 +118,8 @@ int32_t CFWRenumbererToolApp::CurrentMode() { return GetActionData()->GetModeVal
 
 void CFWRenumbererToolApp::ShowRunningMessage(int32_t mode) {
   if (data_ == nullptr) return;
-  const TXString format(kTextsList, mode == RenumberToolData::kModeAutomatic ? kTextRunningAutomatic
-                                                                               : kTextRunningClick);
+  const TXString format(kTextsList,
+                        mode == RenumberToolData::kModeAutomatic ? kTextRunningAutomatic : kTextRunningClick);
   GetActionData()->SetMessageText(FormatRunningMessage(format, data_->nextId));
 }
 

@@ -27,7 +27,9 @@ void OrderByPosition(std::vector<PickedControl>& controls) {
     std::stable_sort(row.begin(), row.end(),
                      [](const PickedControl& a, const PickedControl& b) { return a.location.x < b.location.x; });
   const PNPoint2D corner = all.GetTopLeft();
-  const auto distance = [&corner](const std::vector<PickedControl>& row) { return (row.front().location - corner).Magnitude(); };
+  const auto distance = [&corner](const std::vector<PickedControl>& row) {
+    return (row.front().location - corner).Magnitude();
+  };
   std::stable_sort(rows.begin(), rows.end(),
                    [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
 

@@ -19,14 +19,22 @@ class TXStringArray;
 namespace Planora {
 
 // The identifiers of the interfaces the system asks for.
-inline constexpr GUID IID_IHostServices = {0x9C3E6ED0, 0x8290, 0x410F, {0x99, 0x84, 0x0C, 0x44, 0xB7, 0x17, 0x02, 0xED}};
-inline constexpr GUID IID_IHostAllocator = {0x190E36CE, 0xE944, 0x4E9B, {0xAA, 0x96, 0xD3, 0x55, 0xE9, 0x97, 0x5E, 0x66}};
-inline constexpr GUID IID_IHostFilePath = {0xB4B088B1, 0x3793, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
-inline constexpr GUID IID_IHostFolderPath = {0xC06DFE83, 0x3791, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
-inline constexpr GUID IID_IHostBinaryFile = {0x4F7F77DD, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
-inline constexpr GUID IID_IHostTextFile = {0xB88D157C, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
-inline constexpr GUID IID_IHostFileChooser = {0x885F311B, 0x3795, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
-inline constexpr GUID IID_IHostXMLDocument = {0x7274D087, 0x3799, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostServices = {
+    0x9C3E6ED0, 0x8290, 0x410F, {0x99, 0x84, 0x0C, 0x44, 0xB7, 0x17, 0x02, 0xED}};
+inline constexpr GUID IID_IHostAllocator = {
+    0x190E36CE, 0xE944, 0x4E9B, {0xAA, 0x96, 0xD3, 0x55, 0xE9, 0x97, 0x5E, 0x66}};
+inline constexpr GUID IID_IHostFilePath = {
+    0xB4B088B1, 0x3793, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostFolderPath = {
+    0xC06DFE83, 0x3791, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostBinaryFile = {
+    0x4F7F77DD, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostTextFile = {
+    0xB88D157C, 0x3796, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostFileChooser = {
+    0x885F311B, 0x3795, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
+inline constexpr GUID IID_IHostXMLDocument = {
+    0x7274D087, 0x3799, 0x11DB, {0x9C, 0x35, 0x00, 0x50, 0x8D, 0x5E, 0x98, 0x51}};
 
 // The three slots every interface begins with. Slot 0 is never called.
 // Reference counting is reached through any interface pointer, often without knowing
@@ -98,7 +106,7 @@ struct IHostServicesOps {
   void(PN_STDCALL* placeByMatrix)(IHostServices* self, HostHandle object, const HostMatrix* matrix);  // slot 163
   void* slots164to167[4];
   void(PN_STDCALL* setObjectOrigin)(IHostServices* self, HostHandle object, const HostPoint2D* origin);  // slot 168
-  void(PN_STDCALL* setObjectBox)(IHostServices* self, HostHandle object, const HostRect* box);         // slot 169
+  void(PN_STDCALL* setObjectBox)(IHostServices* self, HostHandle object, const HostRect* box);           // slot 169
   void* slots170to185[16];
   void(PN_STDCALL* getObjectColors)(IHostServices* self, HostHandle object, uint16_t* fourIndices);  // slot 186
   void* slots187to211[25];
@@ -119,14 +127,14 @@ struct IHostServicesOps {
   // word 0 or 1, the default button as Planora's code; the question answers the button
   // chosen, which the callers do not read.
   void(PN_STDCALL* alertCriticalTexts)(IHostServices* self, const TXString& text, const TXString& advice);  // slot 359
-  void(PN_STDCALL* alertInformTexts)(IHostServices* self, const TXString& text, const TXString& advice,
-                                     int32_t flag, const TXString& textA, const TXString& textB,
+  void(PN_STDCALL* alertInformTexts)(IHostServices* self, const TXString& text, const TXString& advice, int32_t flag,
+                                     const TXString& textA, const TXString& textB,
                                      const TXString& thirdText);  // slot 360
   int32_t(PN_STDCALL* alertQuestionTexts)(IHostServices* self, const TXString& text, const TXString& advice,
-                                          int32_t defaultButton, const TXString& okText,
-                                          const TXString& cancelText, const TXString& customTextA,
-                                          const TXString& customTextB, const TXString& textA,
-                                          const TXString& textB, const TXString& thirdText);  // slot 361
+                                          int32_t defaultButton, const TXString& okText, const TXString& cancelText,
+                                          const TXString& customTextA, const TXString& customTextB,
+                                          const TXString& textA, const TXString& textB,
+                                          const TXString& thirdText);  // slot 361
   void* slots362to371[10];
   // The class pop-up of dialogs: its item is made, filled with the drawing's classes,
   // searched, extended and read by these operations. Names are counted strings (at most
@@ -272,12 +280,12 @@ struct IHostBinaryFileOps {
   PLANORA_INTERFACE_HEAD(IHostBinaryFile)
   // Opens the file with four flags (1, 0, 0, 0 to read; 0, 1, 0, 1 to write); 0 on success.
   int32_t(PN_STDCALL* open)(IHostBinaryFile* self, IHostFilePath* path, int32_t flag1, int32_t flag2, int32_t flag3,
-                            int32_t flag4);                  // slot 3
-  int32_t(PN_STDCALL* close)(IHostBinaryFile* self);        // slot 4
+                            int32_t flag4);           // slot 3
+  int32_t(PN_STDCALL* close)(IHostBinaryFile* self);  // slot 4
   // The size in bytes of the file opened for reading.
   int32_t(PN_STDCALL* getSize)(IHostBinaryFile* self, uint64_t* size);  // slot 5
   // Reads up to *count bytes from the position into buffer; *count becomes the number read.
-  int32_t(PN_STDCALL* read)(IHostBinaryFile* self, uint64_t position, uint64_t* count, void* buffer);  // slot 6
+  int32_t(PN_STDCALL* read)(IHostBinaryFile* self, uint64_t position, uint64_t* count, void* buffer);     // slot 6
   int32_t(PN_STDCALL* write)(IHostBinaryFile* self, uint64_t position, uint64_t size, const void* data);  // slot 7
 };
 struct IHostBinaryFile {

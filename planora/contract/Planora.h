@@ -1,8 +1,8 @@
 #pragma once
 // Planora's plug-in contract: the one header set both the modules and the stand-in host compile against.
 
-#include "CallingConventions.h"
 #include "Callback.h"
+#include "CallingConventions.h"
 #include "Entry.h"
 #include "Guid.h"
 #include "Interfaces.h"

@@ -14,8 +14,8 @@ using HostMemoryHandle = void**;
 
 // A four-character code, first character in the most significant byte ('LDOD', 'BIN ').
 constexpr uint32_t FourCharCode(const char (&code)[5]) {
-  return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) |
-         (uint32_t(uint8_t(code[2])) << 8) | uint32_t(uint8_t(code[3]));
+  return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) | (uint32_t(uint8_t(code[2])) << 8) |
+         uint32_t(uint8_t(code[3]));
 }
 
 #pragma pack(push, 2)

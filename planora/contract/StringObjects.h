@@ -36,8 +36,8 @@ struct StringObjectLayout {
   const void* virtualTable;  // the plug-in's own: Planora never calls through it
   int32_t capacity;          // bytes of the buffer after its tag
   int32_t length;
-  unsigned char* counted;    // the buffer's length byte, just after the tag
-  char* text;                // counted + 1, zero-terminated
+  unsigned char* counted;  // the buffer's length byte, just after the tag
+  char* text;              // counted + 1, zero-terminated
   unsigned char inlineStorage[kStringInlineBytes];
 };
 static_assert(sizeof(StringObjectLayout) == (sizeof(void*) == 4 ? 148 : 160));

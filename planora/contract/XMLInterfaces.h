@@ -23,9 +23,9 @@ namespace Filing {
 struct IXMLFileIOBuffer;
 struct IXMLFileIOBufferOps {
   void* destructor;
-  int32_t(PN_STDCALL* GetDataSize)(IXMLFileIOBuffer* self, uint32_t* size);                // slot 1
+  int32_t(PN_STDCALL* GetDataSize)(IXMLFileIOBuffer* self, uint32_t* size);  // slot 1
   // Copies the first min(size, length) bytes of the text, without a terminating zero.
-  int32_t(PN_STDCALL* GetData)(IXMLFileIOBuffer* self, char* buffer, uint32_t size);        // slot 2
+  int32_t(PN_STDCALL* GetData)(IXMLFileIOBuffer* self, char* buffer, uint32_t size);  // slot 2
   // Appends the bytes, up to the first zero byte among them.
   int32_t(PN_STDCALL* SetData)(IXMLFileIOBuffer* self, const char* data, uint32_t length);  // slot 3
 };
@@ -74,11 +74,11 @@ struct IHostXMLDocumentOps {
   int32_t(PN_STDCALL* readFromFile)(IHostXMLDocument* self, IHostFilePath* file);  // slot 4
   // Parses the buffer's text into the document; on failure the document keeps what it held.
   int32_t(PN_STDCALL* readFromBuffer)(IHostXMLDocument* self, Filing::IXMLFileIOBuffer* buffer,
-                                      int32_t zero);  // slot 5
+                                      int32_t zero);                                            // slot 5
   int32_t(PN_STDCALL* writeToFile)(IHostXMLDocument* self, IHostFilePath* file, int32_t zero);  // slot 6
   // Hands the document's text to the buffer through its SetData.
   int32_t(PN_STDCALL* writeToBuffer)(IHostXMLDocument* self, Filing::IXMLFileIOBuffer* buffer, int32_t zero);  // slot 7
-  int32_t(PN_STDCALL* getRootElement)(IHostXMLDocument* self, IHostXMLElement** out);  // slot 8
+  int32_t(PN_STDCALL* getRootElement)(IHostXMLDocument* self, IHostXMLElement** out);                          // slot 8
 };
 struct IHostXMLDocument {
   const IHostXMLDocumentOps* ops;

@@ -30,11 +30,11 @@ enum class CommandKind {
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
   // Menu modules (MenuCommands.cpp).
-  kLoadMenu,        // load-menu <module>                  (loads it, then action 1)
-  kChoose,          // choose <module> <item>              (action 3 with the item)
-  kMenuAction,      // menu-action <module> <action> [<argument>]
-  kSelect,          // select [<object> ...]               (then the selection message)
-  kExpectSelected,  // expect-selected [<object> ...]
+  kLoadMenu,           // load-menu <module>                  (loads it, then action 1)
+  kChoose,             // choose <module> <item>              (action 3 with the item)
+  kMenuAction,         // menu-action <module> <action> [<argument>]
+  kSelect,             // select [<object> ...]               (then the selection message)
+  kExpectSelected,     // expect-selected [<object> ...]
   kPressObjectButton,  // press-object-button <object> <button>   (event 35 to the object's module)
   kExpectCommandRun,   // expect-command-run <command>            (the latest of Planora's commands run by name)
   // What a user does in, and sees of, the dialog running innermost (DialogCommands.h).
@@ -73,7 +73,7 @@ struct Command {
   std::optional<std::string> alertAdvice;
   intptr_t argument = 0;             // of menu-action
   std::vector<std::string> objects;  // of select and expect-selected, by name
-  std::string name;  // of press-object-button: the object; of expect-command-run: the command
+  std::string name;                  // of press-object-button: the object; of expect-command-run: the command
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
   // item, value the mode), a key's name, an expected text.

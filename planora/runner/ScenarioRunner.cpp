@@ -80,8 +80,8 @@ std::string ScenarioRunner::Execute(const Command& command) {
       std::string error;
       const std::filesystem::path file = ModuleFile(folders_.modules, command.module);
       // A module named after one of the host's parametric kinds is the plug-in of that kind.
-      const standin::EntryForm form =
-          standin::IsHostParametricKind(command.module) ? standin::EntryForm::kParametric : standin::EntryForm::kLibrary;
+      const standin::EntryForm form = standin::IsHostParametricKind(command.module) ? standin::EntryForm::kParametric
+                                                                                    : standin::EntryForm::kLibrary;
       if (!host_.Modules().Load(command.module, file, form, error)) return error;
       out_ << "loaded " << command.module << " from " << file.string() << "\n";
       return {};
@@ -234,7 +234,8 @@ std::string ScenarioRunner::PressObjectButton(const std::string& object, int32_t
 std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
   const std::vector<std::string>& commands = host_.Drawing().CommandsRun();
   if (commands.empty()) return "no module ran any of Planora's commands";
-  if (commands.back() != command) return "the latest command run was \"" + commands.back() + "\", expected \"" + command + "\"";
+  if (commands.back() != command)
+    return "the latest command run was \"" + commands.back() + "\", expected \"" + command + "\"";
   out_ << "the command \"" << command << "\" ran\n";
   return {};
 }
@@ -248,8 +249,8 @@ std::string ScenarioRunner::ExpectFile(const std::string& path, const std::strin
   if (*actual != *expected) {
     std::size_t offset = 0;
     while (offset < actual->size() && offset < expected->size() && (*actual)[offset] == (*expected)[offset]) ++offset;
-    return path + " differs from " + fixturePath.string() + " first at byte offset " + std::to_string(offset) +
-           " (" + std::to_string(actual->size()) + " bytes, expected " + std::to_string(expected->size()) + ")";
+    return path + " differs from " + fixturePath.string() + " first at byte offset " + std::to_string(offset) + " (" +
+           std::to_string(actual->size()) + " bytes, expected " + std::to_string(expected->size()) + ")";
   }
   out_ << path << " is as expected\n";
   return {};
@@ -313,8 +314,7 @@ std::string ScenarioRunner::ExpectAlert(const Command& command) {
   const std::string kind = standin::AlertKindName(alert.kind);
   const std::string text = WithRunFolderNamed(alert.text, folders_.run);
   const std::string advice = WithRunFolderNamed(alert.advice, folders_.run);
-  if (kind != command.alertKind || text != command.alertText ||
-      (command.alertAdvice && advice != *command.alertAdvice))
+  if (kind != command.alertKind || text != command.alertText || (command.alertAdvice && advice != *command.alertAdvice))
     return "the next alert was the " + kind + " alert " + Quoted(text) + " with the advice " + Quoted(advice) +
            "; expected the " + command.alertKind + " alert " + Quoted(command.alertText) +
            (command.alertAdvice ? " with the advice " + Quoted(*command.alertAdvice) : std::string());
@@ -327,7 +327,8 @@ std::string ScenarioRunner::DialogOutcome() {
   standin::DialogArea& dialogs = host_.Dialogs();
   std::string failure;
   const std::vector<std::string>& failures = dialogs.Failures();
-  for (; dialogFailuresSeen_ < failures.size(); ++dialogFailuresSeen_) failure += "\n    " + failures[dialogFailuresSeen_];
+  for (; dialogFailuresSeen_ < failures.size(); ++dialogFailuresSeen_)
+    failure += "\n    " + failures[dialogFailuresSeen_];
   if (const std::size_t left = dialogs.PendingSteps(); left != 0) {
     failure += "\n    " + std::to_string(left) + " dialog step(s) were left: no dialog ran to take them";
     while (dialogs.TakeStep()) {

@@ -21,8 +21,7 @@ std::optional<int32_t> Integer(std::string_view word) {
 // An item line after its ID and kind: the text, then the options.
 std::optional<std::string> FillItem(DialogItem& item, const std::vector<std::string>& words) {
   std::size_t at = 3;
-  if (at < words.size() && words[at].find('=') == std::string::npos && words[at] != "disabled" &&
-      words[at] != "hidden")
+  if (at < words.size() && words[at].find('=') == std::string::npos && words[at] != "disabled" && words[at] != "hidden")
     item.text = words[at++];
   for (; at < words.size(); ++at) {
     const std::string& option = words[at];

@@ -1,8 +1,8 @@
 // The class pop-up's operations of IHostServices. The pop-up starts empty; entries
 // are the names a module adds. The drawing's object of a name is found as service
 // 201 finds it.
-#include "planora/standin/DrawingAccess.h"
 #include "planora/standin/Dialogs.h"
+#include "planora/standin/DrawingAccess.h"
 
 namespace standin {
 
@@ -22,8 +22,8 @@ Planora::HostHandle PN_STDCALL ServeObjectByNameAnyType(IHostServices*, const un
 void PN_STDCALL ServeCreateClassPopup(IHostServices*, int32_t dialog, int32_t item, int32_t) {
   Dialog* found = CurrentDialogs().Find(dialog);
   if (found == nullptr || found->Find(item) != nullptr || item <= kItemCancel || item > kLargestItemId) {
-    CurrentDialogs().Problem("making a class pop-up: dialog " + std::to_string(dialog) +
-                                      " is not open, or item " + std::to_string(item) + " cannot be made");
+    CurrentDialogs().Problem("making a class pop-up: dialog " + std::to_string(dialog) + " is not open, or item " +
+                             std::to_string(item) + " cannot be made");
     return;
   }
   found->items.push_back(DialogItem{.id = item, .kind = ItemKind::kClassPopup});

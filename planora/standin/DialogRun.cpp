@@ -35,28 +35,37 @@ std::string ValueOf(const DialogItem& item) {
     case K::kCheckBox:
     case K::kRadioButton:
     case K::kCheckGroupBox:
-    case K::kRadioGroupBox: return item.state ? "1" : "0";
+    case K::kRadioGroupBox:
+      return item.state ? "1" : "0";
     case K::kPulldownMenu:
     case K::kListBox:
-    case K::kClassPopup: return std::to_string(item.selected);
+    case K::kClassPopup:
+      return std::to_string(item.selected);
     case K::kListBrowser: {
       std::vector<std::string> rows;
       for (int32_t row : item.selectedRows) rows.push_back(std::to_string(row));
       return Joined(rows, ",");
     }
-    case K::kSlider: return std::to_string(item.integer);
+    case K::kSlider:
+      return std::to_string(item.integer);
     case K::kColorButton:
       return std::to_string(item.color.red) + "," + std::to_string(item.color.green) + "," +
              std::to_string(item.color.blue);
-    case K::kColorPopup: return std::to_string(item.colorIndex);
+    case K::kColorPopup:
+      return std::to_string(item.colorIndex);
     case K::kPatternPopup:
       return std::to_string(item.pattern) + "," + std::to_string(item.foregroundIndex) + "," +
              std::to_string(item.backgroundIndex);
-    case K::kLineStylePopup: return std::to_string(item.lineStyle);
-    case K::kLineWeightPopup: return std::to_string(item.lineWeight);
-    case K::kLineAttributePopup: return std::to_string(item.lineStyle) + "," + std::to_string(item.lineWeight);
-    case K::kMarkerPopup: return std::to_string(item.markerStyle);
-    default: return item.text;
+    case K::kLineStylePopup:
+      return std::to_string(item.lineStyle);
+    case K::kLineWeightPopup:
+      return std::to_string(item.lineWeight);
+    case K::kLineAttributePopup:
+      return std::to_string(item.lineStyle) + "," + std::to_string(item.lineWeight);
+    case K::kMarkerPopup:
+      return std::to_string(item.markerStyle);
+    default:
+      return item.text;
   }
 }
 
@@ -178,14 +187,17 @@ int32_t Run::PlayAction(const Step& step, DialogItem& item) {
       eventValue_ = kRowDragged;
       return Send(item.id, reinterpret_cast<intptr_t>(&eventValue_));
     }
-    case Step::Kind::kPress: return Send(item.id);
-    default: return 0;
+    case Step::Kind::kPress:
+      return Send(item.id);
+    default:
+      return 0;
   }
 }
 
 void Run::Check(const Step& step) {
   if (step.kind == Step::Kind::kExpectTitle) {
-    if (dialog_.title != step.text) Fail(step, "the title is \"" + dialog_.title + "\", expected \"" + step.text + "\"");
+    if (dialog_.title != step.text)
+      Fail(step, "the title is \"" + dialog_.title + "\", expected \"" + step.text + "\"");
     return;
   }
   const DialogItem* item = dialog_.Find(step.item);
@@ -203,7 +215,8 @@ void Run::Check(const Step& step) {
         Fail(step, name + " has the value \"" + ValueOf(*item) + "\", expected \"" + step.text + "\"");
       return;
     case Step::Kind::kExpectEnabled:
-      if (item->enabled != step.flag) Fail(step, name + " enabled: " + Yes(item->enabled) + ", expected " + Yes(step.flag));
+      if (item->enabled != step.flag)
+        Fail(step, name + " enabled: " + Yes(item->enabled) + ", expected " + Yes(step.flag));
       return;
     case Step::Kind::kExpectShown:
       if (item->shown != step.flag) Fail(step, name + " shown: " + Yes(item->shown) + ", expected " + Yes(step.flag));
@@ -214,7 +227,8 @@ void Run::Check(const Step& step) {
         Fail(step, name + " has the rows [" + Joined(rows, "; ") + "], expected [" + Joined(step.rows, "; ") + "]");
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -228,14 +242,18 @@ int32_t Run::PlayStep(const Step& step) {
         return 0;
       }
       return Send(step.number);
-    case Step::Kind::kHelp: return Send(kHitHelp);
+    case Step::Kind::kHelp:
+      return Send(kHitHelp);
     case Step::Kind::kExpectTitle:
     case Step::Kind::kExpectText:
     case Step::Kind::kExpectValue:
     case Step::Kind::kExpectEnabled:
     case Step::Kind::kExpectShown:
-    case Step::Kind::kExpectRows: Check(step); return 0;
-    default: break;
+    case Step::Kind::kExpectRows:
+      Check(step);
+      return 0;
+    default:
+      break;
   }
   DialogItem* item = Reachable(step);
   return item == nullptr ? 0 : PlayAction(step, *item);

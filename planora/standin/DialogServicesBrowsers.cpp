@@ -19,7 +19,9 @@ DialogItem* Browser(int32_t dialog, int32_t item, const char* use) {
   return Dialogs().ItemOfKind(dialog, item, {K::kListBrowser}, use);
 }
 
-bool HasRow(const DialogItem& browser, int32_t row) { return row >= 0 && row < static_cast<int32_t>(browser.rows.size()); }
+bool HasRow(const DialogItem& browser, int32_t row) {
+  return row >= 0 && row < static_cast<int32_t>(browser.rows.size());
+}
 
 int32_t PN_CDECL ServeInsertLBColumn(int32_t dialog, int32_t item, int32_t index, const unsigned char* title, int32_t) {
   DialogItem* found = Browser(dialog, item, "inserting a column");

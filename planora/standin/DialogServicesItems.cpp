@@ -108,12 +108,18 @@ void PN_CDECL ServeCreateLineAttributePopup(int32_t dialog, int32_t item) {
 // Planora's kinds 2 (colour button), 3 (slider, data its value) and 8 (marker pop-up).
 void PN_CDECL ServeCreateControl(int32_t dialog, int32_t item, int32_t kind, const unsigned char*, int32_t data) {
   switch (kind) {
-    case 2: NewItem(dialog, item, K::kColorButton, "making a colour button"); return;
+    case 2:
+      NewItem(dialog, item, K::kColorButton, "making a colour button");
+      return;
     case 3:
       if (DialogItem* made = NewItem(dialog, item, K::kSlider, "making a slider")) made->integer = data;
       return;
-    case 8: NewItem(dialog, item, K::kMarkerPopup, "making a marker pop-up"); return;
-    default: Dialogs().Problem("making an item of the unknown kind " + DecimalText(kind)); return;
+    case 8:
+      NewItem(dialog, item, K::kMarkerPopup, "making a marker pop-up");
+      return;
+    default:
+      Dialogs().Problem("making an item of the unknown kind " + DecimalText(kind));
+      return;
   }
 }
 

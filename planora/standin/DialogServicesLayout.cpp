@@ -67,8 +67,8 @@ int32_t PN_CDECL ServeCreateLayoutFromRsrc(int32_t resourceId) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) {
     CurrentAlerts().Record({.kind = AlertKind::kCritical,
-                          .text = heading,
-                          .advice = "The module " + module + " has no such layout resource."});
+                            .text = heading,
+                            .advice = "The module " + module + " has no such layout resource."});
     return 0;
   }
   const std::string text{std::istreambuf_iterator<char>(stream), {}};
@@ -114,10 +114,9 @@ int32_t PN_CDECL ServeSetFirstGroupItem(int32_t dialog, int32_t group, int32_t i
 int32_t PlaceBeside(int32_t dialog, int32_t item, int32_t placed, const std::string& side, int32_t horizontalOffset,
                     int32_t verticalOffset, const char* use) {
   if (Dialogs().ItemFor(dialog, item, use) == nullptr) return 0;
-  return Place(dialog, placed,
-               side + " " + DecimalText(item) + " by " + DecimalText(horizontalOffset) + "," +
-                   DecimalText(verticalOffset),
-               use);
+  return Place(
+      dialog, placed,
+      side + " " + DecimalText(item) + " by " + DecimalText(horizontalOffset) + "," + DecimalText(verticalOffset), use);
 }
 
 int32_t PN_CDECL ServeSetRightItem(int32_t dialog, int32_t item, int32_t rightItem, int32_t horizontalOffset,

@@ -42,10 +42,9 @@ std::optional<double> RealOf(const std::string& text) {
 // ---- Values -----------------------------------------------------------------------
 
 // Items that show a text of their own; the title is the item numbered as its dialog.
-constexpr std::initializer_list<ItemKind> kTextKinds = {K::kButton,        K::kStaticText,    K::kCheckBox,
-                                                        K::kRadioButton,   K::kCheckGroupBox, K::kRadioGroupBox,
-                                                        K::kGroupBox,      K::kEditText,      K::kEditInteger,
-                                                        K::kEditReal};
+constexpr std::initializer_list<ItemKind> kTextKinds = {
+    K::kButton,        K::kStaticText, K::kCheckBox, K::kRadioButton, K::kCheckGroupBox,
+    K::kRadioGroupBox, K::kGroupBox,   K::kEditText, K::kEditInteger, K::kEditReal};
 
 void PN_CDECL ServeGetItemText(int32_t dialog, int32_t item, unsigned char* countedOut) {
   if (countedOut == nullptr) return;

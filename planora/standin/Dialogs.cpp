@@ -85,7 +85,8 @@ DialogItem* DialogArea::ItemFor(int32_t dialogId, int32_t item, const char* use)
     return nullptr;
   }
   DialogItem* found = dialog->Find(item);
-  if (found == nullptr) Problem(std::string(use) + ": " + DialogName(dialogId) + " has no item " + std::to_string(item));
+  if (found == nullptr)
+    Problem(std::string(use) + ": " + DialogName(dialogId) + " has no item " + std::to_string(item));
   return found;
 }
 

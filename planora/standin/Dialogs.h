@@ -47,7 +47,7 @@ inline constexpr int32_t kHitHelp = -12609;
 inline constexpr int32_t kHitHelpHandled = -12610;
 
 enum class ItemKind {
-  kButton,          // OK, Cancel and push buttons
+  kButton,  // OK, Cancel and push buttons
   kStaticText,
   kCheckBox,
   kRadioButton,
@@ -125,13 +125,13 @@ struct Dialog {
 // One thing the scenario says a user did or saw in the dialog running innermost.
 struct DialogStep {
   enum class Kind {
-    kType,         // text into an edit box
-    kTick,         // a check box or group box toggled, a radio button chosen
-    kChoose,       // a row of a pull-down menu, list box, class pop-up or list browser
-    kDragRow,      // a list browser's row dragged onto another (number: from, second: to)
-    kPress,        // a push button (or any item), or OK and Cancel by their IDs
-    kEvent,        // a raw item hit, as Planora would send it
-    kHelp,         // the help button
+    kType,     // text into an edit box
+    kTick,     // a check box or group box toggled, a radio button chosen
+    kChoose,   // a row of a pull-down menu, list box, class pop-up or list browser
+    kDragRow,  // a list browser's row dragged onto another (number: from, second: to)
+    kPress,    // a push button (or any item), or OK and Cancel by their IDs
+    kEvent,    // a raw item hit, as Planora would send it
+    kHelp,     // the help button
     kExpectTitle,
     kExpectText,
     kExpectValue,
@@ -141,12 +141,12 @@ struct DialogStep {
   };
   Kind kind = Kind::kPress;
   int32_t item = 0;
-  std::string text = {};  // typed text, expected title or text or value
-  int32_t number = 0;              // chosen row, raw item hit, dragged row
-  int32_t second = 0;              // the row a dragged row was dropped on
-  bool flag = false;               // expected enabled or shown
-  std::vector<std::string> rows = {};   // expected rows
-  std::string origin = {};              // where the step came from, for messages
+  std::string text = {};               // typed text, expected title or text or value
+  int32_t number = 0;                  // chosen row, raw item hit, dragged row
+  int32_t second = 0;                  // the row a dragged row was dropped on
+  bool flag = false;                   // expected enabled or shown
+  std::vector<std::string> rows = {};  // expected rows
+  std::string origin = {};             // where the step came from, for messages
 };
 
 // What a dialog showed when it closed: the items as they were before the set-down.

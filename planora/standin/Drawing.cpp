@@ -13,9 +13,8 @@ namespace {
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldAscii(x) == FoldAscii(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 Planora::HostMemoryHandle AsMemory(Planora::HostHandle handle) {
@@ -24,9 +23,7 @@ Planora::HostMemoryHandle AsMemory(Planora::HostHandle handle) {
 
 }  // namespace
 
-Planora::HostMatrix IdentityMatrix() {
-  return Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
-}
+Planora::HostMatrix IdentityMatrix() { return Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}; }
 
 bool IsContainerType(int16_t type) {
   return type == ObjectType::kLayer || type == ObjectType::kGroup || type == ObjectType::kParametric;
@@ -173,8 +170,7 @@ const std::vector<Planora::HostHandle>* DrawingContent::ListOf(Planora::HostHand
   return const_cast<DrawingContent*>(this)->MutableListOf(object);
 }
 
-std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list,
-                                       Planora::HostHandle object) const {
+std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list, Planora::HostHandle object) const {
   const DrawingObject* found = Find(object);
   if (found == nullptr) return list.size();
   if (found->listPosition < list.size() && list[found->listPosition] == object) return found->listPosition;

@@ -290,9 +290,7 @@ class DrawingModel {
    private:
     DrawingModel& model_;
   };
-  Planora::HostHandle BeingRegenerated() const {
-    return regenerating_.empty() ? nullptr : regenerating_.back();
-  }
+  Planora::HostHandle BeingRegenerated() const { return regenerating_.empty() ? nullptr : regenerating_.back(); }
 
   // Updates nest: each switch-off is undone by one switch-on, and they are on again
   // only when every switch-off has been undone. A switch-on while they are on undoes

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace standin {
-
 
 DrawingContent& CurrentContent() { return CurrentDrawing().Content(); }
 

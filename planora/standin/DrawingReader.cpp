@@ -58,7 +58,8 @@ bool IsHostKindName(const std::string& name) {
     if (kind.name.size() != name.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < name.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(kind.name[i]));
+      same =
+          std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(kind.name[i]));
     if (same) return true;
   }
   return false;
@@ -67,7 +68,8 @@ bool IsHostKindName(const std::string& name) {
 int64_t RecordTextArea(const std::vector<FieldEntry>& fields, const std::vector<FieldData>& values) {
   int64_t area = FixedAreaEnd(fields);
   for (const FieldData& value : values)
-    if (const auto* text = std::get_if<std::string>(&value)) area += static_cast<int64_t>(text->size() + text->size() % 2);
+    if (const auto* text = std::get_if<std::string>(&value))
+      area += static_cast<int64_t>(text->size() + text->size() % 2);
   return area;
 }
 
@@ -144,8 +146,8 @@ class Reader {
   int64_t Integer(const FileLine& line, std::size_t at, int64_t least, int64_t most) {
     const std::optional<int64_t> value = line.words[at].quoted ? std::nullopt : ParseInteger(line.words[at].text);
     if (!value || *value < least || *value > most)
-      Fail(line, "not an integer from " + std::to_string(least) + " to " + std::to_string(most) + ": " +
-                     line.words[at].text);
+      Fail(line,
+           "not an integer from " + std::to_string(least) + " to " + std::to_string(most) + ": " + line.words[at].text);
     return *value;
   }
 
@@ -315,8 +317,8 @@ class Reader {
         ExpectCount(line, 13, "matrix <12 reals>");
         double m[12];
         for (std::size_t i = 0; i < 12; ++i) m[i] = Real(line, i + 1);
-        owner.matrix = Planora::HostMatrix{{m[0], m[1], m[2]}, {m[3], m[4], m[5]}, {m[6], m[7], m[8]},
-                                           {m[9], m[10], m[11]}};
+        owner.matrix =
+            Planora::HostMatrix{{m[0], m[1], m[2]}, {m[3], m[4], m[5]}, {m[6], m[7], m[8]}, {m[9], m[10], m[11]}};
       } else if (keyword == "attributes") {
         once(line);
         owner.attributes = ReadAttributes(line);
@@ -378,16 +380,24 @@ class Reader {
   void CheckShape(const FileLine& opening, const DrawingObject& owner, std::set<std::string>& seen) {
     const char* required = nullptr;
     switch (owner.type) {
-      case ObjectType::kLine: required = "points"; break;
+      case ObjectType::kLine:
+        required = "points";
+        break;
       case ObjectType::kRectangle:
-      case ObjectType::kArc: required = "box"; break;
+      case ObjectType::kArc:
+        required = "box";
+        break;
       case ObjectType::kLocus2D:
-      case ObjectType::kLocus3D: required = "point"; break;
-      case ObjectType::kText: required = seen.count("point") == 0 ? "point" : "string"; break;
-      default: break;
+      case ObjectType::kLocus3D:
+        required = "point";
+        break;
+      case ObjectType::kText:
+        required = seen.count("point") == 0 ? "point" : "string";
+        break;
+      default:
+        break;
     }
-    if (required != nullptr && seen.count(required) == 0)
-      Fail(opening, opening.words[0].text + " without " + required);
+    if (required != nullptr && seen.count(required) == 0) Fail(opening, opening.words[0].text + " without " + required);
     if (seen.count("box") != 0 && !IsValidBox(owner.box))
       Fail(opening, "the box of " + opening.words[0].text + " is inverted (top below bottom or right left of left)");
   }
@@ -432,8 +442,8 @@ class Reader {
     }
     if (RecordTextArea(format->fields, values) > kMostRecordTextArea)
       Fail(opening, "the record's texts do not fit Planora's 16-bit offsets");
-    DrawingObject& record =
-        content_->NewObjectWithBytes(ObjectType::kRecord, BuildRecordBlock(RecordKindOf(major_), format->fields, values));
+    DrawingObject& record = content_->NewObjectWithBytes(
+        ObjectType::kRecord, BuildRecordBlock(RecordKindOf(major_), format->fields, values));
     record.format = formatHandle;
     record.layoutVersion = major_;
     content_->AttachAux(owner.handle, record.handle);
@@ -445,7 +455,8 @@ class Reader {
     if (tag.size() != 4) Fail(line, "a tag has four characters");
     std::vector<uint8_t> bytes;
     if (line.words.size() == 3) {
-      const std::optional<std::vector<uint8_t>> hex = line.words[2].quoted ? std::nullopt : ParseHex(line.words[2].text);
+      const std::optional<std::vector<uint8_t>> hex =
+          line.words[2].quoted ? std::nullopt : ParseHex(line.words[2].text);
       if (!hex) Fail(line, "the bytes must be hex digits, two per byte");
       bytes = *hex;
     }

@@ -34,17 +34,17 @@ int16_t PN_STDCALL ServeObjectType(Planora::IHostServices* self, Planora::HostHa
 void PN_STDCALL ServeGetObjectColors(Planora::IHostServices* self, Planora::HostHandle object,
                                      uint16_t* fourIndices);  // 186
 void PN_STDCALL ServeSetObjectColors(Planora::IHostServices* self, Planora::HostHandle object, uint32_t indices01,
-                                     uint32_t indices23);                                          // 212
-void PN_STDCALL ServeGetDefaultColors(Planora::IHostServices* self, uint16_t* fourIndices);      // 30
+                                     uint32_t indices23);                                                     // 212
+void PN_STDCALL ServeGetDefaultColors(Planora::IHostServices* self, uint16_t* fourIndices);                   // 30
 void PN_STDCALL ServeSetDefaultColors(Planora::IHostServices* self, uint32_t indices01, uint32_t indices23);  // 66
 void PN_STDCALL ServeSetObjectFillPattern(Planora::IHostServices* self, Planora::HostHandle object,
-                                          int32_t pattern);                                                 // 219
-void PN_STDCALL ServeSetDefaultFillPattern(Planora::IHostServices* self, int32_t pattern);                 // 69
+                                          int32_t pattern);                                 // 219
+void PN_STDCALL ServeSetDefaultFillPattern(Planora::IHostServices* self, int32_t pattern);  // 69
 void PN_STDCALL ServeSetObjectPenPattern(Planora::IHostServices* self, Planora::HostHandle object,
-                                         int32_t pattern);                                                  // 230
-void PN_STDCALL ServeSetDefaultPenPattern(Planora::IHostServices* self, int32_t pattern);                  // 75
+                                         int32_t pattern);                                                       // 230
+void PN_STDCALL ServeSetDefaultPenPattern(Planora::IHostServices* self, int32_t pattern);                        // 75
 void PN_STDCALL ServeSetObjectSelection(Planora::IHostServices* self, Planora::HostHandle object, bool select);  // 245
-void PN_STDCALL ServeClearSelection(Planora::IHostServices* self);                                            // 620
+void PN_STDCALL ServeClearSelection(Planora::IHostServices* self);                                               // 620
 void PN_STDCALL ServeRunCommandByName(Planora::IHostServices* self, const unsigned char* countedName,
                                       int32_t zero);  // 1009
 

@@ -19,10 +19,14 @@ Turn TurnOf(double degrees) {
   const double quarters = degrees / 90.0;
   if (quarters == std::floor(quarters) && std::isfinite(quarters)) {
     switch (static_cast<int64_t>(std::fmod(quarters, 4.0) + 4.0) % 4) {
-      case 0: return {1, 0};
-      case 1: return {0, 1};
-      case 2: return {-1, 0};
-      default: return {0, -1};
+      case 0:
+        return {1, 0};
+      case 1:
+        return {0, 1};
+      case 2:
+        return {-1, 0};
+      default:
+        return {0, -1};
     }
   }
   const double radians = degrees * kPi / 180.0;
@@ -90,8 +94,8 @@ Planora::HostHandle ReplaceByPolygon(DrawingContent& content, DrawingObject& rec
   polygon.matrix = rectangle.matrix;
   polygon.closed = true;
   const Planora::HostRect& box = rectangle.box;
-  for (const Point& corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.right, box.bottom},
-                              Point{box.left, box.bottom}})
+  for (const Point& corner :
+       {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.right, box.bottom}, Point{box.left, box.bottom}})
     polygon.vertices.push_back(Vertex{corner, 0, 0});
   const std::vector<Planora::HostHandle> aux = rectangle.aux;
   for (Planora::HostHandle item : aux) {
@@ -116,15 +120,14 @@ std::optional<Planora::HostRect> TextBounds(const DrawingObject& text) {
 
 Planora::HostMatrix PlacementMatrix(Point location, double degrees) {
   const Turn turn = TurnOf(degrees);
-  return Planora::HostMatrix{
-      {turn.cos, turn.sin, 0}, {-turn.sin, turn.cos, 0}, {0, 0, 1}, {location.x, location.y, 0}};
+  return Planora::HostMatrix{{turn.cos, turn.sin, 0}, {-turn.sin, turn.cos, 0}, {0, 0, 1}, {location.x, location.y, 0}};
 }
 
 bool IsValidBox(const Planora::HostRect& box) { return box.right >= box.left && box.top >= box.bottom; }
 
 Planora::HostRect NormalizedBox(const Planora::HostRect& box) {
-  return Planora::HostRect{std::max(box.top, box.bottom), std::min(box.left, box.right),
-                           std::min(box.top, box.bottom), std::max(box.left, box.right)};
+  return Planora::HostRect{std::max(box.top, box.bottom), std::min(box.left, box.right), std::min(box.top, box.bottom),
+                           std::max(box.left, box.right)};
 }
 
 std::optional<Planora::HostRect> BoundsOf(const DrawingContent& content, Planora::HostHandle handle) {

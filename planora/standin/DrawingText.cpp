@@ -10,11 +10,20 @@ DrawingLineWords SplitDrawingLine(std::string_view line) {
   DrawingLineWords result;
   result.words = std::move(split.words);
   switch (split.fault) {
-    case WordsFault::kNone: break;
-    case WordsFault::kQuoteNotClosed: result.error = "a text is not closed by a quote"; break;
-    case WordsFault::kBadEscape: result.error = "a text has a backslash that is neither \\\\, \\\" nor \\xHH"; break;
-    case WordsFault::kNoBlankAfterQuote: result.error = "a text must be followed by a blank"; break;
-    case WordsFault::kQuoteInsideWord: result.error = "a quote inside a word"; break;
+    case WordsFault::kNone:
+      break;
+    case WordsFault::kQuoteNotClosed:
+      result.error = "a text is not closed by a quote";
+      break;
+    case WordsFault::kBadEscape:
+      result.error = "a text has a backslash that is neither \\\\, \\\" nor \\xHH";
+      break;
+    case WordsFault::kNoBlankAfterQuote:
+      result.error = "a text must be followed by a blank";
+      break;
+    case WordsFault::kQuoteInsideWord:
+      result.error = "a quote inside a word";
+      break;
   }
   return result;
 }

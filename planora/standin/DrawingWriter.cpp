@@ -14,16 +14,26 @@ namespace {
 
 const char* KeywordOf(int16_t type) {
   switch (type) {
-    case ObjectType::kLine: return "line";
-    case ObjectType::kRectangle: return "rectangle";
-    case ObjectType::kPolygon: return "polygon";
-    case ObjectType::kArc: return "arc";
-    case ObjectType::kLocus3D: return "locus3d";
-    case ObjectType::kText: return "text";
-    case ObjectType::kGroup: return "group";
-    case ObjectType::kLocus2D: return "locus2d";
-    case ObjectType::kParametric: return "parametric";
-    default: return nullptr;
+    case ObjectType::kLine:
+      return "line";
+    case ObjectType::kRectangle:
+      return "rectangle";
+    case ObjectType::kPolygon:
+      return "polygon";
+    case ObjectType::kArc:
+      return "arc";
+    case ObjectType::kLocus3D:
+      return "locus3d";
+    case ObjectType::kText:
+      return "text";
+    case ObjectType::kGroup:
+      return "group";
+    case ObjectType::kLocus2D:
+      return "locus2d";
+    case ObjectType::kParametric:
+      return "parametric";
+    default:
+      return nullptr;
   }
 }
 
@@ -86,8 +96,8 @@ class Writer {
     const std::vector<uint8_t> block = content_.BlockOf(record.handle);
     std::vector<FieldData> values;
     for (std::size_t i = 0; i < format.fields.size(); ++i) {
-      values.push_back(DecodeFieldValue(RecordKindOf(record.layoutVersion), format.fields, block,
-                                        static_cast<int>(i + 1)));
+      values.push_back(
+          DecodeFieldValue(RecordKindOf(record.layoutVersion), format.fields, block, static_cast<int>(i + 1)));
       if (ValueKindOf(format.fields[i].type) && std::holds_alternative<std::monostate>(values.back())) {
         Fail("a record of \"" + formatName + "\" cannot be read: field \"" + format.fields[i].name +
              "\" lies outside its block");
@@ -136,8 +146,8 @@ class Writer {
   void WritePlacement(int depth, const DrawingObject& object) {
     const Planora::HostMatrix& m = object.matrix;
     if (!IsIdentity(m))
-      Line(depth, "matrix" + Reals({m.u[0], m.u[1], m.u[2], m.v[0], m.v[1], m.v[2], m.w[0], m.w[1], m.w[2],
-                                    m.offset[0], m.offset[1], m.offset[2]}));
+      Line(depth, "matrix" + Reals({m.u[0], m.u[1], m.u[2], m.v[0], m.v[1], m.v[2], m.w[0], m.w[1], m.w[2], m.offset[0],
+                                    m.offset[1], m.offset[2]}));
     if (!(object.attributes == content_.Defaults())) Line(depth, "attributes" + AttributesText(object.attributes));
   }
 
@@ -153,8 +163,8 @@ class Writer {
       case ObjectType::kPolygon:
         if (object.closed) Line(depth, "closed");
         for (const Vertex& vertex : object.vertices)
-          Line(depth, "vertex" + Reals({vertex.point.x, vertex.point.y}) + " " + std::to_string(vertex.kind) +
-                          " " + RealText(vertex.radius));
+          Line(depth, "vertex" + Reals({vertex.point.x, vertex.point.y}) + " " + std::to_string(vertex.kind) + " " +
+                          RealText(vertex.radius));
         break;
       case ObjectType::kArc:
         Line(depth, "box" + Reals({box.top, box.left, box.bottom, box.right}));
@@ -235,11 +245,23 @@ class Writer {
 
 std::optional<std::string_view> ValueKindOf(int32_t fieldType) {
   switch (fieldType) {
-    case 1: case 16: return "integer";
-    case 2: return "boolean";
-    case 3: case 7: case 10: case 11: case 20: case 21: case 22: return "real";
-    case 17: return "pair";
-    default: break;
+    case 1:
+    case 16:
+      return "integer";
+    case 2:
+      return "boolean";
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22:
+      return "real";
+    case 17:
+      return "pair";
+    default:
+      break;
   }
   if (IsTextType(fieldType)) return "text";
   return std::nullopt;

@@ -80,7 +80,8 @@ int32_t PN_STDCALL ChooserAddFilter(IHostFileChooser* self, const TXString& exte
 
 // Recorded like operation 17's filter, its extensions joined by ";"; the operations
 // noted tell the two apart.
-int32_t PN_STDCALL ChooserAddFilterList(IHostFileChooser* self, const TXStringArray& extensions, const TXString& label) {
+int32_t PN_STDCALL ChooserAddFilterList(IHostFileChooser* self, const TXStringArray& extensions,
+                                        const TXString& label) {
   FileChooserArea::Chooser* chooser = Noted(self, kSlotAddFilterList);
   if (chooser == nullptr) return kOperationRefused;
   const std::vector<std::string> each = TextsOf(extensions);
@@ -145,8 +146,7 @@ const Planora::IHostFileChooserOps& ChooserOps() {
 void InstallFileChooser(Host& host) {
   host.Interfaces().Offer(
       Planora::IID_IHostFileChooser, InterfaceKind::kFileChooser,
-      &tables::MakeInterface<IHostFileChooser, Planora::IHostFileChooserOps, InterfaceKind::kFileChooser,
-                             &ChooserOps>);
+      &tables::MakeInterface<IHostFileChooser, Planora::IHostFileChooserOps, InterfaceKind::kFileChooser, &ChooserOps>);
 }
 
 }  // namespace standin

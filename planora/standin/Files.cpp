@@ -24,8 +24,10 @@ using Planora::IHostTextFile;
 std::optional<fs::path> FolderOfKind(const fs::path& runFolder, int32_t folderKind) {
   if (runFolder.empty()) return std::nullopt;
   switch (folderKind) {
-    case 2: return runFolder / "Plug-ins";
-    default: return std::nullopt;
+    case 2:
+      return runFolder / "Plug-ins";
+    default:
+      return std::nullopt;
   }
 }
 
@@ -79,13 +81,12 @@ using tables::Refused;
 
 FileArea& Files() { return CurrentFiles(); }
 
-std::string RunRelative(const fs::path& path) {
-  return path.lexically_relative(CurrentRunFolder()).generic_string();
-}
+std::string RunRelative(const fs::path& path) { return path.lexically_relative(CurrentRunFolder()).generic_string(); }
 
 // A name that stays inside its folder.
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 // ---- IHostFolderPath ----------------------------------------------------------------
@@ -162,8 +163,7 @@ int32_t PN_STDCALL FileGetFolder(IHostFilePath* self, IHostFolderPath** out) {
   if (Refused(self, 15)) return kOperationRefused;
   const std::optional<fs::path> path = Files().PathOf(self);
   if (!path || out == nullptr) return kFileOperationFailed;
-  IHostFolderPath* folder =
-      CurrentInterfaces().MakeObject<IHostFolderPath>(InterfaceKind::kFolderPath, &FolderOps());
+  IHostFolderPath* folder = CurrentInterfaces().MakeObject<IHostFolderPath>(InterfaceKind::kFolderPath, &FolderOps());
   Files().PathOf(folder) = path->parent_path();
   *out = folder;
   return 0;
@@ -380,8 +380,8 @@ int32_t PN_STDCALL BinaryRead(IHostBinaryFile* self, uint64_t position, uint64_t
   // Reaching the end is no error: the count says how much there was.
   const bool failed = stream.bad();
   stream.clear();
-  Files().Record({.kind = FileEvent::Kind::kReadBytes, .path = RunRelative(open->path), .position = position,
-                  .size = read});
+  Files().Record(
+      {.kind = FileEvent::Kind::kReadBytes, .path = RunRelative(open->path), .position = position, .size = read});
   *count = read;
   return failed ? kFileOperationFailed : 0;
 }

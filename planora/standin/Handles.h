@@ -5,9 +5,9 @@
 // and data blocks, and the module's resources, are handles of this kind too.
 
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "planora/contract/Records.h"

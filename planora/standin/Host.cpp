@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "planora/standin/CodedServices.h"
-#include "planora/standin/HostService.h"
 #include "planora/standin/DrawingServices.h"
-#include "planora/standin/NumberServices.h"
+#include "planora/standin/HostService.h"
 #include "planora/standin/LibraryRoutines.h"
+#include "planora/standin/NumberServices.h"
 #include "planora/standin/TextServices.h"
 
 namespace standin {
@@ -26,7 +26,8 @@ Host::Host() {
     std::abort();
   }
   gCurrentHost = this;
-  callbacks_.push_back(std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
+  callbacks_.push_back(
+      std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
   InstallCodedServices(*this);
   InstallMemoryServices(*this);
   InstallHandleServices(*this);
@@ -62,7 +63,8 @@ Host& Host::Current() {
 Planora::HostCallback Host::Callback() { return callbacks_.front().get(); }
 
 Planora::HostCallback Host::NewCallback() {
-  callbacks_.push_back(std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
+  callbacks_.push_back(
+      std::make_unique<Planora::HostCallbackRecord>(Planora::HostCallbackRecord{&LookupOfCurrentHost}));
   return callbacks_.back().get();
 }
 

@@ -25,8 +25,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "planora/contract/Callback.h"

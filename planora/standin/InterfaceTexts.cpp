@@ -1,12 +1,12 @@
 
-#include "planora/contract/StringObjects.h"
 #include "planora/standin/InterfaceTexts.h"
-#include "planora/standin/Memory.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include "planora/contract/StringObjects.h"
+#include "planora/standin/Memory.h"
 
 namespace standin {
 
@@ -64,7 +64,8 @@ bool AssignText(TXString* out, std::string_view text) {
   if (needed > Planora::kStringLargestCapacity) return true;
 
   auto fields = FieldsOf<StringObjectLayout>(out);
-  unsigned char* const inlineBlock = reinterpret_cast<unsigned char*>(out) + offsetof(StringObjectLayout, inlineStorage);
+  unsigned char* const inlineBlock =
+      reinterpret_cast<unsigned char*>(out) + offsetof(StringObjectLayout, inlineStorage);
   if (fields.counted == nullptr || fields.capacity < needed) {
     // The string's own growth rule: a multiple of the step, in the object's storage while
     // it is there and the buffer fits, on the heap once it has left it.

@@ -23,15 +23,24 @@ using Planora::IHostServices;
 
 const char* InterfaceName(InterfaceKind kind) {
   switch (kind) {
-    case InterfaceKind::kServices: return "IHostServices";
-    case InterfaceKind::kAllocator: return "IHostAllocator";
-    case InterfaceKind::kFilePath: return "IHostFilePath";
-    case InterfaceKind::kFolderPath: return "IHostFolderPath";
-    case InterfaceKind::kTextFile: return "IHostTextFile";
-    case InterfaceKind::kBinaryFile: return "IHostBinaryFile";
-    case InterfaceKind::kFileChooser: return "IHostFileChooser";
-    case InterfaceKind::kXMLDocument: return "IHostXMLDocument";
-    case InterfaceKind::kXMLElement: return "IHostXMLElement";
+    case InterfaceKind::kServices:
+      return "IHostServices";
+    case InterfaceKind::kAllocator:
+      return "IHostAllocator";
+    case InterfaceKind::kFilePath:
+      return "IHostFilePath";
+    case InterfaceKind::kFolderPath:
+      return "IHostFolderPath";
+    case InterfaceKind::kTextFile:
+      return "IHostTextFile";
+    case InterfaceKind::kBinaryFile:
+      return "IHostBinaryFile";
+    case InterfaceKind::kFileChooser:
+      return "IHostFileChooser";
+    case InterfaceKind::kXMLDocument:
+      return "IHostXMLDocument";
+    case InterfaceKind::kXMLElement:
+      return "IHostXMLElement";
   }
   return "unknown interface";
 }

@@ -24,7 +24,8 @@ std::string Describe(const MemoryError& error) {
     case MemoryError::Kind::kUnknownPointer:
       return std::string("free of unknown pointer ") + address + " through " + DoorName(error.door);
     case MemoryError::Kind::kWrongDoor:
-      return std::string("block ") + address + " freed through " + DoorName(error.door) + ", made through the other door";
+      return std::string("block ") + address + " freed through " + DoorName(error.door) +
+             ", made through the other door";
   }
   return "unknown memory error";
 }
@@ -78,7 +79,8 @@ std::vector<std::string> AllocationLedger::Problems() const {
   std::vector<std::string> problems;
   // In the order of their addresses, as a map would give them.
   std::vector<std::pair<const void*, LiveBlock>> live(live_.begin(), live_.end());
-  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  std::sort(live.begin(), live.end(),
+            [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
   for (const auto& [block, info] : live) {
     char line[128];
     std::snprintf(line, sizeof line, "block %p of %u bytes made through %s was not freed", block,

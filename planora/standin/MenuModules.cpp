@@ -83,8 +83,7 @@ void DeliverSelectionChanges(Host& host) {
   if (area.delivering || host.Modules().Depth() != 0) return;
   area.delivering = true;
   int rounds = 0;
-  while (rounds < kSelectionDeliveryRounds &&
-         area.deliveredSelectionChanges != host.Drawing().SelectionChanges()) {
+  while (rounds < kSelectionDeliveryRounds && area.deliveredSelectionChanges != host.Drawing().SelectionChanges()) {
     area.deliveredSelectionChanges = host.Drawing().SelectionChanges();
     ++rounds;
     for (LoadedModule* module : host.Modules().Loaded())

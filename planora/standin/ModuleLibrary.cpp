@@ -22,8 +22,7 @@ std::string LastErrorText() {
                      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
   std::string reason = length != 0 ? std::string(text, length) : "error " + std::to_string(code);
   LocalFree(text);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-    reason.pop_back();
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
   return reason;
 }
 

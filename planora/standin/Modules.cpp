@@ -1,7 +1,7 @@
 
+#include "planora/standin/Modules.h"
 #include "planora/contract/Entry.h"
 #include "planora/standin/ModuleLibrary.h"
-#include "planora/standin/Modules.h"
 #include "planora/standin/ServiceRecorder.h"
 
 namespace standin {

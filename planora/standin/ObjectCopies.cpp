@@ -79,8 +79,7 @@ void PN_STDCALL ServePutIntoLayer(Planora::IHostServices* self, HostHandle objec
   content.AppendMember(layer, object);
 }
 
-void PN_STDCALL ServePlaceByMatrix(Planora::IHostServices* self, HostHandle object,
-                                   const Planora::HostMatrix* matrix) {
+void PN_STDCALL ServePlaceByMatrix(Planora::IHostServices* self, HostHandle object, const Planora::HostMatrix* matrix) {
   if (Refused(self, kSlotPlaceByMatrix)) return;
   PlaceByMatrix(object, matrix);
 }

@@ -121,9 +121,8 @@ void DefineParametricKinds(DrawingContent& content, int majorVersion) {
     format.hostDefined = true;
     format.twoPointKind = kind.twoPoint;
     format.layoutVersion = majorVersion;
-    DrawingObject& record =
-        content.NewObjectWithBytes(ObjectType::kRecord, BuildRecordBlock(RecordKindOf(majorVersion), kind.fields,
-                                                                         kind.defaults));
+    DrawingObject& record = content.NewObjectWithBytes(
+        ObjectType::kRecord, BuildRecordBlock(RecordKindOf(majorVersion), kind.fields, kind.defaults));
     record.format = format.handle;
     record.layoutVersion = majorVersion;
     content.AttachAux(format.handle, record.handle);
@@ -148,8 +147,7 @@ void RelayParametricKind(DrawingContent& content, Planora::HostHandle handle, in
 
 Planora::HostHandle AttachNewRecord(DrawingContent& content, Planora::HostHandle owner, Planora::HostHandle handle) {
   const DrawingObject* format = content.Find(handle);
-  if (format == nullptr || format->type != ObjectType::kRecordFormat || content.Find(owner) == nullptr)
-    return nullptr;
+  if (format == nullptr || format->type != ObjectType::kRecordFormat || content.Find(owner) == nullptr) return nullptr;
   std::vector<uint8_t> bytes;
   int32_t layoutVersion = format->layoutVersion;
   const auto defaultRecord = std::find_if(format->aux.begin(), format->aux.end(), [&](Planora::HostHandle item) {

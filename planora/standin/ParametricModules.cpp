@@ -65,7 +65,7 @@ void DropVariablesOfObjectsGone(KindProperties& properties) {
 }
 
 int32_t PN_CDECL ServeSetObjectVariable(HostHandle object, int32_t variable, Svc::HostVariableBlock* value,
-                                       int32_t /*alwaysOne*/) {
+                                        int32_t /*alwaysOne*/) {
   if (FindObject(object) == nullptr || value == nullptr) return 0;
   if (value->kind != 0) return 1;
   KindProperties& properties = CurrentProperties();

@@ -71,13 +71,20 @@ LineTexts SplitWordTexts(std::string_view line, QuoteEscapes escapes) {
   LineWords split = SplitQuotedWords(line, escapes);
   LineTexts texts;
   switch (split.fault) {
-    case WordsFault::kNone: break;
-    case WordsFault::kQuoteNotClosed: texts.fault = "a quote is not closed"; return texts;
+    case WordsFault::kNone:
+      break;
+    case WordsFault::kQuoteNotClosed:
+      texts.fault = "a quote is not closed";
+      return texts;
     case WordsFault::kBadEscape:
       texts.fault = "a backslash inside quotes is neither \\\\, \\\" nor \\xHH";
       return texts;
-    case WordsFault::kNoBlankAfterQuote: texts.fault = "a closing quote must be followed by a blank"; return texts;
-    case WordsFault::kQuoteInsideWord: texts.fault = "a quote inside a word"; return texts;
+    case WordsFault::kNoBlankAfterQuote:
+      texts.fault = "a closing quote must be followed by a blank";
+      return texts;
+    case WordsFault::kQuoteInsideWord:
+      texts.fault = "a quote inside a word";
+      return texts;
   }
   texts.words.reserve(split.words.size());
   for (QuotedWord& word : split.words) texts.words.push_back(std::move(word.text));

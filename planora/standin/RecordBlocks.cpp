@@ -80,19 +80,46 @@ int32_t RecordKindOf(int32_t majorVersion) {
 
 int32_t ReservedBytesOf(int32_t fieldType) {
   switch (std::abs(fieldType)) {
-    case 1: case 16: return 4;
-    case 2: return 2;
-    case 3: case 7: case 10: case 11: case 20: case 21: case 22: return 10;
-    case 17: return 8;
-    case 4: case 5: case 8: case 9: case 14: case 18: case 19: return 4;
-    default: return 0;
+    case 1:
+    case 16:
+      return 4;
+    case 2:
+      return 2;
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22:
+      return 10;
+    case 17:
+      return 8;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 14:
+    case 18:
+    case 19:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 bool IsTextType(int32_t fieldType) {
   switch (fieldType) {
-    case 4: case 5: case 8: case 9: case 14: case 18: case 19: return true;
-    default: return false;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 14:
+    case 18:
+    case 19:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -158,11 +185,16 @@ std::optional<FormatDecoded> DecodeFormatBlock(int32_t formatKind, std::span<con
 
 int32_t ValueAreaStart(int32_t recordKind) {
   switch (recordKind) {
-    case 6: return 20;
-    case 8: return 22;
-    case 9: return 38;
-    case 13: return 46;
-    default: return -1;
+    case 6:
+      return 20;
+    case 8:
+      return 22;
+    case 9:
+      return 38;
+    case 13:
+      return 46;
+    default:
+      return -1;
   }
 }
 
@@ -184,13 +216,20 @@ std::vector<uint8_t> BuildRecordBlock(int32_t recordKind, const std::vector<Fiel
     const int32_t at = area + field.valueOffset;
     if (field.valueOffset < 0 || at + ReservedBytesOf(field.type) > static_cast<int32_t>(block.size())) continue;
     switch (field.type) {
-      case 1: case 16:
+      case 1:
+      case 16:
         Put(block, at, std::holds_alternative<int32_t>(value) ? std::get<int32_t>(value) : int32_t{0});
         break;
       case 2:
         block[at] = std::holds_alternative<bool>(value) && std::get<bool>(value) ? 1 : 0;
         break;
-      case 3: case 7: case 10: case 11: case 20: case 21: case 22:
+      case 3:
+      case 7:
+      case 10:
+      case 11:
+      case 20:
+      case 21:
+      case 22:
         Put(block, at, std::holds_alternative<double>(value) ? std::get<double>(value) : 0.0);
         break;
       case 17: {
@@ -234,7 +273,8 @@ FieldData DecodeFieldValue(int32_t recordKind, const std::vector<FieldEntry>& fi
   if (field.valueOffset < 0) return {};
   const int64_t at = area + field.valueOffset;
   switch (field.type) {
-    case 1: case 16: {
+    case 1:
+    case 16: {
       int32_t value = 0;
       return Get(record, at, value) ? FieldData{value} : FieldData{};
     }
@@ -242,7 +282,13 @@ FieldData DecodeFieldValue(int32_t recordKind, const std::vector<FieldEntry>& fi
       uint8_t value = 0;
       return Get(record, at, value) ? FieldData{value != 0} : FieldData{};
     }
-    case 3: case 7: case 10: case 11: case 20: case 21: case 22: {
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22: {
       double value = 0.0;
       return Get(record, at, value) ? FieldData{value} : FieldData{};
     }

@@ -15,7 +15,7 @@ bool ServeRelationRequest(const void* input) {
   using Planora::HostHandle;
   using Planora::ReadCell;
   CurrentRelations().Add(RelationRequest{request.requestNumber, ReadCell<HostHandle>(cells[0]),
-                                                  ReadCell<int16_t>(cells[1]), ReadCell<HostHandle>(cells[2])});
+                                         ReadCell<int16_t>(cells[1]), ReadCell<HostHandle>(cells[2])});
   return true;
 }
 

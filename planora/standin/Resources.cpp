@@ -1,8 +1,4 @@
 
-#include "planora/contract/Services.h"
-#include "planora/standin/Handles.h"
-#include "planora/standin/HostService.h"
-#include "planora/standin/Modules.h"
 #include "planora/standin/Resources.h"
 #include <algorithm>
 #include <cctype>
@@ -12,6 +8,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include "planora/contract/Services.h"
+#include "planora/standin/Handles.h"
+#include "planora/standin/HostService.h"
+#include "planora/standin/Modules.h"
 
 namespace standin {
 
@@ -21,11 +21,16 @@ namespace {
 
 char EscapedCharacter(char letter) {
   switch (letter) {
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case '\\': return '\\';
-    default: return '\0';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    case '\\':
+      return '\\';
+    default:
+      return '\0';
   }
 }
 

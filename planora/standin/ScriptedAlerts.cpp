@@ -12,9 +12,12 @@ namespace Svc = Planora::Services;
 
 const char* AlertKindName(AlertKind kind) {
   switch (kind) {
-    case AlertKind::kCritical: return "critical";
-    case AlertKind::kInformation: return "information";
-    case AlertKind::kQuestion: return "question";
+    case AlertKind::kCritical:
+      return "critical";
+    case AlertKind::kInformation:
+      return "information";
+    case AlertKind::kQuestion:
+      return "question";
   }
   return "unknown";
 }
@@ -41,8 +44,7 @@ void PN_CDECL ServeAlertCritical(const unsigned char* text, const unsigned char*
 }
 
 void PN_CDECL ServeAlertInform(const unsigned char* text, const unsigned char* advice, int32_t flag,
-                               const unsigned char* emptyA, const unsigned char* emptyB,
-                               const unsigned char* emptyC) {
+                               const unsigned char* emptyA, const unsigned char* emptyB, const unsigned char* emptyC) {
   Alerts().Record({.kind = AlertKind::kInformation,
                    .text = FromCounted(text),
                    .advice = FromCounted(advice),
@@ -57,15 +59,15 @@ int32_t PN_CDECL ServeAlertQuestion(const unsigned char* text, const unsigned ch
                                     const unsigned char* emptyC) {
   const std::optional<int32_t> scripted = Alerts().TakeAnswer();
   const int32_t answer = scripted.value_or(defaultButton);
-  Alerts().Record({.kind = AlertKind::kQuestion,
-                   .text = FromCounted(text),
-                   .advice = FromCounted(advice),
-                   .defaultButton = defaultButton,
-                   .buttons = {FromCounted(okText), FromCounted(cancelText), FromCounted(customTextA),
-                               FromCounted(customTextB)},
-                   .trailing = {FromCounted(emptyA), FromCounted(emptyB), FromCounted(emptyC)},
-                   .answer = answer,
-                   .answeredByScript = scripted.has_value()});
+  Alerts().Record(
+      {.kind = AlertKind::kQuestion,
+       .text = FromCounted(text),
+       .advice = FromCounted(advice),
+       .defaultButton = defaultButton,
+       .buttons = {FromCounted(okText), FromCounted(cancelText), FromCounted(customTextA), FromCounted(customTextB)},
+       .trailing = {FromCounted(emptyA), FromCounted(emptyB), FromCounted(emptyC)},
+       .answer = answer,
+       .answeredByScript = scripted.has_value()});
   return answer;
 }
 
@@ -83,20 +85,17 @@ void PN_STDCALL ServeAlertInformTexts(Planora::IHostServices* self, const TXStri
                                       int32_t flag, const TXString& textA, const TXString& textB,
                                       const TXString& thirdText) {
   if (tables::Refused(self, kSlotAlertInform)) return;
-  ServeAlertInform(CountedOf(text), CountedOf(advice), flag, CountedOf(textA),
-                   CountedOf(textB), CountedOf(thirdText));
+  ServeAlertInform(CountedOf(text), CountedOf(advice), flag, CountedOf(textA), CountedOf(textB), CountedOf(thirdText));
 }
 
-int32_t PN_STDCALL ServeAlertQuestionTexts(Planora::IHostServices* self, const TXString& text,
-                                           const TXString& advice, int32_t defaultButton, const TXString& okText,
-                                           const TXString& cancelText, const TXString& customTextA,
-                                           const TXString& customTextB, const TXString& textA,
-                                           const TXString& textB, const TXString& thirdText) {
+int32_t PN_STDCALL ServeAlertQuestionTexts(Planora::IHostServices* self, const TXString& text, const TXString& advice,
+                                           int32_t defaultButton, const TXString& okText, const TXString& cancelText,
+                                           const TXString& customTextA, const TXString& customTextB,
+                                           const TXString& textA, const TXString& textB, const TXString& thirdText) {
   if (tables::Refused(self, kSlotAlertQuestion)) return 0;
-  return ServeAlertQuestion(CountedOf(text), CountedOf(advice), defaultButton,
-                            CountedOf(okText), CountedOf(cancelText),
-                            CountedOf(customTextA), CountedOf(customTextB),
-                            CountedOf(textA), CountedOf(textB), CountedOf(thirdText));
+  return ServeAlertQuestion(CountedOf(text), CountedOf(advice), defaultButton, CountedOf(okText), CountedOf(cancelText),
+                            CountedOf(customTextA), CountedOf(customTextB), CountedOf(textA), CountedOf(textB),
+                            CountedOf(thirdText));
 }
 
 }  // namespace

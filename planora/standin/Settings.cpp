@@ -1,9 +1,9 @@
 
+#include "planora/standin/Settings.h"
+#include <cstring>
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/Interfaces.h"
-#include "planora/standin/Settings.h"
-#include <cstring>
 
 namespace standin {
 

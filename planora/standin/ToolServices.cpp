@@ -1,6 +1,6 @@
 // The services of tool modules: mode bar, message line, pointer, feedback and queries.
-#include "planora/contract/Services.h"
 #include "planora/contract/ToolServices.h"
+#include "planora/contract/Services.h"
 #include "planora/standin/DrawingAccess.h"
 #include "planora/standin/DrawingShapes.h"
 #include "planora/standin/DrawingText.h"
@@ -29,9 +29,7 @@ std::string Reals(std::initializer_list<double> values) {
 
 void Drew(std::string description) { Tool().Feedback().push_back(std::move(description)); }
 
-std::string RectWords(const Planora::HostRect& rect) {
-  return Reals({rect.left, rect.top, rect.right, rect.bottom});
-}
+std::string RectWords(const Planora::HostRect& rect) { return Reals({rect.left, rect.top, rect.right, rect.bottom}); }
 
 // ---- Mode bar ------------------------------------------------------------------------
 
@@ -51,7 +49,8 @@ int32_t PN_CDECL ServeAddModeGroup(int32_t group, int32_t modeCount, int32_t ico
   const LoadedModule* module = CurrentModules().Served();
   const int32_t icons[] = {icon1, icon2, icon3, icon4, icon5, icon6};
   for (int32_t mode = 0; mode < modeCount; ++mode)
-    if (module == nullptr || !CurrentResources().RawResourceFile(module->name, kIconResourceType, icons[mode])) return 0;
+    if (module == nullptr || !CurrentResources().RawResourceFile(module->name, kIconResourceType, icons[mode]))
+      return 0;
   ModeBarItem item;
   item.kind = ModeBarItem::Kind::kModeGroup;
   item.group = group;

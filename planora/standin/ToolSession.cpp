@@ -24,8 +24,7 @@ LoadedModule* SelectedTool(Host& host) {
   return selected.empty() ? nullptr : host.Modules().Find(selected);
 }
 
-std::optional<int32_t> Send(Host& host, LoadedModule& module, int32_t message, intptr_t argument1,
-                            intptr_t argument2) {
+std::optional<int32_t> Send(Host& host, LoadedModule& module, int32_t message, intptr_t argument1, intptr_t argument2) {
   return host.Modules().CallTool(module, message, argument1, argument2, host.Callback());
 }
 
@@ -69,8 +68,7 @@ ToolStep SelectTool(Host& host, const std::string& name) {
   tool.SetMessage({});
   tool.SetSelected(name);
   const bool restoring = tool.SavedBars().count(name) != 0;
-  const std::optional<int32_t> answer =
-      Send(host, *module, Message::kSetUpModeBar, restoring ? kRestoring : kFresh, 0);
+  const std::optional<int32_t> answer = Send(host, *module, Message::kSetUpModeBar, restoring ? kRestoring : kFresh, 0);
   Redraw(host, *module);
   return ToolStep{{}, answer};
 }

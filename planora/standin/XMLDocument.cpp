@@ -1,18 +1,18 @@
 
-#include "planora/contract/XMLInterfaces.h"
-#include "planora/standin/Files.h"
-#include "planora/standin/Host.h"
-#include "planora/standin/InterfaceTables.h"
-#include "planora/standin/InterfaceTexts.h"
-#include "planora/standin/Interfaces.h"
 #include "planora/standin/XMLDocument.h"
-#include "planora/standin/XMLText.h"
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <new>
 #include <pugixml.hpp>
 #include <string>
+#include "planora/contract/XMLInterfaces.h"
+#include "planora/standin/Files.h"
+#include "planora/standin/Host.h"
+#include "planora/standin/InterfaceTables.h"
+#include "planora/standin/InterfaceTexts.h"
+#include "planora/standin/Interfaces.h"
+#include "planora/standin/XMLText.h"
 
 namespace standin {
 
@@ -44,8 +44,7 @@ XMLArea::State& State() { return CurrentXML().Documents(); }
 const Planora::IHostXMLElementOps& ElementOps();
 
 IHostXMLElement* NewElement(const DocumentContent& content, pugi::xml_node node) {
-  IHostXMLElement* element =
-      CurrentInterfaces().MakeObject<IHostXMLElement>(InterfaceKind::kXMLElement, &ElementOps());
+  IHostXMLElement* element = CurrentInterfaces().MakeObject<IHostXMLElement>(InterfaceKind::kXMLElement, &ElementOps());
   State().elements[element] = {content, node};
   return element;
 }
@@ -146,8 +145,7 @@ int32_t PN_STDCALL ElementGetNextSibling(IHostXMLElement* self, IHostXMLElement*
 
 const Planora::IHostXMLElementOps& ElementOps() {
   static const Planora::IHostXMLElementOps ops = [] {
-    auto table =
-        tables::CountedOperations<Planora::IHostXMLElementOps, IHostXMLElement, InterfaceKind::kXMLElement>();
+    auto table = tables::CountedOperations<Planora::IHostXMLElementOps, IHostXMLElement, InterfaceKind::kXMLElement>();
     table.release = &ElementRelease;
     table.getName = &ElementGetName;
     table.getText = &ElementGetText;
@@ -253,8 +251,7 @@ int32_t PN_STDCALL DocumentWriteToBuffer(IHostXMLDocument* self, IXMLFileIOBuffe
   const std::optional<std::string> text = TextOfDocument(*content);
   if (!text) return kXMLNoDocument;
   if (text->size() > std::numeric_limits<uint32_t>::max()) return kXMLTransferFailed;
-  return buffer->ops->SetData(buffer, text->data(), static_cast<uint32_t>(text->size())) == 0 ? 0
-                                                                                             : kXMLTransferFailed;
+  return buffer->ops->SetData(buffer, text->data(), static_cast<uint32_t>(text->size())) == 0 ? 0 : kXMLTransferFailed;
 }
 
 int32_t PN_STDCALL DocumentGetRootElement(IHostXMLDocument* self, IHostXMLElement** out) {

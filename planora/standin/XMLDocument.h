@@ -19,10 +19,10 @@ namespace standin {
 class Host;
 
 // What the operations answer besides 0 (Planora's codes are its own).
-inline constexpr int32_t kXMLNotFound = 401;      // no such root, child, sibling or attribute
-inline constexpr int32_t kXMLParseFailed = 402;   // the text is no well-formed document
-inline constexpr int32_t kXMLBadName = 403;       // not an XML name
-inline constexpr int32_t kXMLNoDocument = 404;    // a write of a document without a root
+inline constexpr int32_t kXMLNotFound = 401;        // no such root, child, sibling or attribute
+inline constexpr int32_t kXMLParseFailed = 402;     // the text is no well-formed document
+inline constexpr int32_t kXMLBadName = 403;         // not an XML name
+inline constexpr int32_t kXMLNoDocument = 404;      // a write of a document without a root
 inline constexpr int32_t kXMLTransferFailed = 405;  // the file or buffer could not be read or written
 
 class XMLArea {

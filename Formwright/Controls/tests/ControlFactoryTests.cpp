@@ -113,8 +113,8 @@ TEST_F(ControlFactoryTest, EveryTypeNameSelectsItsClassInAnyLetterCase) {
         << name;
 
   for (const TypeClass& row : TypeClasses()) {
-    for (const std::string& written : {std::string(row.typeName), InCase(row.typeName, ::toupper),
-                                       InCase(row.typeName, ::tolower)}) {
+    for (const std::string& written :
+         {std::string(row.typeName), InCase(row.typeName, ::toupper), InCase(row.typeName, ::tolower)}) {
       const Made made = MakeControl(written.c_str());
       ASSERT_NE(made.control, nullptr) << written;
       EXPECT_EQ(std::type_index(typeid(*made.control)), row.serving) << written;

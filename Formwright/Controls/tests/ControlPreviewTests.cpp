@@ -26,7 +26,6 @@ using namespace Formwright;
 namespace Svc = Planora::Services;
 namespace ObjectType = standin::ObjectType;
 
-
 // An owner whose links note what the preview had done by the time they were updated.
 class LinkWatchingOwner : public CFWControl {
  public:
@@ -99,13 +98,21 @@ class ControlPreviewTest : public ControlsTest {
     const standin::DrawingObject& object = ObjectOf(member);
     std::string kind;
     switch (object.type) {
-      case ObjectType::kText: kind = "text \"" + object.text + "\""; break;
-      case ObjectType::kPolygon: kind = object.closed ? "polygon" : "open polygon"; break;
+      case ObjectType::kText:
+        kind = "text \"" + object.text + "\"";
+        break;
+      case ObjectType::kPolygon:
+        kind = object.closed ? "polygon" : "open polygon";
+        break;
       case ObjectType::kLine:
-        return "line (" + Number(object.start.x) + " " + Number(object.start.y) + ")-(" + Number(object.end.x) +
-               " " + Number(object.end.y) + ")";
-      case ObjectType::kArc: kind = "circle"; break;
-      default: kind = "type " + std::to_string(object.type); break;
+        return "line (" + Number(object.start.x) + " " + Number(object.start.y) + ")-(" + Number(object.end.x) + " " +
+               Number(object.end.y) + ")";
+      case ObjectType::kArc:
+        kind = "circle";
+        break;
+      default:
+        kind = "type " + std::to_string(object.type);
+        break;
     }
     const std::optional<Planora::HostRect> box = standin::BoundsOf(host_.Drawing().Content(), member);
     if (!box) return kind + " without bounds";
@@ -154,42 +161,73 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{ControlType::kSeparator, "ignored", false, 60, 10, {"text \"kSeparator\" [0 10 60 0]"}},
         PreviewCase{ControlType::kStaticText, "Hello", false, 30, 10, {"text \"Hello\" [0 10 30 0]"}},
         // A box as large as the type name; the measuring text is gone.
-        PreviewCase{ControlType::kTextPopup, "", false, 60, 10,
-                    {"polygon [0 0 60 -10]", "text \"kTextPopup\" [0 10 60 0]"}},
-        PreviewCase{ControlType::kSlider, "", false, 42, 10,
-                    {"polygon [0 0 42 -10]", "text \"kSlider\" [0 10 42 0]"}},
+        PreviewCase{
+            ControlType::kTextPopup, "", false, 60, 10, {"polygon [0 0 60 -10]", "text \"kTextPopup\" [0 10 60 0]"}},
+        PreviewCase{ControlType::kSlider, "", false, 42, 10, {"polygon [0 0 42 -10]", "text \"kSlider\" [0 10 42 0]"}},
         // Twice as wide and five times as tall as the type name.
-        PreviewCase{ControlType::kListBox, "", false, 96, 50,
-                    {"polygon [0 0 96 -50]", "text \"kListBox\" [0 10 48 0]"}},
-        PreviewCase{ControlType::kTreeControl, "", false, 144, 50,
+        PreviewCase{
+            ControlType::kListBox, "", false, 96, 50, {"polygon [0 0 96 -50]", "text \"kListBox\" [0 10 48 0]"}},
+        PreviewCase{ControlType::kTreeControl,
+                    "",
+                    false,
+                    144,
+                    50,
                     {"polygon [0 0 144 -50]", "text \"kTreeControl\" [0 10 72 0]"}},
-        PreviewCase{ControlType::kCustomControl, "", false, 168, 50,
+        PreviewCase{ControlType::kCustomControl,
+                    "",
+                    false,
+                    168,
+                    50,
                     {"polygon [0 0 168 -50]", "text \"kCustomControl\" [0 10 84 0]"}},
-        PreviewCase{ControlType::kSymbolDisplayControl, "", false, 252, 50,
+        PreviewCase{ControlType::kSymbolDisplayControl,
+                    "",
+                    false,
+                    252,
+                    50,
                     {"polygon [0 0 252 -50]", "text \"kSymbolDisplayControl\" [0 10 126 0]"}},
         // Squares as wide as their fixed text.
-        PreviewCase{ControlType::kImagePanel, "", false, 78, 78,
+        PreviewCase{ControlType::kImagePanel,
+                    "",
+                    false,
+                    78,
+                    78,
                     {"polygon [0 0 78 -78]", "text \"<image panel>\" [0 10 78 0]"}},
-        PreviewCase{ControlType::kImagePopup, "", false, 78, 78,
+        PreviewCase{ControlType::kImagePopup,
+                    "",
+                    false,
+                    78,
+                    78,
                     {"polygon [0 0 78 -78]", "text \"<image popup>\" [0 10 78 0]"}},
         // A mark one text height square, the label moved one and a half heights right.
-        PreviewCase{ControlType::kCheckBox, "Yes", false, 33, 10,
-                    {"text \"Yes\" [15 10 33 0]", "polygon [0 0 10 -10]"}},
+        PreviewCase{
+            ControlType::kCheckBox, "Yes", false, 33, 10, {"text \"Yes\" [15 10 33 0]", "polygon [0 0 10 -10]"}},
         // The cross ends one tenth of the height inside the square.
-        PreviewCase{ControlType::kCheckBox, "Yes", true, 33, 10,
+        PreviewCase{ControlType::kCheckBox,
+                    "Yes",
+                    true,
+                    33,
+                    10,
                     {"text \"Yes\" [15 10 33 0]", "polygon [0 0 10 -10]", "line (1 -1)-(9 -9)", "line (9 -1)-(1 -9)"}},
-        PreviewCase{ControlType::kRadioButton, "Yes", false, 33, 10,
-                    {"text \"Yes\" [15 10 33 0]", "circle [0 0 10 -10]"}},
+        PreviewCase{
+            ControlType::kRadioButton, "Yes", false, 33, 10, {"text \"Yes\" [15 10 33 0]", "circle [0 0 10 -10]"}},
         // The dot's radius is 0.3 text heights.
-        PreviewCase{ControlType::kRadioButton, "Yes", true, 33, 10,
+        PreviewCase{ControlType::kRadioButton,
+                    "Yes",
+                    true,
+                    33,
+                    10,
                     {"text \"Yes\" [15 10 33 0]", "circle [0 0 10 -10]", "circle [2 -2 8 -8]"}},
         // A label without extent collapses the mark and the size.
-        PreviewCase{ControlType::kCheckBox, "", true, 0, 0,
+        PreviewCase{ControlType::kCheckBox,
+                    "",
+                    true,
+                    0,
+                    0,
                     {"text \"\" without bounds", "polygon [0 0 0 0]", "line (0 0)-(0 0)", "line (0 0)-(0 0)"}},
         PreviewCase{ControlType::kRadioButton, "", false, 0, 0, {"text \"\" without bounds", "circle [0 0 0 0]"}},
         // The label is moved by a fifth of its height, inside a box that far wider on each side.
-        PreviewCase{ControlType::kPushButton, "OK", false, 16, 10,
-                    {"polygon [0 0 16 -10]", "text \"OK\" [2 10 14 0]"}}),
+        PreviewCase{
+            ControlType::kPushButton, "OK", false, 16, 10, {"polygon [0 0 16 -10]", "text \"OK\" [2 10 14 0]"}}),
     [](const ::testing::TestParamInfo<PreviewCase>& info) {
       return std::string(info.param.type + 1) + (info.param.checked ? "Checked" : "") +
              (*info.param.label == '\0' ? "Unlabelled" : "") + std::to_string(info.index);
@@ -221,9 +259,8 @@ TEST_F(ControlPreviewTest, AnEditBoxIsFiveTextHeightsTallOnlyWhenItsLineCountRea
     Draw(control);
     EXPECT_EQ(control.GetControlData()->drawWidth, 72) << c.lines;
     EXPECT_EQ(control.GetControlData()->drawHeight, c.height) << c.lines;
-    EXPECT_EQ(DescribeMembers(control),
-              (std::vector<std::string>{"polygon [0 0 72 -" + std::to_string(c.height) + "]",
-                                        "text \"kEditTextBox\" [0 10 72 0]"}))
+    EXPECT_EQ(DescribeMembers(control), (std::vector<std::string>{"polygon [0 0 72 -" + std::to_string(c.height) + "]",
+                                                                  "text \"kEditTextBox\" [0 10 72 0]"}))
         << c.lines;
   }
 }
@@ -308,9 +345,9 @@ TEST_F(ControlPreviewTest, AGroupFrameHoldsItsGroupSizeAndHalfATextHeightAndRedr
     double x, y;
     int32_t width, height;
   } cases[] = {
-      {0, 0, 96, 10},               // at least the type name
-      {200.7, -120, 205, 125},      // truncated toward zero
-      {100, 3, 105, 10},            // the height's size counts by its magnitude, still at least the name's
+      {0, 0, 96, 10},                       // at least the type name
+      {200.7, -120, 205, 125},              // truncated toward zero
+      {100, 3, 105, 10},                    // the height's size counts by its magnitude, still at least the name's
       {1e12, -1e12, INT32_MAX, INT32_MAX},  // a damaged size is held at the largest stored size
   };
   for (const auto& c : cases) {

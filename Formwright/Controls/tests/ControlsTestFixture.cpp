@@ -6,8 +6,8 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CControlFactory.h"
-#include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/MemoryManager/MManager.h"
 #include "planora/contract/Services.h"
 
 namespace controls_test {
@@ -86,7 +86,7 @@ std::vector<std::string> ControlsTest::DisplayStateCalls(Planora::HostHandle obj
 
 const std::vector<std::string>& CommonDisplayStateCalls() {
   static const std::vector<std::string> calls = {
-      "hide 6", "hide 21", "hide 22", "hide 23",   "hide 24", "hide 25", "hide 20",
+      "hide 6", "hide 21", "hide 22",    "hide 23", "hide 24", "hide 25", "hide 20",
       "hide 7", "hide 29", "flag 2 off", "hide 26", "hide 27", "hide 28",
   };
   return calls;

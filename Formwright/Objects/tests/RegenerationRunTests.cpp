@@ -371,7 +371,8 @@ TEST_F(RunIndexKeptTest, AWriteTheIndexWasNotToldOfIsADifference) {
       {"a sibling's drawn size", [this] { SetParameter(beta_, kParamDrawWidth, 55.0); },
        "control 1 (\"Beta\"): drawn size 40 x 20 against 55 x 20"},
       {"a link deleted", [&link] { PNFC::PNObjects::DeleteObjectHandle(link, 1); }, "1 links against 0"},
-      {"a link turned round", [&link] { PNFC::PNObjects::PNParametricObj(link).SetParameterString(kLinkParamTargetUUID, TXString("{A}")); },
+      {"a link turned round",
+       [&link] { PNFC::PNObjects::PNParametricObj(link).SetParameterString(kLinkParamTargetUUID, TXString("{A}")); },
        "link 0: from \"{A}\" to \"{B}\" (kind 0) against from \"{A}\" to \"{A}\" (kind 0)"},
   };
   for (const auto& write : cases) {

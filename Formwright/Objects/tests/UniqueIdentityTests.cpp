@@ -223,7 +223,8 @@ TEST_F(UniqueIdentityTest, LoadingSnapsTheSiblingsAndWritesOnlyThoseOffTheGrid) 
   // A placement as a snap leaves it; the stand-in places a new object with a -0 in its
   // turn, which a snap writes as +0.
   host_.Drawing().Content().Find(onGrid)->matrix = Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {30, -40, 0}};
-  host_.Drawing().Content().Find(raised)->matrix = Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {60, -80, -0.0}};
+  host_.Drawing().Content().Find(raised)->matrix =
+      Planora::HostMatrix{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {60, -80, -0.0}};
 
   CFWControlObj typelessControl(typeless);
   typelessControl.Load();

@@ -37,9 +37,9 @@ TEST_F(PresentationEditorTest, TypesShareTheEditorOfWhatTheirValueHolds) {
   EXPECT_NE(columns, swapPane);
 
   const std::set<std::string> listOfItems = {
-      ControlType::kListBox,           ControlType::kTextPopup,     ControlType::kTextEnhancedPopup,
-      ControlType::kMarkerPopup,       ControlType::kPatternPopup,  ControlType::kLWPopup,
-      ControlType::kLSPopup,           ControlType::kLineAttrPopup, ControlType::kColorPopup,
+      ControlType::kListBox,           ControlType::kTextPopup,        ControlType::kTextEnhancedPopup,
+      ControlType::kMarkerPopup,       ControlType::kPatternPopup,     ControlType::kLWPopup,
+      ControlType::kLSPopup,           ControlType::kLineAttrPopup,    ControlType::kColorPopup,
       ControlType::kClassPopup,        ControlType::kDesignLayerPopup, ControlType::kSheetLayerPopup,
       ControlType::kPullDownMenuGroup,
   };

@@ -92,9 +92,9 @@ TEST_F(FileWrappersTest, ATextFileIsWrittenLineByLineAndClosedWhenItsWrapperGoes
   }
   EXPECT_TRUE(path.Exists());
   EXPECT_EQ(Contents("Plug-ins/notes.txt"), "first\nsecond\n");
-  EXPECT_THAT(LoggedKinds(), ElementsAre(FileEvent::Kind::kSetOption, FileEvent::Kind::kOpenText,
-                                         FileEvent::Kind::kWriteLine, FileEvent::Kind::kWriteLine,
-                                         FileEvent::Kind::kClose));
+  EXPECT_THAT(LoggedKinds(),
+              ElementsAre(FileEvent::Kind::kSetOption, FileEvent::Kind::kOpenText, FileEvent::Kind::kWriteLine,
+                          FileEvent::Kind::kWriteLine, FileEvent::Kind::kClose));
   EXPECT_EQ(Text(path.GetExtension()), "txt");
   EXPECT_EQ(Text(path.GetNameWithoutExtension()), "notes");
   EXPECT_EQ(Text(path.GetFullPath()), fs::absolute(folder_ / "Plug-ins" / "notes.txt").lexically_normal().string());

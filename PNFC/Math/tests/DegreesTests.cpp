@@ -28,8 +28,14 @@ TEST(DegreesTest, SineAndCosineAreExactAtQuarterTurnsAndSignedByQuadrant) {
     double sine;
     double cosine;
   } cases[] = {
-      {0, 0, 1},     {90, 1, 0},     {180, 0, -1},  {270, -1, 0}, {360, 0, 1}, {-90, -1, 0},
-      {450, 1, 0},   {100, std::sin(80 * std::numbers::pi / 180), -std::cos(80 * std::numbers::pi / 180)},
+      {0, 0, 1},
+      {90, 1, 0},
+      {180, 0, -1},
+      {270, -1, 0},
+      {360, 0, 1},
+      {-90, -1, 0},
+      {450, 1, 0},
+      {100, std::sin(80 * std::numbers::pi / 180), -std::cos(80 * std::numbers::pi / 180)},
       {190, -std::sin(10 * std::numbers::pi / 180), -std::cos(10 * std::numbers::pi / 180)},
       {719, -std::sin(1 * std::numbers::pi / 180), std::cos(1 * std::numbers::pi / 180)},
   };
@@ -53,18 +59,17 @@ TEST(DegreesTest, BeyondAndBetweenTakeTheToleranceIntoAccount) {
 }
 
 TEST(DegreesTest, LinesMeetWhereTheyCrossAndParallelLinesDoNot) {
-  const auto crossing = PNFC::Math::IntersectLines(PNPoint2D(0, 0), PNPoint2D(10, 10), PNPoint2D(0, 10),
-                                                   PNPoint2D(10, 0));
+  const auto crossing =
+      PNFC::Math::IntersectLines(PNPoint2D(0, 0), PNPoint2D(10, 10), PNPoint2D(0, 10), PNPoint2D(10, 0));
   EXPECT_FALSE(crossing.parallel);
   EXPECT_TRUE(crossing.inside);
   EXPECT_NEAR(crossing.point.DistanceTo(PNPoint2D(5, 5)), 0, 1e-12);
 
-  const auto vertical = PNFC::Math::IntersectLines(PNPoint2D(2, -1), PNPoint2D(2, 1), PNPoint2D(0, 0),
-                                                   PNPoint2D(10, 0));
+  const auto vertical =
+      PNFC::Math::IntersectLines(PNPoint2D(2, -1), PNPoint2D(2, 1), PNPoint2D(0, 0), PNPoint2D(10, 0));
   EXPECT_NEAR(vertical.point.DistanceTo(PNPoint2D(2, 0)), 0, 1e-12);
 
-  const auto beyond = PNFC::Math::IntersectLines(PNPoint2D(0, 0), PNPoint2D(1, 0), PNPoint2D(5, -1),
-                                                 PNPoint2D(5, 1));
+  const auto beyond = PNFC::Math::IntersectLines(PNPoint2D(0, 0), PNPoint2D(1, 0), PNPoint2D(5, -1), PNPoint2D(5, 1));
   EXPECT_FALSE(beyond.inside);
   EXPECT_NEAR(beyond.point.DistanceTo(PNPoint2D(5, 0)), 0, 1e-12);
 

@@ -66,8 +66,8 @@ TEST(PNRectangle2D, ContainsIncludesEveryBorder) {
     bool inside;
   };
   const Case cases[] = {
-      {{2, 3}, true},   {{1, 4}, true},     {{3, 2}, true},     {{1, 2}, true},     {{3, 4}, true},
-      {{1, 3}, true},   {{3, 3}, true},     {{2, 4}, true},     {{2, 2}, true},     {{0.999, 3}, false},
+      {{2, 3}, true},      {{1, 4}, true},      {{3, 2}, true},      {{1, 2}, true}, {{3, 4}, true},
+      {{1, 3}, true},      {{3, 3}, true},      {{2, 4}, true},      {{2, 2}, true}, {{0.999, 3}, false},
       {{3.001, 3}, false}, {{2, 4.001}, false}, {{2, 1.999}, false},
   };
   for (const Case& c : cases) {

@@ -18,9 +18,9 @@ TEST(Scalars, IsEqualWithinIsStrictAndSymmetric) {
     bool equal;
   };
   const Case cases[] = {
-      {0, 0, 1e-7, true},        {0, 1e-8, 1e-7, true},     {1e-8, 0, 1e-7, true},
-      {0, 1e-7, 1e-7, false},    {1e-7, 0, 1e-7, false},    {0, -1e-7, 1e-7, false},
-      {1, 1.00009, 1e-4, true},  {1, 0.9998, 1e-4, false},  {0, 0, 0, false},
+      {0, 0, 1e-7, true},       {0, 1e-8, 1e-7, true},    {1e-8, 0, 1e-7, true},
+      {0, 1e-7, 1e-7, false},   {1e-7, 0, 1e-7, false},   {0, -1e-7, 1e-7, false},
+      {1, 1.00009, 1e-4, true}, {1, 0.9998, 1e-4, false}, {0, 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b << " within " << c.tolerance);
@@ -44,10 +44,20 @@ TEST(Scalars, TruncateToInt32TruncatesTowardZeroAndStopsAtTheRangeEnds) {
     int32_t whole;
   };
   const Case cases[] = {
-      {0.0, 0},          {12.7, 12},         {-3.5, -3},         {-0.9, 0},
-      {2147483646.9, kMax - 1},              {2147483647.0, kMax}, {2147483648.0, kMax},
-      {-2147483648.9, kMin},                 {-2147483649.0, kMin}, {1e300, kMax},
-      {-1e300, kMin},    {kInfinity, kMax},  {-kInfinity, kMin}, {kNaN, 0},
+      {0.0, 0},
+      {12.7, 12},
+      {-3.5, -3},
+      {-0.9, 0},
+      {2147483646.9, kMax - 1},
+      {2147483647.0, kMax},
+      {2147483648.0, kMax},
+      {-2147483648.9, kMin},
+      {-2147483649.0, kMin},
+      {1e300, kMax},
+      {-1e300, kMin},
+      {kInfinity, kMax},
+      {-kInfinity, kMin},
+      {kNaN, 0},
       {-kNaN, 0},
   };
   for (const Case& c : cases) {

@@ -101,10 +101,12 @@ const std::vector<Case>& Cases() {
       {"locus points",
        [](const Subjects& s) {
          const PNPoint3D p = PNLocus3DObj(s.locus3D).GetPoint();
-         return IsUnset(PNLocus2DObj(s.locus2D).GetPoint()) && p.x == kUnsetCoordinate && p.y == kUnsetCoordinate && p.z == kUnsetCoordinate;
+         return IsUnset(PNLocus2DObj(s.locus2D).GetPoint()) && p.x == kUnsetCoordinate && p.y == kUnsetCoordinate &&
+                p.z == kUnsetCoordinate;
        }},
       {"layer elevation", [](const Subjects& s) { return PNLayerObj(s.layer).GetElevation() == 0; }},
-      {"group members", [](const Subjects& s) { return PNGroupObj(s.group).GetMemberIterator().GetCurrent() == nullptr; }},
+      {"group members",
+       [](const Subjects& s) { return PNGroupObj(s.group).GetMemberIterator().GetCurrent() == nullptr; }},
       {"record fields",
        [](const Subjects& s) {
          const PNRecordObj record(s.record);
@@ -152,11 +154,11 @@ TEST_F(MissingAnswersTest, WrappersAnswerDefaultsWhenPlanoraLacksTheirServices) 
   s.format = Content().FindFormat("FormwrightControl");
 
   for (const int32_t service :
-       {Svc::GetObjectBounds::kNumber, Svc::GetObjectName::kNumber, Svc::GetParent::kNumber,
-        Svc::GetAuxOwner::kNumber, Svc::GetEntityMatrix::kNumber, Svc::GetVertexCount::kNumber,
-        Svc::GetVertex::kNumber, Svc::GetLineEndpoints::kNumber, Svc::GetArcData::kNumber,
-        Svc::GetLocusPoint::kNumber, Svc::GetLocus3DPoint::kNumber, Svc::CallService::kNumber,
-        Svc::FirstMemberObject::kNumber, Svc::GetRecordFormat::kNumber, Svc::FindAuxObject::kNumber})
+       {Svc::GetObjectBounds::kNumber, Svc::GetObjectName::kNumber, Svc::GetParent::kNumber, Svc::GetAuxOwner::kNumber,
+        Svc::GetEntityMatrix::kNumber, Svc::GetVertexCount::kNumber, Svc::GetVertex::kNumber,
+        Svc::GetLineEndpoints::kNumber, Svc::GetArcData::kNumber, Svc::GetLocusPoint::kNumber,
+        Svc::GetLocus3DPoint::kNumber, Svc::CallService::kNumber, Svc::FirstMemberObject::kNumber,
+        Svc::GetRecordFormat::kNumber, Svc::FindAuxObject::kNumber})
     host_.RemoveService(service);
   ExpectDefaults(s);
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PNFC/Objects/NamingStandards.h"
-#include "PNFC/UI/PNDialog.h"
 #include "PNFC/Objects/tests/ObjectsFixture.h"
+#include "PNFC/UI/PNDialog.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
 
@@ -27,7 +27,8 @@ void PN_CDECL ServeTableSize(HostHandle, int16_t* rows, int16_t* columns) {
 }
 
 void PN_CDECL ServeTableCellText(HostHandle, const Planora::HostTableCell* cell, unsigned char* countedOut) {
-  const std::string& text = gCells.at(static_cast<std::size_t>(cell->row - 1)).at(static_cast<std::size_t>(cell->column - 1));
+  const std::string& text =
+      gCells.at(static_cast<std::size_t>(cell->row - 1)).at(static_cast<std::size_t>(cell->column - 1));
   countedOut[0] = static_cast<unsigned char>(text.size());
   text.copy(reinterpret_cast<char*>(countedOut + 1), text.size());
 }
@@ -38,18 +39,19 @@ class NamingStandardsTest : public ObjectsTest {
     ObjectsTest::SetUp();
     standin::InstallService<Planora::Services::GetTableSize, &ServeTableSize>(host_);
     standin::InstallService<Planora::Services::GetTableCellText, &ServeTableCellText>(host_);
-    gCells = {{"Wall-Exterior", "A-WALL-EXTR", "WallExt"},
-              {"Door", "A-DOOR", "Dr"},
-              {"Window", "A-GLAZ", ""}};
+    gCells = {{"Wall-Exterior", "A-WALL-EXTR", "WallExt"}, {"Door", "A-DOOR", "Dr"}, {"Window", "A-GLAZ", ""}};
   }
 
   // A drawing whose setup format names the active standard, with or without the worksheet.
   void OpenDrawingWithStandard(const std::string& activeStandard, bool withWorksheet) {
-    OpenDrawingText("standin-drawing 1\n"
-                    "format \"Setup Record_10\"\n"
-                    "  field 4 0 0 \"Active Class Std\" \"" + activeStandard + "\"\n"
-                    "end\n"
-                    "layer \"Layer 1\"\nend\n");
+    OpenDrawingText(
+        "standin-drawing 1\n"
+        "format \"Setup Record_10\"\n"
+        "  field 4 0 0 \"Active Class Std\" \"" +
+        activeStandard +
+        "\"\n"
+        "end\n"
+        "layer \"Layer 1\"\nend\n");
     if (withWorksheet) Object(NewObject(standin::ObjectType::kGroup, ActiveLayer())).name = "ClassNameStds";
   }
 };
@@ -132,8 +134,7 @@ TEST_F(NamingStandardsTest, TheClassPopupFollowsTheActiveStandard) {
     dialog.className_ = c.name;
     dialog.OnDDXInitialize();
     dialog.ExchangeDDX(true);
-    const standin::DialogItem& popup =
-        *host_.Dialogs().Find(static_cast<int32_t>(dialog.GetControlID()))->Find(4);
+    const standin::DialogItem& popup = *host_.Dialogs().Find(static_cast<int32_t>(dialog.GetControlID()))->Find(4);
     EXPECT_THAT(popup.choices, ::testing::ElementsAre(c.intoStandard));
     EXPECT_EQ(popup.selected, 0);
     dialog.className_ = "";

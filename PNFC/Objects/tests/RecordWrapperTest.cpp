@@ -30,7 +30,8 @@ layer "Layer 1" active
     record "Notes"
       text "plain" ")" +
          kLongText + R"("
-      text "other" ")" + kLongText + R"("
+      text "other" ")" +
+         kLongText + R"("
       real "width" 2
     end
   end

@@ -18,11 +18,11 @@ namespace objects_test {
 namespace {
 
 using namespace PNFC::PNObjects;
+using Planora::HostMatrix;
+using Planora::HostPoint3D;
 using PNFC::Math::PNPoint2D;
 using PNFC::Math::PNPoint3D;
 using PNFC::Math::PNTransformMatrix;
-using Planora::HostMatrix;
-using Planora::HostPoint3D;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace Svc = Planora::Services;
@@ -72,8 +72,7 @@ void ExpectMatrixNear(const HostMatrix& actual, const PNTransformMatrix& expecte
 // A type-40 object whose block stores its vertices as Planora 12.0 to 12.5.1 keeps
 // them: a 16-bit count at byte 136, then 28-byte entries from byte 140 whose first
 // 24 bytes are x, y and z. The count may say more than the block holds.
-HostHandle NewStoredVertexObject(ObjectsTest& test, const std::vector<HostPoint3D>& vertices,
-                                 int16_t count) {
+HostHandle NewStoredVertexObject(ObjectsTest& test, const std::vector<HostPoint3D>& vertices, int16_t count) {
   std::vector<uint8_t> block(140 + 28 * vertices.size(), 0xEE);
   std::memcpy(block.data() + 136, &count, sizeof count);
   for (std::size_t i = 0; i < vertices.size(); ++i) std::memcpy(block.data() + 140 + 28 * i, &vertices[i], 24);
@@ -102,9 +101,8 @@ TEST_F(ObjectsTest, TheVersionDecidesWhetherAType40ObjectIsMovedByItsStoredVerti
     bool storedVertices;
   };
   const Case cases[] = {
-      {40, 12, 0, 0, true},   {40, 12, 3, 1, true},  {40, 12, 5, 1, true},  {40, 12, 5, 2, false},
-      {40, 12, 6, 0, false},  {40, 11, 0, 0, false}, {40, 13, 0, 0, false}, {86, 12, 0, 0, false},
-      {86, 12, 5, 1, false},
+      {40, 12, 0, 0, true},  {40, 12, 3, 1, true},  {40, 12, 5, 1, true},  {40, 12, 5, 2, false}, {40, 12, 6, 0, false},
+      {40, 11, 0, 0, false}, {40, 13, 0, 0, false}, {86, 12, 0, 0, false}, {86, 12, 5, 1, false},
   };
   const PNTransformMatrix move = Translation(10, 20, 30);
   for (const Case& c : cases) {

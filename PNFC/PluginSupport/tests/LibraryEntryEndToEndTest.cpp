@@ -54,11 +54,11 @@ class LibraryEntryEndToEnd : public ::testing::Test {
     host_.Resources().SetFolder(folder_);
 
     std::string error;
-    ASSERT_TRUE(host_.Modules().Load(testlib::kLibraryName, TEST_ROUTINE_LIBRARY_FILE, standin::EntryForm::kLibrary,
-                                     error))
+    ASSERT_TRUE(
+        host_.Modules().Load(testlib::kLibraryName, TEST_ROUTINE_LIBRARY_FILE, standin::EntryForm::kLibrary, error))
         << error;
-    ASSERT_TRUE(host_.Modules().Load(testlib::kCallerName, TEST_ROUTINE_CALLER_FILE, standin::EntryForm::kLibrary,
-                                     error))
+    ASSERT_TRUE(
+        host_.Modules().Load(testlib::kCallerName, TEST_ROUTINE_CALLER_FILE, standin::EntryForm::kLibrary, error))
         << error;
   }
 
@@ -110,7 +110,8 @@ class LibraryEntryEndToEnd : public ::testing::Test {
 
   std::vector<LoggedCall> CallLog() {
     std::vector<LoggedCall> log;
-    for (const standin::ModuleCall& call : host_.Modules().CallLog()) log.push_back({call.module, call.action, call.depth});
+    for (const standin::ModuleCall& call : host_.Modules().CallLog())
+      log.push_back({call.module, call.action, call.depth});
     return log;
   }
 

@@ -132,19 +132,26 @@ TEST_F(MenuDispatchTest, EachActionReachesItsOperationAndTheUserDataComesBackExc
     bool userDataWritten;
   };
   const Row rows[] = {
-      {1, "Init", 0, true},          {2, "Terminate", 0, true},       {4, "", 0, true},
-      {8, "", 0, true},              {9, "", 0, true},                {10, "", 0, true},
-      {12, "HandleAction 12", 21, true}, {0, "HandleAction 0", 21, true}, {-7, "HandleAction -7", 21, true},
-      {5, "", 0, false},             {6, "OnNotification", 0, false},
+      {1, "Init", 0, true},
+      {2, "Terminate", 0, true},
+      {4, "", 0, true},
+      {8, "", 0, true},
+      {9, "", 0, true},
+      {10, "", 0, true},
+      {12, "HandleAction 12", 21, true},
+      {0, "HandleAction 0", 21, true},
+      {-7, "HandleAction -7", 21, true},
+      {5, "", 0, false},
+      {6, "OnNotification", 0, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.action);
     gLog = ProbeLog{};
     userData_ = 5;
     const bool message = row.action == 5 || row.action == 6;
-    const int32_t answer =
-        message ? DispatchMenuNotification(&NewMenuApp<ProbeCommand>, row.action, 0x53454C43, &userData_)
-                : Dispatch(row.action, 0x53454C43);
+    const int32_t answer = message
+                               ? DispatchMenuNotification(&NewMenuApp<ProbeCommand>, row.action, 0x53454C43, &userData_)
+                               : Dispatch(row.action, 0x53454C43);
     EXPECT_EQ(answer, row.answer);
     EXPECT_EQ(gLog.reached, row.reached);
     EXPECT_EQ(gLog.userDataIn, 5);

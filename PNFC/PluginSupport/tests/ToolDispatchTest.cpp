@@ -86,8 +86,7 @@ class ProbeToolApp : public PNPluginToolApp {
   bool OnToolMessage102() override { return Reach("OnToolMessage102"), gLog.answer102; }
   void OnToolMessage107() override { Reach("OnToolMessage107"); }
   int32_t HandleAction(int32_t message, intptr_t argument1, intptr_t argument2) override {
-    Reach("HandleAction",
-          std::to_string(message) + " " + std::to_string(argument1) + " " + std::to_string(argument2));
+    Reach("HandleAction", std::to_string(message) + " " + std::to_string(argument1) + " " + std::to_string(argument2));
     return 55;
   }
 
@@ -228,8 +227,8 @@ TEST_F(ToolDispatchTest, Message113ReadsItsRecordByKind) {
 
 // No Planora here: help cannot be shown, so only a topic that names no page answers 10.
 TEST_F(ToolDispatchTest, HelpAnswersTenForAPlaceholderTopicAndOneOtherwise) {
-  const std::pair<const char*, int32_t> topics[] = {
-      {"-none-", 10}, {"_x", 10}, {".x", 10}, {" x", 10}, {"Renumbering", 1}, {"", 1}};
+  const std::pair<const char*, int32_t> topics[] = {{"-none-", 10}, {"_x", 10},         {".x", 10},
+                                                    {" x", 10},     {"Renumbering", 1}, {"", 1}};
   for (const auto& [topic, answer] : topics) {
     SCOPED_TRACE(topic);
     gLog.helpTopic = topic;

@@ -49,10 +49,16 @@ const DamageCase kCases[] = {
     {"format too short for its marker", [](auto& format, auto&) { format.resize(10); }, 0, kAll, kAll},
     {"negative value offset", [](auto& format, auto&) { Poke(format, EntryAt(1) + 2, int16_t{-4}); }, 4, {1}, {1}},
     // The fixed area then reaches past the record, so no text can be packed behind it.
-    {"value offset past the record", [](auto& format, auto&) { Poke(format, EntryAt(4) + 2, int16_t{30000}); }, 4,
-     {4}, {2, 3, 4}},
+    {"value offset past the record",
+     [](auto& format, auto&) { Poke(format, EntryAt(4) + 2, int16_t{30000}); },
+     4,
+     {4},
+     {2, 3, 4}},
     {"record ending inside a value",
-     [](auto&, auto& record) { record.resize(kValueAreaAt + kDamagedBlockFields[3].valueOffset + 5); }, 4, {2, 3, 4}, {2, 3, 4}},
+     [](auto&, auto& record) { record.resize(kValueAreaAt + kDamagedBlockFields[3].valueOffset + 5); },
+     4,
+     {2, 3, 4},
+     {2, 3, 4}},
     {"text slot past the record", [](auto&, auto& record) { Poke(record, SlotAt(2) + 2, int16_t{30000}); }, 4, {2}, {}},
     {"text longer than the record", [](auto&, auto& record) { Poke(record, SlotAt(2), int16_t{3000}); }, 4, {2}, {}},
     {"negative text length", [](auto&, auto& record) { Poke(record, SlotAt(2), int16_t{-2}); }, 4, {2}, {}},
@@ -99,13 +105,12 @@ TEST_P(DamagedBlocksTest, AreRefusedWithoutCrashOrChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlocksTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlocksTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 TEST_F(RecordsTest, ATextSlotPointingOutsideTheRecordIsTakenAsEmptyWhenAnotherTextIsWritten) {
   std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kDamagedBlockFields, kValues);

@@ -43,8 +43,7 @@ const std::vector<FieldCase> kRoundTripFields = {
 
 std::vector<FieldEntry> FieldsOf(const std::vector<FieldCase>& cases) {
   std::vector<FieldEntry> fields;
-  for (const FieldCase& field : cases)
-    fields.push_back({field.type, "Field" + std::to_string(field.type), 7, 3, 0});
+  for (const FieldCase& field : cases) fields.push_back({field.type, "Field" + std::to_string(field.type), 7, 3, 0});
   return standin::LayOutFields(fields);
 }
 
@@ -108,7 +107,8 @@ TEST_P(FieldRoundTripTest, ValuesTheFrameworkWritesAreFoundByTheStandInAndNothin
   const auto decoded = standin::DecodeFormatBlock(FormatKind(), Bytes(format));
   ASSERT_TRUE(decoded.has_value());
   for (std::size_t i = 0; i < kRoundTripFields.size(); ++i) {
-    const bool isLength = kRoundTripFields[i].type == 7 || kRoundTripFields[i].type == 10 || kRoundTripFields[i].type == 11;
+    const bool isLength =
+        kRoundTripFields[i].type == 7 || kRoundTripFields[i].type == 10 || kRoundTripFields[i].type == 11;
     EXPECT_EQ(decoded->fields[i].style, !Readable(kRoundTripFields[i]) ? 7 : isLength ? 5 : 9) << "field " << i + 1;
     EXPECT_EQ(decoded->fields[i].accuracy, Readable(kRoundTripFields[i]) ? 4 : 3) << "field " << i + 1;
   }

@@ -106,11 +106,18 @@ struct FromTextCase {
 // Numbers start away from zero, so that a parse that fails visibly replaces them.
 FieldData PresetFor(int32_t type) {
   switch (type) {
-    case 1: case 16: return 99;
-    case 2: return true;
-    case 17: return LongPair{99, 99};
-    case 4: case 19: return std::string("old");
-    default: return 99.0;
+    case 1:
+    case 16:
+      return 99;
+    case 2:
+      return true;
+    case 17:
+      return LongPair{99, 99};
+    case 4:
+    case 19:
+      return std::string("old");
+    default:
+      return 99.0;
   }
 }
 

@@ -48,7 +48,9 @@ HostHandle PN_CDECL ServeNewAuxData(HostHandle /*owner*/, uint32_t /*tag*/, int3
   return block;
 }
 
-void PN_CDECL ServeSelect(HostHandle object, int32_t /*selected*/) { Snapshot(Svc::SetObjectSelected::kNumber, object); }
+void PN_CDECL ServeSelect(HostHandle object, int32_t /*selected*/) {
+  Snapshot(Svc::SetObjectSelected::kNumber, object);
+}
 void PN_CDECL ServeSelector87(HostHandle object, int32_t /*flag*/) { Snapshot(Svc::Selector87::kNumber, object); }
 
 void PN_CDECL ServeDelete(HostHandle object, int32_t /*flag*/) {

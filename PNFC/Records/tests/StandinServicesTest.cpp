@@ -97,8 +97,8 @@ TEST_F(StandinServicesTest, ParsesReadTheWholeText) {
     bool answer;
     double value;
   } const cases[] = {
-      {"2.5", true, 2.5}, {" -3e2 ", true, -300.0}, {"+4", true, 4.0},  {"", false, 0},
-      {"1,5", false, 0},  {"12mm", false, 0},       {"+-1", false, 0},  {"1e999", false, 0},
+      {"2.5", true, 2.5}, {" -3e2 ", true, -300.0}, {"+4", true, 4.0}, {"", false, 0},
+      {"1,5", false, 0},  {"12mm", false, 0},       {"+-1", false, 0}, {"1e999", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "PNFC/Host/HostCallback.h"
@@ -57,13 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                         return s;
                       },
                       128, 111, false},
-        PlacementCase{"InlineUpTo125", [] {
+        PlacementCase{"InlineUpTo125",
+                      [] {
                         auto s = std::make_unique<TXString>();
                         s->Reallocate(125);
                         return s;
                       },
                       125, 0, true},
-        PlacementCase{"HeapFrom126", [] {
+        PlacementCase{"HeapFrom126",
+                      [] {
                         auto s = std::make_unique<TXString>();
                         s->Reallocate(126);
                         return s;

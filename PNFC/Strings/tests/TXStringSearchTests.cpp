@@ -89,12 +89,18 @@ class DoubleByteTest : public StringsTest {
 };
 
 // "\x81" "a" is one double-byte character whose trail byte has the code of 'a'.
-const char* const kMixed = "\x81" "ab" "ab";
+const char* const kMixed =
+    "\x81"
+    "ab"
+    "ab";
 
 TEST_F(DoubleByteTest, MakeUpperLeavesTrailBytes) {
   TXString s(kMixed);
   s.MakeUpper();
-  EXPECT_STREQ(s.GetText(), "\x81" "aB" "AB");
+  EXPECT_STREQ(s.GetText(),
+               "\x81"
+               "aB"
+               "AB");
 }
 
 TEST_F(DoubleByteTest, CharacterSearchSkipsTrailBytes) {
@@ -102,7 +108,9 @@ TEST_F(DoubleByteTest, CharacterSearchSkipsTrailBytes) {
   EXPECT_EQ(s.Find('a'), 3);
   EXPECT_EQ(s.Find('a', 1), 3);
   // Only the set's single-byte characters count: its 'a' is the trail of a pair.
-  EXPECT_EQ(TXString("a").FindFirstNotOf(TXString("\x81" "a")), 0);
+  EXPECT_EQ(TXString("a").FindFirstNotOf(TXString("\x81"
+                                                  "a")),
+            0);
 }
 
 TEST_F(DoubleByteTest, SubstringSearchNeverStartsOnATrailByte) {
@@ -110,17 +118,29 @@ TEST_F(DoubleByteTest, SubstringSearchNeverStartsOnATrailByte) {
   EXPECT_EQ(s.Find("ab"), 3);
   // Starting the search on a trail byte does not make it a character of its own.
   EXPECT_EQ(s.Find("ab", 1), 3);
-  EXPECT_EQ(s.Find("\x81" "a"), 0);
+  EXPECT_EQ(s.Find("\x81"
+                   "a"),
+            0);
   EXPECT_EQ(s.Find("AB", 0, true), 3);
 }
 
 TEST_F(DoubleByteTest, ReplaceLeavesTrailBytesAlone) {
   TXString s(kMixed);
   s.Replace("ab", "-", false);
-  EXPECT_STREQ(s.GetText(), "\x81" "ab" "-");
+  EXPECT_STREQ(s.GetText(),
+               "\x81"
+               "ab"
+               "-");
   // An occurrence that takes in a whole double-byte character keeps the walk in step.
-  TXString t("\x81" "a" "\x81" "a");
-  t.Replace("\x81" "a", "x", true);
+  TXString t(
+      "\x81"
+      "a"
+      "\x81"
+      "a");
+  t.Replace(
+      "\x81"
+      "a",
+      "x", true);
   EXPECT_STREQ(t.GetText(), "xx");
 }
 
@@ -129,7 +149,10 @@ TEST_F(StringsTest, SingleByteCodePageTreatsEveryByteAlike) {
   EXPECT_EQ(s.Find('a'), 1);
   EXPECT_EQ(s.Find("ab"), 1);
   s.MakeUpper();
-  EXPECT_STREQ(s.GetText(), "\x81" "AB" "AB");
+  EXPECT_STREQ(s.GetText(),
+               "\x81"
+               "AB"
+               "AB");
 }
 
 }  // namespace

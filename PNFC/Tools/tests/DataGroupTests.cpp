@@ -65,14 +65,13 @@ TEST_F(DataGroupTest, GetValueByNameThenIndex) {
     const char* expected;  // null: the missing value
   };
   const Lookup lookups[] = {
-      {0, "KTWO", "two"},     // the name wins over the index, ignoring case
-      {2, "kNone", "two"},    // no such name: the index
-      {2, "kZer", "two"},     // a name's beginning is not the name
-      {2, "KZEROS", "two"},   // nor is a longer one
-      {0, "", "zero"},        // an empty name matches nothing, not even the unnamed value
-      {0, nullptr, "zero"},
-      {1, nullptr, nullptr},  // empty slot
-      {9, nullptr, nullptr},  // beyond the end
+      {0, "KTWO", "two"},                            // the name wins over the index, ignoring case
+      {2, "kNone", "two"},                           // no such name: the index
+      {2, "kZer", "two"},                            // a name's beginning is not the name
+      {2, "KZEROS", "two"},                          // nor is a longer one
+      {0, "", "zero"},                               // an empty name matches nothing, not even the unnamed value
+      {0, nullptr, "zero"},  {1, nullptr, nullptr},  // empty slot
+      {9, nullptr, nullptr},                         // beyond the end
       {9, "kNone", nullptr},
   };
   for (const Lookup& l : lookups) {

@@ -58,8 +58,9 @@ TEST_F(SerializerReadTest, AfterASwappedReadNewTreesAreWrittenSwapped) {
 
   PNDataSerializer writer;
   writer.AddGroup(2, nullptr)->SetValue(PNDataValue(uint32_t{1}), 0, nullptr);
-  EXPECT_EQ(ToHex(WriteStream(writer)), ToHex(HexBytes("00 00 | 00 00 00 1C | 00 00 00 00 |"
-                                                      " 00 02 | 00 00 00 12 | 00 00 00 04 00 00 00 01 | 00 00 00 00")));
+  EXPECT_EQ(ToHex(WriteStream(writer)),
+            ToHex(HexBytes("00 00 | 00 00 00 1C | 00 00 00 00 |"
+                           " 00 02 | 00 00 00 12 | 00 00 00 04 00 00 00 01 | 00 00 00 00")));
 }
 
 TEST_F(SerializerReadTest, ReadValuesAreNamedByPositionSoKeysFallBackToTheIndex) {
@@ -133,8 +134,8 @@ Bytes NestedStream(uint32_t depth) {
   const uint32_t records = depth + 1;
   for (uint32_t level = 0; level < records; ++level) {
     const uint32_t total = 10 * (records - level);
-    stream.insert(stream.end(), {0x01, 0x00, static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8), 0, 0,
-                                 0, 0, 0, 0});
+    stream.insert(stream.end(),
+                  {0x01, 0x00, static_cast<uint8_t>(total), static_cast<uint8_t>(total >> 8), 0, 0, 0, 0, 0, 0});
   }
   return stream;
 }
@@ -176,8 +177,7 @@ TEST_P(BadStreamTest, FailsAndLeavesAnEmptyTree) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, BadStreamTest,
     ::testing::Values(
-        BadStream{"Empty", [] { return Bytes{}; }},
-        BadStream{"TwoBytes", [] { return Hex("00 00"); }},
+        BadStream{"Empty", [] { return Bytes{}; }}, BadStream{"TwoBytes", [] { return Hex("00 00"); }},
         BadStream{"SixBytes", [] { return Prefix(kNativeSmallStream, 6); }},
         BadStream{"NineBytes", [] { return Prefix(kNativeSmallStream, 9); }},
         BadStream{"TruncatedSubgroup", [] { return Prefix(kNativeSmallStream, 27); }},
@@ -187,19 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Hex("00 00 | 00 01 00 00 | 00 00 00 00 | 01 00 | 20 00 00 00"); }},
         BadStream{"SubgroupTotalBeyondItsParent",
                   [] {
-                    return Hex("00 00 | 1C 00 00 00 | 00 00 00 00 |"
-                               " 00 11 | 13 00 00 00 | 04 00 00 00 61 62 63 00 | 00 00 00 00");
+                    return Hex(
+                        "00 00 | 1C 00 00 00 | 00 00 00 00 |"
+                        " 00 11 | 13 00 00 00 | 04 00 00 00 61 62 63 00 | 00 00 00 00");
                   }},
         BadStream{"ValueSizeLeavesNoRoomForTheNextSize",
                   [] {
-                    return Hex("00 00 | 1C 00 00 00 | 00 00 00 00 |"
-                               " 00 11 | 12 00 00 00 | 05 00 00 00 61 62 63 00 | 00 00 00 00");
+                    return Hex(
+                        "00 00 | 1C 00 00 00 | 00 00 00 00 |"
+                        " 00 11 | 12 00 00 00 | 05 00 00 00 61 62 63 00 | 00 00 00 00");
                   }},
         BadStream{"ValueSizePastTheEnd", [] { return Hex("00 00 | 10 00 00 00 | 09 00 00 00 61 62 63 00 | 00 00"); }},
         // 6 + 4 + 0xFFFFFFFF wraps to 9 in 32 bits.
         BadStream{"ValueSizeThatWraps", [] { return Hex("00 00 | 10 00 00 00 | FF FF FF FF 61 62 63 00 | 00 00"); }},
         BadStream{"NoTerminator", [] { return Hex("00 00 | 0D 00 00 00 | 01 00 00 00 41 | 01 00"); }},
-        BadStream{"TotalSmallerThanItsValues", [] { return Hex("00 00 | 0A 00 00 00 | 01 00 00 00 41 | 00 00 00 00"); }},
+        BadStream{"TotalSmallerThanItsValues",
+                  [] { return Hex("00 00 | 0A 00 00 00 | 01 00 00 00 41 | 00 00 00 00"); }},
         BadStream{"SubgroupOfTotalZero", [] { return Hex("00 00 | 10 00 00 00 | 00 00 00 00 | 05 00 | 00 00 00 00"); }},
         BadStream{"SubgroupShorterThanAHeader",
                   [] { return Hex("00 00 | 10 00 00 00 | 00 00 00 00 | 05 00 | 06 00 00 00"); }},

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Byte", [] { return PNDataValue(uint8_t{200}); }, "C8", "200", kByteOrderUndecided},
         KindCase{"SmallUnsignedDecidesNative", [] { return PNDataValue(uint32_t{11000}); }, "F8 2A 00 00", "11000",
                  kByteOrderNative},
-        KindCase{"UnsignedWhoseSwapIsSmallerDecidesSwapped", [] { return PNDataValue(uint32_t{65536}); },
-                 "00 01 00 00", "65536", kByteOrderSwapped},
+        KindCase{"UnsignedWhoseSwapIsSmallerDecidesSwapped", [] { return PNDataValue(uint32_t{65536}); }, "00 01 00 00",
+                 "65536", kByteOrderSwapped},
         KindCase{"UnsignedShowsAsSigned", [] { return PNDataValue(uint32_t{0xFFFFFFFFu}); }, "FF FF FF FF", "-1",
                  kByteOrderUndecided},
         // 128 swapped is 0x80000000: larger unsigned, negative signed.

@@ -21,7 +21,8 @@ TEST(TextUtilitiesTest, ByteToHex) {
 
 TEST(TextUtilitiesTest, WhitespaceIsTabLineFeedReturnAndBlankOnly) {
   for (const char c : {'\t', '\n', '\r', ' '}) EXPECT_TRUE(IsWhitespaceChar(c)) << int(c);
-  for (const char c : {'\v', '\f', '\0', 'a', '_', static_cast<char>(0xA0)}) EXPECT_FALSE(IsWhitespaceChar(c)) << int(c);
+  for (const char c : {'\v', '\f', '\0', 'a', '_', static_cast<char>(0xA0)})
+    EXPECT_FALSE(IsWhitespaceChar(c)) << int(c);
 }
 
 TEST(TextUtilitiesTest, IdentifierCharactersAreAsciiLettersDigitsAndUnderscore) {
@@ -36,9 +37,9 @@ TEST(TextUtilitiesTest, StartsWithNumber) {
     const char* text;
     bool expected;
   } cases[] = {
-      {"1", true},   {"42abc", true}, {"-1", true}, {"+7", true},  {".5", true},  {"0x1F", true},
-      {"", false},   {"-", false},    {"+", false}, {".", false},  {"-.5", false}, {"a1", false},
-      {" 1", false}, {"--1", false},  {"-a", false},
+      {"1", true},    {"42abc", true}, {"-1", true},  {"+7", true},   {".5", true},
+      {"0x1F", true}, {"", false},     {"-", false},  {"+", false},   {".", false},
+      {"-.5", false}, {"a1", false},   {" 1", false}, {"--1", false}, {"-a", false},
   };
   for (const auto& c : cases) EXPECT_EQ(StartsWithNumber(TXString(c.text)), c.expected) << '"' << c.text << '"';
 }
@@ -70,7 +71,8 @@ TEST(TextUtilitiesTest, SplitText) {
       {"l1\r\n\nl2\n", "\r\n", 2, {"l1", "", "", "l2"}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Split(c.text, c.delimiters, c.count), c.expected) << '"' << c.text << "\" at " << (c.delimiters != nullptr ? c.delimiters : "(none)");
+    EXPECT_EQ(Split(c.text, c.delimiters, c.count), c.expected)
+        << '"' << c.text << "\" at " << (c.delimiters != nullptr ? c.delimiters : "(none)");
 }
 
 }  // namespace

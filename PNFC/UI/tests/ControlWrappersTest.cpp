@@ -225,8 +225,8 @@ class SettingsKeyDialog : public PNDialog {
 };
 
 TEST(DialogSettingsKeyTest, KeepsLettersDigitsNotFirstAndSlashes) {
-  const KeyCase cases[] = {{"My Dlg", "1st Pane", "MyDlg/1stPane"}, {"3D View", "Top", "DView/Top"},
-                           {"a-b_c", "x.y", "abc/xy"}};
+  const KeyCase cases[] = {
+      {"My Dlg", "1st Pane", "MyDlg/1stPane"}, {"3D View", "Top", "DView/Top"}, {"a-b_c", "x.y", "abc/xy"}};
   for (const KeyCase& c : cases) {
     SettingsKeyDialog dialog;
     dialog.SetSavedSettingsName(c.name, c.subName);

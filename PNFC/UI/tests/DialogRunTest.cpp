@@ -106,21 +106,21 @@ class CGenerated : public PNDialog {
   int applied = 0;
 };
 
-EVENT_DISPATCH_MAP_BEGIN( CGenerated );
-ADD_DISPATCH_EVENT( kApply, OnApply );
+EVENT_DISPATCH_MAP_BEGIN(CGenerated);
+ADD_DISPATCH_EVENT(kApply, OnApply);
 EVENT_DISPATCH_MAP_END;
 
-bool CGenerated::CreateDialogLayout() { return this->CreateDialogLayoutFromRsrc( kDialogID ); }
+bool CGenerated::CreateDialogLayout() { return this->CreateDialogLayoutFromRsrc(kDialogID); }
 
 void CGenerated::OnInizializeContent() { PNDialog::OnInizializeContent(); }
 
 void CGenerated::OnDDXInitialize() {
-  this->AddDDX_EditText( kName, & fName, false );
-  this->AddDDX_CheckButton( 6, & fEnable );
-  this->AddDDX_EditReal( 7, & fWidth, PNEditRealCtrl::kEditControlDimension );
-  this->AddDDX_PatternPopup( 8, & fPatternIndex, & fPatternColor );
-  this->AddDDX_ChooseClassPopup( 9, & fClass );
-  this->AddDDX_MarkerPopup( 10, & fMarker );
+  this->AddDDX_EditText(kName, &fName, false);
+  this->AddDDX_CheckButton(6, &fEnable);
+  this->AddDDX_EditReal(7, &fWidth, PNEditRealCtrl::kEditControlDimension);
+  this->AddDDX_PatternPopup(8, &fPatternIndex, &fPatternColor);
+  this->AddDDX_ChooseClassPopup(9, &fClass);
+  this->AddDDX_MarkerPopup(10, &fMarker);
 }
 
 void CGenerated::OnUpdateUI() { PNDialog::OnUpdateUI(); }

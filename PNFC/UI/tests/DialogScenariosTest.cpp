@@ -51,8 +51,8 @@ TEST_P(DialogScenarioTest, RunsAsWritten) {
   standin::Host host;
   std::ostringstream out;
   std::ostringstream errors;
-  runner::ScenarioRunner runner(
-      host, {DIALOG_PROBE_FOLDER, fs::path(DIALOG_TESTS_FOLDER) / "resources", run_}, out, errors);
+  runner::ScenarioRunner runner(host, {DIALOG_PROBE_FOLDER, fs::path(DIALOG_TESTS_FOLDER) / "resources", run_}, out,
+                                errors);
   const bool succeeded = runner.Run(scenario, file.string());
   const std::string expectedFailure = GetParam().failure;
   if (expectedFailure.empty()) {
@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScenarioCase{"protocol.scenario", ""}, ScenarioCase{"protocol-cancel.scenario", ""},
                       ScenarioCase{"nested.scenario", ""}, ScenarioCase{"text-entry.scenario", ""},
                       ScenarioCase{"lists.scenario", ""}, ScenarioCase{"exchange.scenario", ""},
-                      ScenarioCase{"bad-layouts.scenario", ""},
-                      ScenarioCase{"event-raises.scenario", ""},
+                      ScenarioCase{"bad-layouts.scenario", ""}, ScenarioCase{"event-raises.scenario", ""},
                       ScenarioCase{"ok-while-disabled.scenario", "item 1 is disabled, so it cannot be used"},
                       ScenarioCase{"tick-an-edit-box.scenario", "it cannot be ticked"},
                       ScenarioCase{"row-out-of-range.scenario", "has no row 7"},

@@ -64,12 +64,8 @@ TEST(RezFileNameLiteral, EveryBackslashIsACharacterOfTheName) {
     const char* literal;
   };
   const Case cases[] = {
-      {"plain", "plain"},
-      {"back\\slash", "back\\\\slash"},
-      {"end\\", "end\\\\"},
-      {"two\\\\", "two\\\\\\\\"},
-      {"q\\\"uote", "q\\\\\\\"uote"},
-      {"line\nbreak", "line\\nbreak"},
+      {"plain", "plain"},         {"back\\slash", "back\\\\slash"}, {"end\\", "end\\\\"},
+      {"two\\\\", "two\\\\\\\\"}, {"q\\\"uote", "q\\\\\\\"uote"},   {"line\nbreak", "line\\nbreak"},
   };
   for (const Case& c : cases) EXPECT_EQ(Str(RezFileNameLiteral(c.name)), c.literal) << c.name;
 }

@@ -35,10 +35,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -80,8 +80,7 @@ constexpr const char* kTestScriptFile = "Plug-ins/_Formwright6Test.pls";
 constexpr int kControlsPerBox = 50;
 constexpr int kColumns = 5;
 constexpr int kBoxesPerRow = 10;
-constexpr const char* kRowTypes[kColumns] = {"kStaticText", "kEditTextBox", "kCheckBox", "kPushButton",
-                                             "kTextPopup"};
+constexpr const char* kRowTypes[kColumns] = {"kStaticText", "kEditTextBox", "kCheckBox", "kPushButton", "kTextPopup"};
 
 struct Modules {
   fs::path library;
@@ -430,13 +429,15 @@ Measured InChild(const std::function<void(Figures&)>& run) {
   close(channel[1]);
   std::string text;
   char buffer[4096];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(got));
   close(channel[0]);
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
   measured.peakKilobytes = usage.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) measured.figures.problems.push_back("the run did not end normally");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    measured.figures.problems.push_back("the run did not end normally");
 
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -571,8 +572,10 @@ int main(int argc, char** argv) {
 
   const bool table = selection.only.empty() || selection.only.count("table") != 0;
   if (table) {
-    std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
-    if (!regenerate) std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
+    std::printf(
+        "Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
+    if (!regenerate)
+      std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
     std::printf("\n");
     std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
                 "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
@@ -606,7 +609,8 @@ int main(int argc, char** argv) {
     if (table) {
       // Each row as soon as it is measured: the large layouts take a while.
       std::printf(
-          "| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f |\n",
+          "| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f "
+          "|\n",
           row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes), Phase(row.regenerated, "import"),
           MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
           row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
@@ -631,11 +635,12 @@ int main(int argc, char** argv) {
         measured = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
         report(count, measured);
       } else {
-        measured = InChild([&](Figures& figures) { RunRoutine(routine, folder, modules, Layout(count).size(), figures); });
+        measured =
+            InChild([&](Figures& figures) { RunRoutine(routine, folder, modules, Layout(count).size(), figures); });
         report(count, measured);
       }
-      const std::string phase = routine.input == EInput::kImport || routine.input == EInput::kExportedXML ? "import"
-                                                                                                       : "routine";
+      const std::string phase =
+          routine.input == EInput::kImport || routine.input == EInput::kExportedXML ? "import" : "routine";
       routineFigures[routine.key].push_back(RoutineFigures{count, Phase(measured, phase), measured.peakKilobytes});
     }
   }
@@ -669,11 +674,12 @@ int main(int argc, char** argv) {
   }
 
   // The routines' table, once all sizes are measured: a routine's rows together.
-  std::printf("\nEach routine alone: processor seconds of the routine, the peak memory of its process (MB, the\n"
-              "drawing's opening included), and the growth of both from the size before (the layout grows by\n"
-              "\"size\"; time growing as size is linear, as its square quadratic).\n\n");
-  std::printf("| %-22s | %8s | %10s | %8s | %6s | %10s | %10s |\n", "routine", "controls", "seconds", "peak MB",
-              "size", "time grows", "peak grows");
+  std::printf(
+      "\nEach routine alone: processor seconds of the routine, the peak memory of its process (MB, the\n"
+      "drawing's opening included), and the growth of both from the size before (the layout grows by\n"
+      "\"size\"; time growing as size is linear, as its square quadratic).\n\n");
+  std::printf("| %-22s | %8s | %10s | %8s | %6s | %10s | %10s |\n", "routine", "controls", "seconds", "peak MB", "size",
+              "time grows", "peak grows");
   std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
   for (const Routine& routine : Routines()) {
     const std::vector<RoutineFigures>& figures = routineFigures[routine.key];

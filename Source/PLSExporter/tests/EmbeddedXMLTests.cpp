@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Formwright/UI/LayoutDataAlerts.h"
-#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 
 namespace pls_test {
 namespace {

@@ -28,7 +28,6 @@ std::string Control(const char* name, const char* type, int id, const char* widt
 
 class ExportRoutineTest : public FormwrightLibraryTest {
  protected:
-
   void RunExport() {
     host_.FileChooser().QueueFile(RunFolder() / "Out.pls");
     ASSERT_EQ(Call(kInitialise, 1, 0), kDispatched);

@@ -200,14 +200,14 @@ std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script) {
 
 std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& script) {
   const char* templates[] = {
-      TS::kProcedure,        TS::kOKConstant,       TS::kCancelConstant,    TS::kDialogVariable,
-      TS::kCountVariables,   TS::kBooleanVariable,  TS::kPlugInStringHeader, TS::kStaticTextComment,
-      TS::kFirstTextBranch,  TS::kNextTextBranch,   TS::kHelpTextComment,   TS::kPlugInStringEnd,
-      TS::kGetStrBody,       TS::kGetHelpStrBody,   TS::kHandlerHeader,     TS::kCaseItem,
-      TS::kEndCase,          TS::kSetupBranch,      TS::kSetupBranchEnd,    TS::kDisableItem,
-      TS::kHideItem,         TS::kSetBooleanItem,   TS::kDisplayTabPane,    TS::kAddChoice,
-      TS::kInsertLBColumn,   TS::kInsertLBItem,     TS::kSetLBItemInfo,     TS::kRunComment,
-      TS::kRunDialog,        TS::kRunDialogEnd,
+      TS::kProcedure,       TS::kOKConstant,      TS::kCancelConstant,     TS::kDialogVariable,
+      TS::kCountVariables,  TS::kBooleanVariable, TS::kPlugInStringHeader, TS::kStaticTextComment,
+      TS::kFirstTextBranch, TS::kNextTextBranch,  TS::kHelpTextComment,    TS::kPlugInStringEnd,
+      TS::kGetStrBody,      TS::kGetHelpStrBody,  TS::kHandlerHeader,      TS::kCaseItem,
+      TS::kEndCase,         TS::kSetupBranch,     TS::kSetupBranchEnd,     TS::kDisableItem,
+      TS::kHideItem,        TS::kSetBooleanItem,  TS::kDisplayTabPane,     TS::kAddChoice,
+      TS::kInsertLBColumn,  TS::kInsertLBItem,    TS::kSetLBItemInfo,      TS::kRunComment,
+      TS::kRunDialog,       TS::kRunDialogEnd,
   };
   std::vector<std::regex> patterns = ScriptPatterns();
   for (const char* line : templates) patterns.emplace_back(Pattern(line, kScriptText));

@@ -13,9 +13,9 @@
 
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Strings/TXString.h"
-#include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
 #include "Source/PLSExporter/tests/GoldenFiles.h"
+#include "Source/XMLSerializator/CXMLSerializator.h"
 
 namespace pls_test {
 namespace {

@@ -88,20 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
     Types, HandlerCaseTest,
     ::testing::Values(
         SHandlerCase{"PlainControlWritesNothing", "kPushButton", {}, {}},
-        SHandlerCase{"DisabledAndHiddenEnableFirst",
-                     "kStaticText",
-                     {{kParamEnabled, false}, {kParamVisible, false}},
-                     {"            EnableItem( dialog, kItem, FALSE );",
-                      "            ShowItem( dialog, kItem, FALSE );"}},
+        SHandlerCase{
+            "DisabledAndHiddenEnableFirst",
+            "kStaticText",
+            {{kParamEnabled, false}, {kParamVisible, false}},
+            {"            EnableItem( dialog, kItem, FALSE );", "            ShowItem( dialog, kItem, FALSE );"}},
         SHandlerCase{"CheckedCheckBox",
                      "kCheckBox",
                      {{kParamBValue, true}},
                      {"            SetBooleanItem( dialog, kItem, TRUE );"}},
-        SHandlerCase{"DisabledRadioButtonStateAfterEnable",
-                     "kRadioButton",
-                     {{kParamBValue, false}, {kParamEnabled, false}},
-                     {"            EnableItem( dialog, kItem, FALSE );",
-                      "            SetBooleanItem( dialog, kItem, FALSE );"}},
+        SHandlerCase{
+            "DisabledRadioButtonStateAfterEnable",
+            "kRadioButton",
+            {{kParamBValue, false}, {kParamEnabled, false}},
+            {"            EnableItem( dialog, kItem, FALSE );", "            SetBooleanItem( dialog, kItem, FALSE );"}},
         SHandlerCase{"ThreeStateCheckBox",
                      "kThreeStateCheckBox",
                      {{kParamBValue, true}},
@@ -128,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {{kParamValue, Text("a&UNDb;it's;")}},
                      {"            AddChoice( dialog, kItem, 'a_b', 0 );",
                       "            AddChoice( dialog, kItem, 'it''s', 1 );"}},
-        SHandlerCase{"ListBoxChoicesWithAnEmptyItemAndNoFinalSemicolon",
-                     "kListBox",
-                     {{kParamValue, Text("x;;y")}},
-                     {"            AddChoice( dialog, kItem, 'x', 0 );",
-                      "            AddChoice( dialog, kItem, '', 1 );",
-                      "            AddChoice( dialog, kItem, 'y', 2 );"}},
+        SHandlerCase{
+            "ListBoxChoicesWithAnEmptyItemAndNoFinalSemicolon",
+            "kListBox",
+            {{kParamValue, Text("x;;y")}},
+            {"            AddChoice( dialog, kItem, 'x', 0 );", "            AddChoice( dialog, kItem, '', 1 );",
+             "            AddChoice( dialog, kItem, 'y', 2 );"}},
         SHandlerCase{"PullDownGroupChoices",
                      "kPullDownMenuGroup",
                      {{kParamValue, Text("One;")}},
@@ -215,13 +215,12 @@ TEST_P(HandlerRefusalTest, ListTextWithALineBreakIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HandlerRefusalTest,
-                         ::testing::Values(SRefusedListText{"kTextPopup", "a;b\nc;", "list item"},
-                                           SRefusedListText{"kListBrowser", "TRUE;TRUE;FALSE;Na\r\nme.80.0.;",
-                                                            "list-browser column name"},
-                                           SRefusedListText{"kListBrowser",
-                                                            "TRUE;TRUE;FALSE;Name.80.0.[a\rb,TRUE,0,1];",
-                                                            "list-browser cell"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HandlerRefusalTest,
+    ::testing::Values(SRefusedListText{"kTextPopup", "a;b\nc;", "list item"},
+                      SRefusedListText{"kListBrowser", "TRUE;TRUE;FALSE;Na\r\nme.80.0.;", "list-browser column name"},
+                      SRefusedListText{"kListBrowser", "TRUE;TRUE;FALSE;Name.80.0.[a\rb,TRUE,0,1];",
+                                       "list-browser cell"}));
 
 }  // namespace
 }  // namespace pls_test

@@ -180,24 +180,52 @@ INSTANTIATE_TEST_SUITE_P(
         SNameCase{"Left", "k", "Dlg", {"Go", "Left"}, {}, {"control 5 \"Left\" gives the name \"kLeft\""}},
         SNameCase{"TextStrTableID", "k", "Dlg", {"TextStrTableID"}, {}, {"\"kTextStrTableID\""}},
         SNameCase{"CountVariable", "", "Dlg", {"cnt"}, {}, {"control 4 \"cnt\" gives the name \"cnt\""}},
-        SNameCase{"DialogVariable", "k", "Dlg", {"Go"}, {{"dialog", "INTEGER", "0", "0"}},
+        SNameCase{"DialogVariable",
+                  "k",
+                  "Dlg",
+                  {"Go"},
+                  {{"dialog", "INTEGER", "0", "0"}},
                   {"the name of the layout variable \"dialog\" gives the name \"dialog\""}},
         // Names the filter makes equal, and names that differ in case only.
-        SNameCase{"HyphenFiltered", "k", "Dlg", {"Mode1", "Mode-1"}, {},
+        SNameCase{"HyphenFiltered",
+                  "k",
+                  "Dlg",
+                  {"Mode1", "Mode-1"},
+                  {},
                   {"the name of control 5 \"Mode-1\" and the name of control 4 \"Mode1\" both give the name "
                    "\"kMode1\""}},
         SNameCase{"CaseOnly", "k", "Dlg", {"Abc", "ABC"}, {}, {"control 5 \"ABC\" and", "control 4 \"Abc\""}},
-        SNameCase{"VariableAndControl", "k", "Dlg", {"Go"}, {{"kgo", "INTEGER", "0", "0"}},
+        SNameCase{"VariableAndControl",
+                  "k",
+                  "Dlg",
+                  {"Go"},
+                  {{"kgo", "INTEGER", "0", "0"}},
                   {"the name of the layout variable \"kgo\" and the name of control 4 \"Go\" both give"}},
-        SNameCase{"RepeatedVariable", "k", "Dlg", {"Go"}, {kInteger, kInteger},
+        SNameCase{"RepeatedVariable",
+                  "k",
+                  "Dlg",
+                  {"Go"},
+                  {kInteger, kInteger},
                   {"the name of the layout variable \"v\" and the name of the layout variable \"v\""}},
-        SNameCase{"ProcedureAndControl", "", "Go", {"Go"}, {},
+        SNameCase{"ProcedureAndControl",
+                  "",
+                  "Go",
+                  {"Go"},
+                  {},
                   {"the name of control 4 \"Go\" and the layout's name \"Go\" both give the name \"Go\""}},
         // Words of PlanoScript.
         SNameCase{"LayoutEND", "k", "END", {"Go"}, {}, {"the layout's name \"END\" gives the name \"END\""}},
-        SNameCase{"VariableBEGIN", "k", "Dlg", {"Go"}, {{"BEGIN", "INTEGER", "0", "0"}},
+        SNameCase{"VariableBEGIN",
+                  "k",
+                  "Dlg",
+                  {"Go"},
+                  {{"BEGIN", "INTEGER", "0", "0"}},
                   {"the layout variable \"BEGIN\" gives the name \"BEGIN\""}},
-        SNameCase{"TypeEND", "k", "Dlg", {"Go"}, {{"x", "END", "0", "0"}},
+        SNameCase{"TypeEND",
+                  "k",
+                  "Dlg",
+                  {"Go"},
+                  {{"x", "END", "0", "0"}},
                   {"the type \"END\" of the layout variable \"x\" is a word of PlanoScript itself"}},
         SNameCase{"ControlTRUE", "", "Dlg", {"TRUE"}, {}, {"control 4 \"TRUE\" gives the name \"TRUE\""}},
         SNameCase{"ControlEnd", "", "Dlg", {"end"}, {}, {"control 4 \"end\" gives the name \"end\""}},
@@ -219,8 +247,9 @@ TEST_F(ScriptNamesTest, TheTestScriptRefusesItsOwnWordsAndWritesNothing) {
 TEST_F(ScriptNamesTest, TheTestScriptRefusesNamesThatMeet) {
   LayOut({"Meet", "k", "Dlg", {"Go"}, {{"kGo", "INTEGER", "0", "0"}}, {}});
   EXPECT_EQ(ExportTestScript(), "<no test script>");
-  ExpectOneAlertHolding({"the layout variable \"kGo\" and the name of control 4 \"Go\" both give the name \"kGo\" in "
-                         "the PlanoScript test script"});
+  ExpectOneAlertHolding(
+      {"the layout variable \"kGo\" and the name of control 4 \"Go\" both give the name \"kGo\" in "
+       "the PlanoScript test script"});
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/Clock.h"
-#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Files.h"
@@ -42,11 +42,20 @@ void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* count
   const char* text = nullptr;
   if (listId == 12000) {
     switch (index) {
-      case 4: text = kFileRefusedText; break;
-      case 35: text = model_test::kDefaultControlName; break;
-      case 38: text = model_test::kDefaultDialogTitle; break;
-      case 43: text = kChooserTitle; break;
-      default: break;
+      case 4:
+        text = kFileRefusedText;
+        break;
+      case 35:
+        text = model_test::kDefaultControlName;
+        break;
+      case 38:
+        text = model_test::kDefaultDialogTitle;
+        break;
+      case 43:
+        text = kChooserTitle;
+        break;
+      default:
+        break;
     }
   }
   if (listId == 12001 && index == 3) text = kExportFailedText;

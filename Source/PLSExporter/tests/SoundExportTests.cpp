@@ -42,21 +42,25 @@ TEST_F(SoundExportTest, StringListsOfOneResourceIDRefuseTheExportNamingBoth) {
     const char* alerted;
   };
   const Case cases[] = {
-      {"two tables", [](CLayoutData& layout) {
+      {"two tables",
+       [](CLayoutData& layout) {
          layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
                            {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
        },
        "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
-      {"a table with the dialog's ID", [](CLayoutData& layout) {
+      {"a table with the dialog's ID",
+       [](CLayoutData& layout) {
          layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
        },
        "its text list and its table \"Units\" have the one ID 11000"},
-      {"a table with the help list's ID", [](CLayoutData& layout) {
+      {"a table with the help list's ID",
+       [](CLayoutData& layout) {
          layout.HelpStrsInTable = true;
          layout.SetTables({{.ID = 11001, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
        },
        "its help text list and its table \"Units\" have the one ID 11001"},
-      {"the help list with the dialog's ID", [](CLayoutData& layout) {
+      {"the help list with the dialog's ID",
+       [](CLayoutData& layout) {
          layout.HelpStrsInTable = true;
          layout.HelpStrStartID = 11000;
        },
@@ -99,8 +103,9 @@ TEST_F(SoundExportTest, BackslashInTheFileNameIsEscapedInTheReadLine) {
 
 TEST_F(SoundExportTest, AControlCharacterTheLayoutDocumentCannotHoldRefusesTheExport) {
   LayOut({{kParamLabel, Text("bell\x07")}});
-  ExpectRefused("the parameter \"label\" of control \"Text\" is \"bell\\x07\", and XML cannot hold its control "
-                "character.");
+  ExpectRefused(
+      "the parameter \"label\" of control \"Text\" is \"bell\\x07\", and XML cannot hold its control "
+      "character.");
 }
 
 TEST_F(SoundExportTest, TabsAndLineBreaksAreCharactersTheLayoutDocumentHolds) {

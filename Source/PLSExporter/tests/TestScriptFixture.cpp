@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "PNFC/Tools/RandomNumbers.h"
 #include "Formwright/UI/LayoutDataAlerts.h"
+#include "PNFC/Tools/RandomNumbers.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "planora/contract/Services.h"
 
@@ -22,11 +22,20 @@ void PN_CDECL ServeTestScriptTexts(int32_t listId, int32_t index, unsigned char*
   const char* text = nullptr;
   if (listId == 12000) {
     switch (index) {
-      case 35: text = model_test::kDefaultControlName; break;
-      case 38: text = model_test::kDefaultDialogTitle; break;
-      case 47: text = kScriptFailedText; break;
-      case 48: text = kScriptFailedAdvice; break;
-      default: break;
+      case 35:
+        text = model_test::kDefaultControlName;
+        break;
+      case 38:
+        text = model_test::kDefaultDialogTitle;
+        break;
+      case 47:
+        text = kScriptFailedText;
+        break;
+      case 48:
+        text = kScriptFailedAdvice;
+        break;
+      default:
+        break;
     }
   }
   if (text == nullptr || countedOut == nullptr) return;
@@ -95,9 +104,7 @@ void TestScriptTest::LayOutInitialStates() {
       {.type = "kListBox",
        .name = "Names",
        .id = 9,
-       .parameters = {{kParamCtrlWidth, Text("30")},
-                      {kParamCtrlLinesCnt, Text("5")},
-                      {kParamValue, Text("Ann;Bob;")}}},
+       .parameters = {{kParamCtrlWidth, Text("30")}, {kParamCtrlLinesCnt, Text("5")}, {kParamValue, Text("Ann;Bob;")}}},
       {.type = "kListBrowser",
        .name = "People",
        .id = 10,

@@ -186,8 +186,7 @@ TEST_P(SameDialogTest, NamesIDsAndStatementsAreTheLayoutScripts) {
   EXPECT_EQ(sections, BuildingSections(layoutScript));
 
   // The handler names items by these constants, or the left control by its item ID.
-  for (const std::string& item : HandlerItems(testScript))
-    EXPECT_TRUE(item == "12605" || used.count(item)) << item;
+  for (const std::string& item : HandlerItems(testScript)) EXPECT_TRUE(item == "12605" || used.count(item)) << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SameDialogTest, ::testing::Values("every_type", "containers", "initial_states"));

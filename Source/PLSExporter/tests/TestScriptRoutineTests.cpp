@@ -50,7 +50,9 @@ class TestScriptRoutineTest : public FormwrightLibraryTest {
       block.arguments[i].kind = kShortArgument;
       std::memcpy(block.arguments[i].value, &arguments[i], sizeof(int16_t));
     }
-    const char name[] = "\x13" "FW_ExportTestScript";
+    const char name[] =
+        "\x13"
+        "FW_ExportTestScript";
     EXPECT_EQ(service(reinterpret_cast<const unsigned char*>(name), &block, -1), 1);
     // The words of the library and its routine's seed block stay between calls.
     ExpectOnlyKeptBlocks(1, 1);
@@ -61,8 +63,7 @@ class TestScriptRoutineTest : public FormwrightLibraryTest {
   static std::vector<std::string> ControlTexts(const std::string& script) {
     const std::regex branch("ndx = [12]00[4-7] THEN\t\tGetPlugInString := '([^']*)'");
     std::vector<std::string> texts;
-    for (std::sregex_iterator it(script.begin(), script.end(), branch), end; it != end; ++it)
-      texts.push_back((*it)[1]);
+    for (std::sregex_iterator it(script.begin(), script.end(), branch), end; it != end; ++it) texts.push_back((*it)[1]);
     return texts;
   }
 
@@ -110,8 +111,8 @@ TEST_F(TestScriptRoutineTest, TerminateFreesTheKeptSeedAndANewRunStartsWithout) 
 TEST_F(TestScriptRoutineTest, ATextWithALineBreakRefusesTheExportAndTheScriptStays) {
   const std::string before = RunByName({});
   // The check box's label gets a second line.
-  const standin::DrawingFileResult opened = standin::OpenDrawingFile(
-      host_, std::string(FORMWRIGHT_SCENARIOS_DIR) + "/test-script-line-break.drawing");
+  const standin::DrawingFileResult opened =
+      standin::OpenDrawingFile(host_, std::string(FORMWRIGHT_SCENARIOS_DIR) + "/test-script-line-break.drawing");
   ASSERT_TRUE(opened.Succeeded()) << opened.Message();
   EXPECT_EQ(RunByName({}), before);
   EXPECT_THAT(CriticalAlerts(),

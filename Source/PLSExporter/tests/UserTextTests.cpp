@@ -192,9 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {{kParamSizeToText, false}, {kParamCtrlWidth, Text("5\nEvil")}},
                         {},
                         "the width of control 5 \"Text\""},
-        RefusedTextCase{"IntegerValueOpeningAComment", {}, {{kParamValue, Text("1 {")}}, "the value of control 6 \"Edit\""},
+        RefusedTextCase{
+            "IntegerValueOpeningAComment", {}, {{kParamValue, Text("1 {")}}, "the value of control 6 \"Edit\""},
         RefusedTextCase{"OffsetWithAQuote", {}, {{kParamVertOffset, Text("2'")}}, "the vertical offset of control 6"},
-        RefusedTextCase{"OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
+        RefusedTextCase{
+            "OffsetWithAComma", {}, {{kParamHorzOffset, Text("1,2")}}, "the horizontal offset of control 6"},
         RefusedTextCase{
             "AlignmentGroupWithABrace", {{kParamAlignGroup, Text("1}")}}, {}, "the alignment group of control 5"},
         RefusedTextCase{"IDBeyondEveryStringList", {{kParamCtrlID, int32_t{32768}}}, {}, "the ID 32768"},

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/CLayerTraverser.h"
-#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PNFCExporter/CPNFCExporter.h"
 #include "Source/tests/GoldenFile.h"
 #include "planora/contract/Services.h"
@@ -19,11 +19,20 @@ void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* count
   const char* text = nullptr;
   if (listId == 12000) {
     switch (index) {
-      case 4: text = pls_test::kFileRefusedText; break;
-      case 35: text = model_test::kDefaultControlName; break;
-      case 38: text = model_test::kDefaultDialogTitle; break;
-      case 44: text = kChooserTitle; break;
-      default: break;
+      case 4:
+        text = pls_test::kFileRefusedText;
+        break;
+      case 35:
+        text = model_test::kDefaultControlName;
+        break;
+      case 38:
+        text = model_test::kDefaultDialogTitle;
+        break;
+      case 44:
+        text = kChooserTitle;
+        break;
+      default:
+        break;
     }
   }
   if (listId == 12001 && index == 3) text = pls_test::kExportFailedText;
@@ -31,7 +40,6 @@ void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* count
   countedOut[0] = static_cast<unsigned char>(std::strlen(text));
   std::memcpy(countedOut + 1, text, countedOut[0]);
 }
-
 
 }  // namespace
 

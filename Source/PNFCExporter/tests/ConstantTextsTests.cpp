@@ -34,7 +34,8 @@ TEST_F(CPPExportTest, EmptyLayerShowsTheFixedConstantsInBothForms) {
 
 TEST_F(CPPExportTest, ControlsAndTablesInBothForms) {
   Place({.type = "kCheckBox", .name = "Enable", .id = 4, .right = "Help"});
-  Place({.type = "kPushButton", .name = "Help", .id = 9, .x = 60, .parameters = {{Formwright::kParamIsLeftCtrl, true}}});
+  Place(
+      {.type = "kPushButton", .name = "Help", .id = 9, .x = 60, .parameters = {{Formwright::kParamIsLeftCtrl, true}}});
   Formwright::CLayoutData layout;
   layout.Name = "Options";
   layout.SetTables({{.ID = 130, .Name = "Sizes", .Strings = {{"Small", "kSmall"}}}});

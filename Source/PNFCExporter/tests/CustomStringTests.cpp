@@ -43,7 +43,8 @@ std::map<std::string, ListPlace> RezItems(const std::string& rez) {
 
 // Every custom string's constant in the source by the text of its comment.
 std::map<std::string, ListPlace> CustomDefines(const std::string& source) {
-  const std::regex define("^#define\t\t[A-Za-z_][A-Za-z0-9_]* *  \\(short\\)(-?[0-9]+), \\(short\\)([0-9]+)\t\t// (.*)$");
+  const std::regex define(
+      "^#define\t\t[A-Za-z_][A-Za-z0-9_]* *  \\(short\\)(-?[0-9]+), \\(short\\)([0-9]+)\t\t// (.*)$");
   std::map<std::string, ListPlace> defines;
   std::istringstream in(source);
   for (std::string line; std::getline(in, line);) {

@@ -16,15 +16,33 @@ using model_test::Text;
 using ::testing::ElementsAre;
 
 TEST_F(CPPExportTest, EditKindFollowsTheRealEditType) {
-  Place({.type = "kEditRealBox", .name = "Real", .id = 4, .below = "Angle",
+  Place({.type = "kEditRealBox",
+         .name = "Real",
+         .id = 4,
+         .below = "Angle",
          .parameters = {{Formwright::kParamRealEditType, Text("kEditRealType_RealNumber")}}});
-  Place({.type = "kEditRealBox", .name = "Angle", .id = 5, .y = -30, .below = "Dim",
+  Place({.type = "kEditRealBox",
+         .name = "Angle",
+         .id = 5,
+         .y = -30,
+         .below = "Dim",
          .parameters = {{Formwright::kParamRealEditType, Text("kEditRealType_Angle")}}});
-  Place({.type = "kEditRealBox", .name = "Dim", .id = 6, .y = -60, .below = "X",
+  Place({.type = "kEditRealBox",
+         .name = "Dim",
+         .id = 6,
+         .y = -60,
+         .below = "X",
          .parameters = {{Formwright::kParamRealEditType, Text("kEditRealType_Dimension")}}});
-  Place({.type = "kEditRealBox", .name = "X", .id = 7, .y = -90, .below = "Y",
+  Place({.type = "kEditRealBox",
+         .name = "X",
+         .id = 7,
+         .y = -90,
+         .below = "Y",
          .parameters = {{Formwright::kParamRealEditType, Text("kEditRealType_CoordX")}}});
-  Place({.type = "kEditRealBox", .name = "Y", .id = 8, .y = -120,
+  Place({.type = "kEditRealBox",
+         .name = "Y",
+         .id = 8,
+         .y = -120,
          .parameters = {{Formwright::kParamRealEditType, Text("kEditRealType_CoordY")}}});
   const SExported files = ExportCPPFiles();
   EXPECT_THAT(LinesHolding(files.source, "AddDDX_EditReal"),
@@ -33,18 +51,21 @@ TEST_F(CPPExportTest, EditKindFollowsTheRealEditType) {
                           "\tthis->AddDDX_EditReal( kDim, & fDim, PNEditRealCtrl::kEditControlDimension );",
                           "\tthis->AddDDX_EditReal( kX, & fX, PNEditRealCtrl::kEditControlCoordinateX );",
                           "\tthis->AddDDX_EditReal( kY, & fY, PNEditRealCtrl::kEditControlCoordinateY );"));
-  EXPECT_THAT(LinesHolding(files.header, "double"), ElementsAre("\tdouble                    fReal{};",
-                                                                "\tdouble                    fAngle{};",
-                                                                "\tdouble                    fDim{};",
-                                                                "\tdouble                    fX{};",
-                                                                "\tdouble                    fY{};"));
+  EXPECT_THAT(LinesHolding(files.header, "double"),
+              ElementsAre("\tdouble                    fReal{};", "\tdouble                    fAngle{};",
+                          "\tdouble                    fDim{};", "\tdouble                    fX{};",
+                          "\tdouble                    fY{};"));
 }
 
 TEST_F(CPPExportTest, TextEditsOfMoreThanOneLineAreMultiLine) {
   const char* counts[] = {"1", "3", "abc", "2"};
   const char* names[] = {"One", "Three", "Word", "Two"};
   for (int i = 0; i < 4; ++i)
-    Place({.type = "kEditTextBox", .name = names[i], .id = 4 + i, .y = -30.0 * i, .below = i < 3 ? names[i + 1] : "",
+    Place({.type = "kEditTextBox",
+           .name = names[i],
+           .id = 4 + i,
+           .y = -30.0 * i,
+           .below = i < 3 ? names[i + 1] : "",
            .parameters = {{Formwright::kParamCtrlLinesCnt, Text(counts[i])}}});
   const SExported files = ExportCPPFiles();
   EXPECT_THAT(LinesHolding(files.source, "AddDDX_EditText"),

@@ -24,12 +24,12 @@ constexpr int32_t kShowCPPCtrlIDs = 5;
 std::string Control(const char* name, const char* type, int id, const char* below) {
   return std::string("  parametric \"") + name + "\"\n    record \"FormwrightControl\"\n      text \"type\" \"" + type +
          "\"\n      integer \"ctrlID\" " + std::to_string(id) + "\n      text \"ctrlName\" \"" + name +
-         "\"\n      text \"__UUID\" \"{" + name + "}\"\n      text \"__BottomUUID\" \"" + below + "\"\n    end\n  end\n";
+         "\"\n      text \"__UUID\" \"{" + name + "}\"\n      text \"__BottomUUID\" \"" + below +
+         "\"\n    end\n  end\n";
 }
 
 class CPPExportRoutineTest : public FormwrightLibraryTest {
  protected:
-
   void RunExport() {
     host_.FileChooser().QueueFile(RunFolder() / "Out.cpp");
     ASSERT_EQ(Call(kInitialise, 1, 0), kDispatched);

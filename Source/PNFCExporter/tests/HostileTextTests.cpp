@@ -11,9 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cctype>
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,10 +45,10 @@ using ::testing::IsEmpty;
 // layout's own controls, what the filter makes equal, what ends a literal, comment,
 // statement or line, the embedded layout's marker, and what is or is not a number.
 const std::vector<std::string> kHostileTexts = {
-    "END", "begin", "TRUE", "dialog", "cnt", "tmp", "OK", "Left", "TextStrTableID", "DialogID", "class", "bool",
-    "this", "PNDialog", "UpdateUI", "__LINE__", "NULL", "lass", "PatIndex", "Go", "First", "Mode-1", "a\"b'c",
-    "{x}(y);", "*/ //", "<BEGIN_XML>", "x\\", "a\r\nb", "%s%n", "", " ", "$w", "$END", "-2.5", "C:\\new\\temp",
-    "GetStr(kGo),",
+    "END",      "begin", "TRUE",  "dialog", "cnt",      "tmp",      "OK",       "Left",          "TextStrTableID",
+    "DialogID", "class", "bool",  "this",   "PNDialog", "UpdateUI", "__LINE__", "NULL",          "lass",
+    "PatIndex", "Go",    "First", "Mode-1", "a\"b'c",   "{x}(y);",  "*/ //",    "<BEGIN_XML>",   "x\\",
+    "a\r\nb",   "%s%n",  "",      " ",      "$w",       "$END",     "-2.5",     "C:\\new\\temp", "GetStr(kGo),",
 };
 
 // The layout a case changes: its settings, and parameters of its controls by name.
@@ -74,8 +74,13 @@ const std::vector<SPosition> kPositions = {
     {"resource-constant prefix",
      [](SLayout& l, const std::string& t) { l.settings.ResourceConstantPrefix = t.c_str(); }},
     {"variable name",
-     [](SLayout& l, const std::string& t) { l.settings.SetVariables({{t.c_str(), "INTEGER", "1", "2"}}); }},
-    {"variable type", [](SLayout& l, const std::string& t) { l.settings.SetVariables({{"v", t.c_str(), "1", "2"}}); }},
+     [](SLayout& l, const std::string& t) {
+       l.settings.SetVariables({{t.c_str(), "INTEGER", "1", "2"}});
+     }},
+    {"variable type",
+     [](SLayout& l, const std::string& t) {
+       l.settings.SetVariables({{"v", t.c_str(), "1", "2"}});
+     }},
     {"table string without constant",
      [](SLayout& l, const std::string& t) {
        l.settings.SetTables({{.ID = 300, .Name = "T", .Strings = {{"first", "kFirst"}, {t.c_str(), ""}}}});
@@ -135,9 +140,9 @@ std::vector<std::string> Words(const std::string& text) {
 // The names the script declares more than once (letter case aside, as PlanoScript reads
 // them), or that are keywords: its procedures and functions, its constants and variables.
 std::vector<std::string> NamesDeclaredBadly(const std::string& script) {
-  static const std::set<std::string> keywords = {"begin", "end",  "true",     "false",    "nil", "if",
-                                                 "then",  "else", "for",      "to",       "do",  "const",
-                                                 "var",   "case", "of",       "procedure", "function"};
+  static const std::set<std::string> keywords = {"begin", "end",  "true", "false",     "nil",     "if",
+                                                 "then",  "else", "for",  "to",        "do",      "const",
+                                                 "var",   "case", "of",   "procedure", "function"};
   std::map<std::string, int> declared;
   std::string section;
   std::istringstream lines(script);
@@ -318,13 +323,29 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
     Place({.type = "kPushButton", .name = "Go", .id = 5, .x = 60, .parameters = with("Go", {})});
     Place({.type = "kPatternPopup", .name = "Pat", .id = 6, .y = -30, .below = "List", .parameters = with("Pat", {})});
     Place({.type = "kListBox", .name = "List", .id = 7, .y = -60, .below = "Custom", .parameters = with("List", {})});
-    Place({.type = "kCustomControl", .name = "Custom", .id = 8, .y = -90, .below = "Symbol",
+    Place({.type = "kCustomControl",
+           .name = "Custom",
+           .id = 8,
+           .y = -90,
+           .below = "Symbol",
            .parameters = with("Custom", {})});
-    Place({.type = "kSymbolDisplayControl", .name = "Symbol", .id = 9, .y = -120, .below = "Int",
+    Place({.type = "kSymbolDisplayControl",
+           .name = "Symbol",
+           .id = 9,
+           .y = -120,
+           .below = "Int",
            .parameters = with("Symbol", {})});
-    Place({.type = "kEditIntegerBox", .name = "Int", .id = 10, .y = -150, .below = "Real",
+    Place({.type = "kEditIntegerBox",
+           .name = "Int",
+           .id = 10,
+           .y = -150,
+           .below = "Real",
            .parameters = with("Int", {})});
-    Place({.type = "kEditRealBox", .name = "Real", .id = 11, .y = -180, .below = "Slide",
+    Place({.type = "kEditRealBox",
+           .name = "Real",
+           .id = 11,
+           .y = -180,
+           .below = "Slide",
            .parameters = with("Real", {})});
     Place({.type = "kSlider", .name = "Slide", .id = 12, .y = -210, .below = "Check", .parameters = with("Slide", {})});
     Place({.type = "kCheckBox", .name = "Check", .id = 13, .y = -240, .parameters = with("Check", {})});
@@ -337,8 +358,8 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
   }
 
   std::vector<fs::path> ExportedFiles() const {
-    return {RunFolder() / "Dialog.pls", RunFolder() / "Dialog.r", RunFolder() / "Dialog.cpp",
-            RunFolder() / "Dialog.h", RunFolder() / "Plug-ins" / "_Formwright6Test.pls"};
+    return {RunFolder() / "Dialog.pls", RunFolder() / "Dialog.r", RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h",
+            RunFolder() / "Plug-ins" / "_Formwright6Test.pls"};
   }
 
   // Whether the last export was refused: then one alert, and its files as they were.

@@ -63,23 +63,39 @@ INSTANTIATE_TEST_SUITE_P(
     Names, CPPNameClashTest,
     ::testing::Values(
         // Constants and operations the class declares itself.
-        SClashCase{"DialogID", "k", {{"kCheckBox", "DialogID"}}, {},
+        SClashCase{"DialogID",
+                   "k",
+                   {{"kCheckBox", "DialogID"}},
+                   {},
                    {"the name of control 4 \"DialogID\" gives the name \"kDialogID\", which the C++ class's source "
                     "already uses"}},
         SClashCase{"Cancel", "k", {{"kCheckBox", "Go"}, {"kCheckBox", "Cancel"}}, {}, {"\"kCancel\""}},
-        SClashCase{"HandlerOfTheBase", "k", {{"kPushButton", "UpdateUI"}}, {},
+        SClashCase{"HandlerOfTheBase",
+                   "k",
+                   {{"kPushButton", "UpdateUI"}},
+                   {},
                    {"control 4 \"UpdateUI\" gives the name \"OnUpdateUI\""}},
         // Names the templates make equal.
-        SClashCase{"MemberOfAPatternPopup", "k", {{"kPatternPopup", "Pat"}, {"kCheckBox", "PatIndex"}}, {},
+        SClashCase{"MemberOfAPatternPopup",
+                   "k",
+                   {{"kPatternPopup", "Pat"}, {"kCheckBox", "PatIndex"}},
+                   {},
                    {"the name of control 5 \"PatIndex\" and the name of control 4 \"Pat\" both give the name "
                     "\"fPatIndex\" in the C++ class's header"}},
-        SClashCase{"PrefixMakesAMember", "f", {{"kCheckBox", "Go"}, {"kCheckBox", "Stop"}}, {},
+        SClashCase{"PrefixMakesAMember",
+                   "f",
+                   {{"kCheckBox", "Go"}, {"kCheckBox", "Stop"}},
+                   {},
                    {"\"fGo\"", "control 4 \"Go\""}},
-        SClashCase{"TableStrings", "k", {{"kCheckBox", "Go"}},
+        SClashCase{"TableStrings",
+                   "k",
+                   {{"kCheckBox", "Go"}},
                    {{.ID = 300, .Name = "T", .Strings = {{"a-b", ""}, {"ab", ""}}}},
                    {"the string \"ab\" of the table \"T\" and the string \"a-b\" of the table \"T\" both give the "
                     "name \"kStr_ab\""}},
-        SClashCase{"TableStringAndControl", "k", {{"kCheckBox", "Str_Go"}},
+        SClashCase{"TableStringAndControl",
+                   "k",
+                   {{"kCheckBox", "Str_Go"}},
                    {{.ID = 300, .Name = "T", .Strings = {{"go", "Go"}}}},
                    {"the string \"go\" of the table \"T\" and the name of control 4 \"Str_Go\" both give the name "
                     "\"kStr_Go\""}},
@@ -90,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         SClashCase{"this", "", {{"kCheckBox", "this"}}, {}, {"\"this\""}},
         SClashCase{"PNDialog", "", {{"kCheckBox", "PNDialog"}}, {}, {"\"PNDialog\""}},
         SClashCase{"ImplementationName", "", {{"kCheckBox", "__LINE__"}}, {}, {"\"__LINE__\""}},
-        SClashCase{"PrefixAndNameMakeAKeyword", "c", {{"kCheckBox", "lass"}}, {},
+        SClashCase{"PrefixAndNameMakeAKeyword",
+                   "c",
+                   {{"kCheckBox", "lass"}},
+                   {},
                    {"control 4 \"lass\" gives the name \"class\""}}),
     [](const auto& info) { return std::string(info.param.title); });
 

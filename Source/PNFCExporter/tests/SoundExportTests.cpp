@@ -62,23 +62,27 @@ TEST_F(CPPSoundExportTest, StringListIDsAreCheckedAsTheScriptExportChecksThem) {
   const SLayoutCase cases[] = {
       {"the dialog's ID", [](CLayoutData& layout) { layout.StringsStartID = 70000; },
        "the ID 70000 of its text list is no resource ID"},
-      {"a table's ID", [](CLayoutData& layout) {
+      {"a table's ID",
+       [](CLayoutData& layout) {
          layout.SetTables({{.ID = 70000, .Name = "Far", .Strings = {{"a", "kA"}}}});
        },
        "the ID 70000 of its table \"Far\" is no resource ID"},
-      {"the help list's ID", [](CLayoutData& layout) {
+      {"the help list's ID",
+       [](CLayoutData& layout) {
          layout.HelpStrsInTable = true;
          layout.HelpStrStartID = -40000;
          layout.TablesAddToDlgRes = true;
          layout.SetTables({{.ID = 300, .Name = "Near", .Strings = {{"a", "kA"}}}});
        },
        "the ID -40000 of its help text list is no resource ID"},
-      {"two tables", [](CLayoutData& layout) {
+      {"two tables",
+       [](CLayoutData& layout) {
          layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
                            {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
        },
        "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
-      {"a table with the dialog's ID", [](CLayoutData& layout) {
+      {"a table with the dialog's ID",
+       [](CLayoutData& layout) {
          layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
        },
        "its text list and its table \"Units\" have the one ID 11000"},
@@ -113,11 +117,9 @@ TEST(CppLineComment, ATrigraphBackslashCannotJoinTheNextLine) {
     const char* comment;
   };
   const Case cases[] = {
-      {"what?\?/", "what?\?/."},
-      {"what?\?/ \t", "what?\?/."},
-      {"?\?/", "?\?/."},
-      {"a?\?/b", "a?\?/b"},   // inside the text it joins nothing
-      {"what?/", "what?/"},  // no trigraph
+      {"what?\?/", "what?\?/."}, {"what?\?/ \t", "what?\?/."},
+      {"?\?/", "?\?/."},         {"a?\?/b", "a?\?/b"},  // inside the text it joins nothing
+      {"what?/", "what?/"},                             // no trigraph
       {"what??", "what??"},
   };
   for (const Case& c : cases) EXPECT_EQ(Str(CodeWriting::CppLineComment(c.typed)), c.comment) << c.typed;
@@ -132,8 +134,7 @@ TEST_F(CPPSoundExportTest, AStringEndingInATrigraphBackslashKeepsTheNextDefine) 
   const SExported files = ExportCPPFiles();
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
   EXPECT_THAT(LinesOutsideCPPTemplates(files.source), IsEmpty()) << files.source;
-  EXPECT_THAT(LinesHolding(files.source, "(short)"),
-              ElementsAre(HasSubstr("// what?\?/."), HasSubstr("// next")));
+  EXPECT_THAT(LinesHolding(files.source, "(short)"), ElementsAre(HasSubstr("// what?\?/."), HasSubstr("// next")));
   // The constants shown for copying hold the same line.
   EXPECT_THAT(LinesHolding(ConstantTexts().define, "kWhat"), ElementsAre(HasSubstr("// what?\?/.")));
   // The structure check itself knows the trigraph for the line joiner it is.

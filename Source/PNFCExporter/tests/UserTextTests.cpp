@@ -69,11 +69,11 @@ TEST_F(CPPUserTextTest, NamesKeepOnlyIdentifierCharactersWhereverTheyAreWritten)
   // Blanks and line breaks of the layout's name became underscores when it was loaded.
   const std::string className = "CMysay_hi_x_y_z_ab____snd_define__end";
   EXPECT_THAT(LinesHolding(files.header, "class "), ElementsAre("class " + className + " : public PNDialog"));
-  EXPECT_THAT(LinesHolding(files.source, "gonow"),
-              // The filtered name padded to the column, then one blank.
-              ElementsAre("#define\t\tkxygonow" + std::string(15 + 1, ' ') + "5",
-                          "ADD_DISPATCH_EVENT( kxygonow, Ongonow );",
-                          "void " + className + "::Ongonow(long controlID, PNDialogEventArgs& eventArgs)"));
+  EXPECT_THAT(
+      LinesHolding(files.source, "gonow"),
+      // The filtered name padded to the column, then one blank.
+      ElementsAre("#define\t\tkxygonow" + std::string(15 + 1, ' ') + "5", "ADD_DISPATCH_EVENT( kxygonow, Ongonow );",
+                  "void " + className + "::Ongonow(long controlID, PNDialogEventArgs& eventArgs)"));
   EXPECT_THAT(LinesHolding(files.header, "gonow"),
               ElementsAre("\tvoid\t\t\t\tOngonow(long controlID, PNDialogEventArgs& eventArgs);"));
   EXPECT_THAT(LinesHolding(files.source, "AddDDX"),
@@ -101,8 +101,8 @@ TEST_F(CPPUserTextTest, StringTextIsACommentThatEndsWithItsLine) {
   LayOut();
   CLayoutData layout;
   layout.ResourceConstantPrefix = "kStr_{";
-  layout.SetTables({{.ID = 128, .Name = kHostile.c_str(),
-                     .Strings = {{kHostile.c_str(), "k\"Say;"}, {"C:\\temp\\  ", "kTemp"}}}});
+  layout.SetTables(
+      {{.ID = 128, .Name = kHostile.c_str(), .Strings = {{kHostile.c_str(), "k\"Say;"}, {"C:\\temp\\  ", "kTemp"}}}});
   SaveLayout(layout);
 
   const SExported files = ExportCPPFiles();

@@ -36,7 +36,7 @@ class ImportRegenerationTest : public XMLLayoutTest {
       int& count = regenerations_[object];
       count = count < limit ? count + 1 : count;
       PNFC::PNObjects::PNParametricObj(object).SetParameterString(Formwright::kParamLabel,
-                                                                 TXString(std::to_string(count).c_str()));
+                                                                  TXString(std::to_string(count).c_str()));
     });
     AsModuleCall([&] { Serializator::RegenerateImportedObjects(controls, controls); });
   }
@@ -54,9 +54,9 @@ TEST_F(ImportRegenerationTest, ControlsThatNeverSettleAreToldOfAfterTheLastRound
   RegenerateTwoControls(1000);
   // The first round and three more.
   EXPECT_THAT(Regenerations(), ElementsAre(4, 4));
-  EXPECT_THAT(Seen(Alerts()), ElementsAre(AlertSeen{standin::AlertKind::kInformation,
-                                                    Formwright::LibraryTexts::kImportUnsettled,
-                                                    Formwright::LibraryTexts::kImportUnsettledAdvice}));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kInformation, Formwright::LibraryTexts::kImportUnsettled,
+                                    Formwright::LibraryTexts::kImportUnsettledAdvice}));
 }
 
 TEST_F(ImportRegenerationTest, ControlsThatSettleInTheLastRoundAreNotToldOf) {

@@ -197,12 +197,19 @@ TEST_F(XMLExportTest, ATextHoldingAControlCharacterRefusesTheExport) {
       {"a setting", [](Formwright::CLayoutData& layout) { layout.Title = "A\x01title"; },
        "The layout cannot be exported: the layout's setting \"Title\" is \"A\\x01title\", and XML cannot hold "
        "its control character."},
-      {"a table's string", [](Formwright::CLayoutData& layout) {
-         layout.SetTables({{300, "Units", {{"mm", "kMM"}, {"in\x1B" "ch", ""}}}});
+      {"a table's string",
+       [](Formwright::CLayoutData& layout) {
+         layout.SetTables({{300,
+                            "Units",
+                            {{"mm", "kMM"},
+                             {"in\x1B"
+                              "ch",
+                              ""}}}});
        },
        "The layout cannot be exported: a string of the table \"Units\" is \"in\\x1Bch\", and XML cannot hold "
        "its control character."},
-      {"a variable's value", [](Formwright::CLayoutData& layout) {
+      {"a variable's value",
+       [](Formwright::CLayoutData& layout) {
          layout.SetVariables({{"gName", "STRING", "'\x1F'", ""}});
        },
        "The layout cannot be exported: the layout variable \"gName\" is \"'\\x1F'\", and XML cannot hold its "
@@ -220,10 +227,11 @@ TEST_F(XMLExportTest, ATextHoldingAControlCharacterRefusesTheExport) {
 
 // A control's text holding one, as a document's reference brings it in.
 TEST_F(XMLExportTest, AControlsTextHoldingAControlCharacterRefusesTheExport) {
-  WriteRunFile("in.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Formwright><LayoutData/><Controls>"
-                         "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
-                         "<Parameter Name=\"ctrlName\">Bell</Parameter>"
-                         "<Parameter Name=\"label\">ring&#7;</Parameter></Control></Controls></Formwright>\n");
+  WriteRunFile("in.xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Formwright><LayoutData/><Controls>"
+               "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
+               "<Parameter Name=\"ctrlName\">Bell</Parameter>"
+               "<Parameter Name=\"label\">ring&#7;</Parameter></Control></Controls></Formwright>\n");
   ImportFrom("in.xml");
   host_.Alerts().Clear();
   EXPECT_EQ(ExportTo("refused.xml"), std::nullopt);

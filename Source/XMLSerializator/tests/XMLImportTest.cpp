@@ -88,14 +88,15 @@ TEST_F(XMLImportTest, SettingsAreReadWithTheDocumentsOwnDefaults) {
 // The export leaves an empty platform value out; the variable still comes back. Only
 // a variable without a name is dropped.
 TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsKept) {
-  Import(Document("<Vars>"
-                  "<Var><Name>gFull</Name><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
-                  "<Var><Name>gNoWin</Name><Type>INTEGER</Type><MacValue>2</MacValue></Var>"
-                  "<Var><Name>gNoMac</Name><Type>INTEGER</Type><WinValue>1</WinValue></Var>"
-                  "<Var><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
-                  "<Var><Name>gNoType</Name><WinValue>'a'</WinValue><MacValue>'b'</MacValue></Var>"
-                  "</Vars>",
-                  ""));
+  Import(
+      Document("<Vars>"
+               "<Var><Name>gFull</Name><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+               "<Var><Name>gNoWin</Name><Type>INTEGER</Type><MacValue>2</MacValue></Var>"
+               "<Var><Name>gNoMac</Name><Type>INTEGER</Type><WinValue>1</WinValue></Var>"
+               "<Var><Type>INTEGER</Type><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+               "<Var><Name>gNoType</Name><WinValue>'a'</WinValue><MacValue>'b'</MacValue></Var>"
+               "</Vars>",
+               ""));
   ExpectImported();
   const std::string layout = DescribeLayoutData();
   EXPECT_NE(layout.find("Var \"gFull\" \"INTEGER\" \"1\" \"2\"\n"
@@ -108,13 +109,14 @@ TEST_F(XMLImportTest, AVariableWithoutAWindowsOrAMacValueIsKept) {
 
 TEST_F(XMLImportTest, TablesComeBackInTheOrderOfTheirIDs) {
   // -1 counts as the largest ID; a table without an ID is table 0.
-  Import(Document("<ResTables>"
-                  "<Table ID=\"300\" Name=\"c\"><Values><Value Constant=\"kC\">three</Value></Values></Table>"
-                  "<Table ID=\"-1\" Name=\"last\"><Values/></Table>"
-                  "<Table ID=\"20\"><Values><Value>two</Value><Value>2</Value></Values></Table>"
-                  "<Table Name=\"none\"/>"
-                  "</ResTables>",
-                  ""));
+  Import(
+      Document("<ResTables>"
+               "<Table ID=\"300\" Name=\"c\"><Values><Value Constant=\"kC\">three</Value></Values></Table>"
+               "<Table ID=\"-1\" Name=\"last\"><Values/></Table>"
+               "<Table ID=\"20\"><Values><Value>two</Value><Value>2</Value></Values></Table>"
+               "<Table Name=\"none\"/>"
+               "</ResTables>",
+               ""));
   ExpectImported();
   const std::string layout = DescribeLayoutData();
   EXPECT_NE(layout.find("Table 0 \"none\"\n"
@@ -192,18 +194,19 @@ TEST_F(XMLImportTest, TheFirstOfTwoParametersOfOneNameWins) {
 // Every list of like elements (tables, their values, variables, controls, parameters)
 // reads as that list alone: elements of another name among them are passed over.
 TEST_F(XMLImportTest, ElementsOfAnotherNameAmongAListArePassedOver) {
-  Import(Document("<ResTables><Note/>"
-                  "<Table ID=\"5\" Name=\"t\"><Values><Value>a</Value><Note>x</Note><Value>b</Value></Values></Table>"
-                  "<Note ID=\"7\"/><Table ID=\"6\"/></ResTables>"
-                  "<Vars><Var><Name>gA</Name><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
-                  "<Note><Name>gNote</Name><WinValue>1</WinValue><MacValue>2</MacValue></Note>"
-                  "<Var><Name>gB</Name><WinValue>3</WinValue><MacValue>4</MacValue></Var></Vars>",
-                  "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
-                  "<Control name=\"FormwrightControl\" x=\"1\" y=\"0\"><Parameter Name=\"ctrlID\">5</Parameter>"
-                  "<Note Name=\"ctrlID\">9</Note><Parameter Name=\"ctrlName\">First</Parameter></Control>"
-                  "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
-                  "<Control name=\"FormwrightControl\" x=\"2\" y=\"0\"><Parameter Name=\"ctrlID\">6</Parameter>"
-                  "</Control>"));
+  Import(
+      Document("<ResTables><Note/>"
+               "<Table ID=\"5\" Name=\"t\"><Values><Value>a</Value><Note>x</Note><Value>b</Value></Values></Table>"
+               "<Note ID=\"7\"/><Table ID=\"6\"/></ResTables>"
+               "<Vars><Var><Name>gA</Name><WinValue>1</WinValue><MacValue>2</MacValue></Var>"
+               "<Note><Name>gNote</Name><WinValue>1</WinValue><MacValue>2</MacValue></Note>"
+               "<Var><Name>gB</Name><WinValue>3</WinValue><MacValue>4</MacValue></Var></Vars>",
+               "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
+               "<Control name=\"FormwrightControl\" x=\"1\" y=\"0\"><Parameter Name=\"ctrlID\">5</Parameter>"
+               "<Note Name=\"ctrlID\">9</Note><Parameter Name=\"ctrlName\">First</Parameter></Control>"
+               "<Note name=\"FormwrightControl\" x=\"9\" y=\"9\"/>"
+               "<Control name=\"FormwrightControl\" x=\"2\" y=\"0\"><Parameter Name=\"ctrlID\">6</Parameter>"
+               "</Control>"));
   ExpectImported();
   const std::string layout = DescribeLayoutData();
   EXPECT_NE(layout.find("Table 5 \"t\"\n  \"a\" \"\"\n  \"b\" \"\"\nTable 6 \"\"\n"), std::string::npos) << layout;
@@ -238,9 +241,10 @@ TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectAndTheOthersStillLineUp)
 }
 
 TEST_F(XMLImportTest, ImportedObjectsJoinTheLayerAndNothingStaysSelected) {
-  OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n"
-              "  parametric \"kept\" selected\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 4\n"
-              "    end\n  end\nend\n");
+  OpenDrawing(
+      "standin-drawing 1\nlayer \"Dialog\" active\n"
+      "  parametric \"kept\" selected\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 4\n"
+      "    end\n  end\nend\n");
   Import(Document("", "<Control name=\"FormwrightControl\" x=\"5\" y=\"5\"/>"));
   ExpectImported();
   const std::vector<LayerObject> objects = ActiveLayerObjects();
@@ -342,8 +346,8 @@ TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseI
   const std::string half(20000, 'B');
   const std::string help(20000, 'H');
   const auto control = [](const std::string& name, const std::string& parameters) {
-    return "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">" + name +
-           "</Parameter>" + parameters + "</Control>";
+    return "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">" + name + "</Parameter>" +
+           parameters + "</Control>";
   };
   Import(Document("", control("Big", "<Parameter Name=\"label\">" + big + "</Parameter>") +
                           control("Both", "<Parameter Name=\"label\">" + half +
@@ -373,8 +377,8 @@ TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseI
 // exports again to the same bytes.
 TEST_F(XMLImportTest, NumbersThatCannotBeStoredAsGivenAreNamedAndTheExportIsStable) {
   const auto control = [](const std::string& name, const std::string& place, const std::string& parameters) {
-    return "<Control name=\"FormwrightControl\" " + place + "><Parameter Name=\"ctrlName\">" + name +
-           "</Parameter>" + parameters + "</Control>";
+    return "<Control name=\"FormwrightControl\" " + place + "><Parameter Name=\"ctrlName\">" + name + "</Parameter>" +
+           parameters + "</Control>";
   };
   Import(Document("", control("Far", "x=\"1e308\" y=\"-inf\"", "") +
                           control("Wide", "x=\"0\" y=\"0\"", "<Parameter Name=\"__groupWidth\">1e308</Parameter>") +
@@ -423,9 +427,9 @@ TEST_F(XMLImportTest, ALongListOfTextsNotStoredStillShowsItsSentenceWhole) {
   ASSERT_THAT(Alerts(), SizeIs(1));
   const std::string text = Alerts()[0].text;
   EXPECT_LE(text.size(), 255u);
-  EXPECT_EQ(text.rfind("The layout was imported, but these values could not be stored: control \"Control0\": label; ",
-                       0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("The layout was imported, but these values could not be stored: control \"Control0\": label; ", 0),
+      0u);
   EXPECT_NE(text.find(" more."), std::string::npos) << text;
 }
 
@@ -553,8 +557,7 @@ class XMLImportOverUnreadableSettingsTest : public XMLImportTest {
     XMLImportTest::SetUp();
     OpenDrawing(std::string("standin-drawing 1\nlayer \"Dialog\" active\n") + kUnreadableBlock + "end\n");
   }
-  const std::string document_ =
-      Document("<Name>New</Name>", "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>");
+  const std::string document_ = Document("<Name>New</Name>", "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"/>");
 };
 
 // The user's own choice stops the import; the good file is not blamed for it.

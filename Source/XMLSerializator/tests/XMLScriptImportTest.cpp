@@ -35,12 +35,13 @@ class XMLScriptImportTest : public XMLLayoutTest, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     XMLLayoutTest::SetUp();
-    OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n"
-                "  parametric \"\"\n    record \"FormwrightControl\"\n"
-                "      text \"__UUID\" \"{0C0C0C0C-0000-4000-8000-000000000001}\"\n"
-                "      text \"label\" \"{a} and }{\"\n"
-                "      text \"helpText\" \"keep %LB and %RB\"\n"
-                "    end\n  end\nend\n");
+    OpenDrawing(
+        "standin-drawing 1\nlayer \"Dialog\" active\n"
+        "  parametric \"\"\n    record \"FormwrightControl\"\n"
+        "      text \"__UUID\" \"{0C0C0C0C-0000-4000-8000-000000000001}\"\n"
+        "      text \"label\" \"{a} and }{\"\n"
+        "      text \"helpText\" \"keep %LB and %RB\"\n"
+        "    end\n  end\nend\n");
     StoreLayoutData([](Formwright::CLayoutData& layout) {
       layout.Name = "Braces";
       layout.Precode = "{ precode }";
@@ -72,13 +73,12 @@ TEST_P(XMLScriptImportTest, BracesComeBackAndSoDoesEveryLiteralEscape) {
 
 // The extension is compared ignoring letter case.
 INSTANTIATE_TEST_SUITE_P(Extensions, XMLScriptImportTest, ::testing::Values("layout.pls", "LAYOUT.PLS", "Layout.Pls"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
 
 TEST_F(XMLLayoutTest, AnXMLFileWithACapitalExtensionIsRead) {
-  OpenDrawing("standin-drawing 1\nlayer \"Dialog\" active\n"
-              "  parametric \"\"\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 12\n    end\n  end\nend\n");
+  OpenDrawing(
+      "standin-drawing 1\nlayer \"Dialog\" active\n"
+      "  parametric \"\"\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 12\n    end\n  end\nend\n");
   const std::optional<std::string> exported = ExportTo("exported.xml");
   ASSERT_TRUE(exported.has_value());
   OpenEmptyDrawing("Dialog");

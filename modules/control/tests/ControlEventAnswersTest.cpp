@@ -35,10 +35,9 @@ struct EventRow {
 TEST_F(ControlEventAnswersTest, EachEventAnswersAndLeavesTheUserDataWordAt0) {
   // Records are three words; 41 and 45 find a non-zero word where they look.
   const EventRow rows[] = {
-      {1, false, 0},  {2, false, 0},  {4, false, -3}, {7, false, 0},  {0, false, 0},  {6, false, 0},
-      {42, false, 0}, {52, false, 0}, {36, false, 0}, {40, false, 0}, {50, false, 0}, {41, true, 0},
-      {41, false, 0}, {44, true, 0},  {44, false, 0}, {45, false, 0}, {46, true, 0},  {48, true, 0},
-      {51, false, 0}, {3, false, 0},  {35, false, 0},
+      {1, false, 0},  {2, false, 0},  {4, false, -3}, {7, false, 0},  {0, false, 0},  {6, false, 0},  {42, false, 0},
+      {52, false, 0}, {36, false, 0}, {40, false, 0}, {50, false, 0}, {41, true, 0},  {41, false, 0}, {44, true, 0},
+      {44, false, 0}, {45, false, 0}, {46, true, 0},  {48, true, 0},  {51, false, 0}, {3, false, 0},  {35, false, 0},
   };
   for (const EventRow& row : rows) {
     SCOPED_TRACE(row.event);

@@ -21,7 +21,8 @@ void ControlModuleTest::OpenDrawing(const std::string& text) {
 std::string ControlModuleTest::Control(const std::string& name, const std::string& type, int id,
                                        const std::string& uuid) {
   std::string text = "  parametric \"" + name + "\"\n    record \"FormwrightControl\"\n      text \"type\" \"" + type +
-                     "\"\n      text \"ctrlName\" \"" + name + "\"\n      integer \"ctrlID\" " + std::to_string(id) + "\n";
+                     "\"\n      text \"ctrlName\" \"" + name + "\"\n      integer \"ctrlID\" " + std::to_string(id) +
+                     "\n";
   if (!uuid.empty()) text += "      text \"__UUID\" \"" + uuid + "\"\n";
   return text + "    end\n  end\n";
 }

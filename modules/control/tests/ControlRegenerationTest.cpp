@@ -138,9 +138,10 @@ TEST_F(ControlRegenerationTest, APreviewThatFailsPartWayLeavesNothingButThePlace
 
 TEST_F(ControlRegenerationTest, ANewControlObjectIsRegeneratedByTheModuleAsItIsCreated) {
   OpenDrawing(Drawing(""));
-  const auto create =
-      reinterpret_cast<Svc::CreateParametric::Fn>(host_.LookupService(Svc::CreateParametric::kNumber));
-  const unsigned char kind[] = "\x11" "FormwrightControl";
+  const auto create = reinterpret_cast<Svc::CreateParametric::Fn>(host_.LookupService(Svc::CreateParametric::kNumber));
+  const unsigned char kind[] =
+      "\x11"
+      "FormwrightControl";
   const Planora::HostPoint2D location{0, 0};
   const Planora::HostHandle made = create(kind, &location, 0.0, 1);
   ASSERT_NE(made, nullptr);
@@ -151,8 +152,9 @@ TEST_F(ControlRegenerationTest, ANewControlObjectIsRegeneratedByTheModuleAsItIsC
 }
 
 TEST_F(ControlRegenerationTest, ObjectsOfKindsNoModuleServesAreLeftAsTheyAre) {
-  OpenDrawing(Drawing("  parametric \"link\"\n    points 0 0 10 0\n    record \"Formwright Link\"\n    end\n"
-                      "    line \"inside\"\n      points 0 0 5 5\n    end\n  end\n"));
+  OpenDrawing(
+      Drawing("  parametric \"link\"\n    points 0 0 10 0\n    record \"Formwright Link\"\n    end\n"
+              "    line \"inside\"\n      points 0 0 5 5\n    end\n  end\n"));
   const Planora::HostHandle link = Named("link");
   ASSERT_NE(link, nullptr);
   const std::size_t members = Object(link).members.size();

@@ -18,7 +18,6 @@ class MenuModuleTest : public ::testing::Test {
   static constexpr const char* kControl = "FormwrightControl";
 
  protected:
-
   void SetUp() override;
   // Every interface reference released, every block freed by the allocator that made it.
   void TearDown() override;

@@ -24,16 +24,16 @@ struct ProtocolRow {
 
 constexpr ProtocolRow kProtocol[] = {
     {1, Argument::kZero, 0, 0, true},
-    {3, Argument::kItemBlock, 0, 0, true},   // an item that runs nothing
-    {3, Argument::kNull, 0, 0, true},        // no parameter block: nothing is read
+    {3, Argument::kItemBlock, 0, 0, true},  // an item that runs nothing
+    {3, Argument::kNull, 0, 0, true},       // no parameter block: nothing is read
     {4, Argument::kZero, 0, 0, true},
     {5, Argument::kZero, 0, 0, false},
     {6, Argument::kSelectionMessage, 0, 0, false},
-    {7, Argument::kZero, 3, 3, true},        // enabled
+    {7, Argument::kZero, 3, 3, true},  // enabled
     {8, Argument::kZero, 0, 0, true},
     {9, Argument::kZero, 0, 0, true},
     {10, Argument::kZero, 0, 0, true},
-    {11, Argument::kZero, 9, 0, true},       // "-none-" counts as shown; Uuidmint has no topic
+    {11, Argument::kZero, 9, 0, true},  // "-none-" counts as shown; Uuidmint has no topic
     {12, Argument::kZero, 0, 0, true},
     {0, Argument::kZero, 0, 0, true},
     {-1, Argument::kZero, 0, 0, true},

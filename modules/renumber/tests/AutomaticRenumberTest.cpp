@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "planora/contract/ParameterCells.h"
-#include "planora/contract/ToolServices.h"
 #include "planora/contract/Services.h"
+#include "planora/contract/ToolServices.h"
 #include "planora/standin/HostService.h"
 
 namespace {

@@ -161,15 +161,15 @@ constexpr const char* kOthersRenumbered = "The other clicked controls were given
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkippedPicksTest,
-    ::testing::Values(
-        SkippedPicksCase{"NothingSkipped", BeforeReturn::kNothing, "The clicked controls were given their new IDs.",
-                         "", 4, 7},
-        SkippedPicksCase{"Deleted", BeforeReturn::kSecondDeleted, kSkippedText, kOthersRenumbered, 4, -1},
-        SkippedPicksCase{"OnAnotherLayer", BeforeReturn::kSecondMovedToAnotherLayer, kSkippedText,
-                         kOthersRenumbered, 4, 11},
-        SkippedPicksCase{"AnotherLayerActive", BeforeReturn::kAnotherLayerMadeActive,
-                         "No control was renumbered: the clicked controls are no longer on the active layer.", "", 10,
-                         11}),
+    ::testing::Values(SkippedPicksCase{"NothingSkipped", BeforeReturn::kNothing,
+                                       "The clicked controls were given their new IDs.", "", 4, 7},
+                      SkippedPicksCase{"Deleted", BeforeReturn::kSecondDeleted, kSkippedText, kOthersRenumbered, 4, -1},
+                      SkippedPicksCase{"OnAnotherLayer", BeforeReturn::kSecondMovedToAnotherLayer, kSkippedText,
+                                       kOthersRenumbered, 4, 11},
+                      SkippedPicksCase{
+                          "AnotherLayerActive", BeforeReturn::kAnotherLayerMadeActive,
+                          "No control was renumbered: the clicked controls are no longer on the active layer.", "", 10,
+                          11}),
     [](const ::testing::TestParamInfo<SkippedPicksCase>& info) { return std::string(info.param.title); });
 
 TEST_F(ClickRenumberTest, CompletingWithoutPicksChangesNoObject) {

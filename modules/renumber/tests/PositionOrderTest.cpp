@@ -50,14 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OrderCase{"Nothing", {}, {}},
         // Two rows of two, the second control of each a little off its row's y.
-        OrderCase{"RowsFromLeftToRight",
-                  {{4, 50, -31}, {1, 0, 0}, {3, 0, -30}, {2, 50, 2}},
-                  {1, 2, 3, 4}},
+        OrderCase{"RowsFromLeftToRight", {{4, 50, -31}, {1, 0, 0}, {3, 0, -30}, {2, 50, 2}}, {1, 2, 3, 4}},
         // All together 60 high for 3 controls: a new row where y grows by 20 or more.
         // From -40 to -5 is a new row; from -5 to 0 (5) is not.
-        OrderCase{"ARowIsCutWhereYGrowsByTheHeightPerControl",
-                  {{3, 0, -40}, {2, 100, 0}, {1, 10, -5}},
-                  {1, 2, 3}},
+        OrderCase{"ARowIsCutWhereYGrowsByTheHeightPerControl", {{3, 0, -40}, {2, 100, 0}, {1, 10, -5}}, {1, 2, 3}},
         // Exactly the height per control (20 of 40 for 2): a new row, and the upper row lies
         // nearer the corner. In one row the left control would come first.
         OrderCase{"AGrowthOfExactlyTheStepCuts", {{2, 0, -20}, {1, 10, 0}}, {1, 2}},

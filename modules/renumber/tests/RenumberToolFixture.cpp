@@ -12,8 +12,8 @@ namespace Message = Planora::ToolMessage;
 // A push button; right and below name the UUIDs of its neighbours, when it has them.
 std::string ControlText(const std::string& name, int id, const std::string& uuid, double x, double y,
                         const std::string& right = {}, const std::string& below = {}) {
-  return "  parametric \"" + name + "\"\n    matrix 1 0 0 0 1 0 0 0 1 " + std::to_string(x) + " " +
-         std::to_string(y) + " 0\n    record \"FormwrightControl\"\n      text \"__UUID\" \"" + uuid +
+  return "  parametric \"" + name + "\"\n    matrix 1 0 0 0 1 0 0 0 1 " + std::to_string(x) + " " + std::to_string(y) +
+         " 0\n    record \"FormwrightControl\"\n      text \"__UUID\" \"" + uuid +
          "\"\n      text \"type\" \"kPushButton\"\n      integer \"ctrlID\" " + std::to_string(id) +
          "\n      text \"ctrlName\" \"" + name + "\"\n      text \"label\" \"" + name +
          "\"\n      text \"__RightUUID\" \"" + right + "\"\n      text \"__BottomUUID\" \"" + below +
@@ -39,8 +39,8 @@ void RenumberToolTest::SetUp() {
   std::string error;
   ASSERT_TRUE(host_.Modules().Load("FormwrightLibrary", FORMWRIGHT_LIBRARY_FILE, standin::EntryForm::kLibrary, error))
       << error;
-  ASSERT_TRUE(host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric,
-                                   error))
+  ASSERT_TRUE(
+      host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
       << error;
   ASSERT_TRUE(host_.Modules().Load(kTool, FORMWRIGHT_RENUM_FILE, standin::EntryForm::kTool, error)) << error;
   standin::OpenedDrawing opened = standin::OpenDrawing(kLayout, host_.Handles(), host_.Settings().MajorVersion());

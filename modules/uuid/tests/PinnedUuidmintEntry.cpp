@@ -25,8 +25,7 @@ void CyclingGenerator(uint8_t bytes[16]) {
 
 }  // namespace
 
-PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* userData,
-                                       HostCallback callback) {
+PN_EXPORT int32_t PN_CDECL plugin_main(int32_t action, intptr_t argument, intptr_t* userData, HostCallback callback) {
   PNFC::Tools::SetUuidGenerator(&CyclingGenerator);
   return PNFC::PluginSupport::RunMenuEntry(&CreateMenuApp, action, argument, userData, callback, "Uuidmint Menu");
 }

@@ -30,8 +30,9 @@ class CommandLineTest : public ::testing::Test {
     const fs::path scenario = folder_ / "test.scenario";
     std::ofstream(scenario, std::ios::binary) << scenarioText;
     if (options.empty())
-      options = {"--modules", fs::path(STANDIN_PROBE_FILE).parent_path().string(), "--resources",
-                 (folder_ / "resources").string(), "--run-dir", (folder_ / "run").string()};
+      options = {"--modules",   fs::path(STANDIN_PROBE_FILE).parent_path().string(),
+                 "--resources", (folder_ / "resources").string(),
+                 "--run-dir",   (folder_ / "run").string()};
     options.push_back(scenario.string());
     return runner::RunFromCommandLine(options, out_, errors_);
   }
@@ -130,15 +131,16 @@ TEST_P(FileMismatchTest, FailsAndSaysWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileMismatchTest,
-    ::testing::Values(
-        FileMismatch{"DifferentByte", "expect-file \"Plug-ins/a b.pst\" other.pst\n",
-                     "first at byte offset 6 (9 bytes, expected 9)"},
-        FileMismatch{"ShorterThanTheFixture", "expect-file \"Plug-ins/a b.pst\" longer.pst\n",
-                     "first at byte offset 9 (9 bytes, expected 10)"},
-        FileMismatch{"NoSuchFile", "expect-file Plug-ins/none.pst same.pst\n", "the run folder has no file Plug-ins/none.pst"},
-        FileMismatch{"NoSuchFixture", "expect-file \"Plug-ins/a b.pst\" none.pst\n", "cannot read the fixture"},
-        FileMismatch{"FileThatShouldNotBeThere", "expect-no-file \"Plug-ins/a b.pst\"\n",
-                     "the run folder has a file Plug-ins/a b.pst"}),
+    ::testing::Values(FileMismatch{"DifferentByte", "expect-file \"Plug-ins/a b.pst\" other.pst\n",
+                                   "first at byte offset 6 (9 bytes, expected 9)"},
+                      FileMismatch{"ShorterThanTheFixture", "expect-file \"Plug-ins/a b.pst\" longer.pst\n",
+                                   "first at byte offset 9 (9 bytes, expected 10)"},
+                      FileMismatch{"NoSuchFile", "expect-file Plug-ins/none.pst same.pst\n",
+                                   "the run folder has no file Plug-ins/none.pst"},
+                      FileMismatch{"NoSuchFixture", "expect-file \"Plug-ins/a b.pst\" none.pst\n",
+                                   "cannot read the fixture"},
+                      FileMismatch{"FileThatShouldNotBeThere", "expect-no-file \"Plug-ins/a b.pst\"\n",
+                                   "the run folder has a file Plug-ins/a b.pst"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFilesTest, DeleteFileRemovesOneFileOfTheRunFolder) {

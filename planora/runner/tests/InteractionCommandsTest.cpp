@@ -82,10 +82,11 @@ class InteractionRunTest : public ScenarioRunTest {
 };
 
 TEST_F(InteractionRunTest, AnswersAreQueuedInTheOrderWritten) {
-  ASSERT_TRUE(Run("answer-file exports/Demo.xml\n"
-                  "answer-cancel\n"
-                  "answer-question 2\n"
-                  "answer-question 0\n"))
+  ASSERT_TRUE(
+      Run("answer-file exports/Demo.xml\n"
+          "answer-cancel\n"
+          "answer-question 2\n"
+          "answer-question 0\n"))
       << errors_.str();
 
   int dialog = 0;
@@ -102,8 +103,9 @@ TEST_F(InteractionRunTest, AnswersAreQueuedInTheOrderWritten) {
 TEST_F(InteractionRunTest, AlertsAreExpectedInTheOrderShownWithTheRunFolderNamed) {
   ShowCritical("Cannot write " + (run_ / "exports" / "Demo.xml").string(), "");
   ShowInformation("Exported.");
-  EXPECT_TRUE(Run("expect-alert critical \"Cannot write <run>/exports/Demo.xml\" \"\"\n"
-                  "expect-alert information Exported.\n"))
+  EXPECT_TRUE(
+      Run("expect-alert critical \"Cannot write <run>/exports/Demo.xml\" \"\"\n"
+          "expect-alert information Exported.\n"))
       << errors_.str();
   EXPECT_THAT(out_.str(), HasSubstr("the information alert \"Exported.\" was shown, as expected"));
 }
@@ -120,8 +122,9 @@ TEST_F(InteractionRunTest, AnAlertOfAnotherKindTextOrAdviceFailsAndSaysWhatWasSh
 
 TEST_F(InteractionRunTest, AnAlertIsExpectedOnlyOnce) {
   ShowInformation("Exported.");
-  EXPECT_FALSE(Run("expect-alert information Exported.\n"
-                   "expect-alert information Exported.\n"));
+  EXPECT_FALSE(
+      Run("expect-alert information Exported.\n"
+          "expect-alert information Exported.\n"));
   EXPECT_THAT(errors_.str(), HasSubstr("test.scenario:2:"));
   EXPECT_THAT(errors_.str(), HasSubstr("no further alert was shown; expected the information alert \"Exported.\""));
 }

@@ -35,15 +35,14 @@ TEST_P(GoodLineTest, BecomesItsCommand) {
   EXPECT_EQ(parsed.command->lineNumber, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, GoodLineTest,
-    ::testing::Values(GoodLine{"load StandinProbe", CommandKind::kLoad, "StandinProbe", 0},
-                      GoodLine{"  initialise  Lib  # comment", CommandKind::kInitialise, "Lib", 0},
-                      GoodLine{"call Lib 3", CommandKind::kCall, "Lib", 3},
-                      GoodLine{"call Lib -5\r", CommandKind::kCall, "Lib", -5},
-                      GoodLine{"\tterminate Lib", CommandKind::kTerminate, "Lib", 0},
-                      GoodLine{"expect-answer 4", CommandKind::kExpectAnswer, "", 4},
-                      GoodLine{"expect-balanced", CommandKind::kExpectBalanced, "", 0}));
+INSTANTIATE_TEST_SUITE_P(Commands, GoodLineTest,
+                         ::testing::Values(GoodLine{"load StandinProbe", CommandKind::kLoad, "StandinProbe", 0},
+                                           GoodLine{"  initialise  Lib  # comment", CommandKind::kInitialise, "Lib", 0},
+                                           GoodLine{"call Lib 3", CommandKind::kCall, "Lib", 3},
+                                           GoodLine{"call Lib -5\r", CommandKind::kCall, "Lib", -5},
+                                           GoodLine{"\tterminate Lib", CommandKind::kTerminate, "Lib", 0},
+                                           GoodLine{"expect-answer 4", CommandKind::kExpectAnswer, "", 4},
+                                           GoodLine{"expect-balanced", CommandKind::kExpectBalanced, "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     ScenarioLines, RefusedLineTest,
@@ -92,13 +91,13 @@ TEST_P(FileLineTest, KeepsItsPathsWithTheirBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FileLineTest,
-    ::testing::Values(
-        FileLine{"expect-file \"Plug-ins/Formwright Tab.pst\" \"../x/#1.pst\"  # compare", CommandKind::kExpectFile,
-                 "Plug-ins/Formwright Tab.pst", "../x/#1.pst"},
-        FileLine{"expect-file a.txt /tmp/b.txt", CommandKind::kExpectFile, "a.txt", "/tmp/b.txt"},
-        FileLine{"expect-no-file \"Plug-ins/a b\"", CommandKind::kExpectNoFile, "Plug-ins/a b", ""},
-        FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""},
-        FileLine{"copy-file \"in/a b.xml\" \"Out/a b.xml\"", CommandKind::kCopyFile, "Out/a b.xml", "in/a b.xml"}));
+    ::testing::Values(FileLine{"expect-file \"Plug-ins/Formwright Tab.pst\" \"../x/#1.pst\"  # compare",
+                               CommandKind::kExpectFile, "Plug-ins/Formwright Tab.pst", "../x/#1.pst"},
+                      FileLine{"expect-file a.txt /tmp/b.txt", CommandKind::kExpectFile, "a.txt", "/tmp/b.txt"},
+                      FileLine{"expect-no-file \"Plug-ins/a b\"", CommandKind::kExpectNoFile, "Plug-ins/a b", ""},
+                      FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""},
+                      FileLine{"copy-file \"in/a b.xml\" \"Out/a b.xml\"", CommandKind::kCopyFile, "Out/a b.xml",
+                               "in/a b.xml"}));
 
 TEST(ParseLine, CallRoutineTakesItsNameAndUpToTenShorts) {
   const auto parsed = ParseLine("call-routine FW_AutomaticRenumber 100 -32768 32767", 1);
@@ -137,8 +136,7 @@ TEST(ParseLine, PinClockTakesADateAndTimeAsSecondsSince1970) {
   for (const char* bad : {"2023-02-29T00:00:00", "2026-13-01T00:00:00", "2026-03-03 14:05:37", "2026-03-03T24:00:00",
                           "1969-12-31T23:59:59", "2026-3-3T14:05:37", "2026-03-03T14:05"})
     EXPECT_EQ(runner::ParseClockText(bad), std::nullopt) << bad;
-  EXPECT_EQ(ParseLine("pin-clock tomorrow", 1).error,
-            "not a date and time YYYY-MM-DDTHH:MM:SS from 1970 on: tomorrow");
+  EXPECT_EQ(ParseLine("pin-clock tomorrow", 1).error, "not a date and time YYYY-MM-DDTHH:MM:SS from 1970 on: tomorrow");
   EXPECT_EQ(ParseLine("pin-clock", 1).error, "expected: pin-clock <YYYY-MM-DDTHH:MM:SS>");
 }
 

@@ -50,9 +50,9 @@ TEST(ToolLineTest, EachCommandTakesItsWords) {
   ASSERT_TRUE(feedback.command.has_value()) << *feedback.error;
   EXPECT_EQ(feedback.command->expected, "");
 
-  for (const char* line : {"load-tool FormwrightRenum", "select-tool FormwrightRenum", "put-down-tool",
-                           "terminate-tool FormwrightRenum", "move-pointer 0 0", "press-button 5",
-                           "expect-message \"Next ID: 4\"", "expect-cursor 154"})
+  for (const char* line :
+       {"load-tool FormwrightRenum", "select-tool FormwrightRenum", "put-down-tool", "terminate-tool FormwrightRenum",
+        "move-pointer 0 0", "press-button 5", "expect-message \"Next ID: 4\"", "expect-cursor 154"})
     EXPECT_TRUE(ParseLine(line, 1).command.has_value()) << line;
 }
 
@@ -76,8 +76,8 @@ class ToolRunTest : public ScenarioRunTest {
 };
 
 TEST_F(ToolRunTest, StepsNeedASelectedTool) {
-  for (const char* line : {"click 1 2", "move-pointer 1 2", "press-key return", "choose-mode 1 1", "press-button 1",
-                           "put-down-tool"}) {
+  for (const char* line :
+       {"click 1 2", "move-pointer 1 2", "press-key return", "choose-mode 1 1", "press-button 1", "put-down-tool"}) {
     EXPECT_FALSE(Run(std::string(line) + "\n")) << line;
     EXPECT_THAT(errors_.str(), HasSubstr("no tool is selected")) << line;
   }

@@ -28,9 +28,10 @@ TEST(DialogLayoutsTest, ALineThatBreaksTheWordRuleIsRefusedByNumber) {
     std::string text;
     std::string message;
   };
-  for (const Case& refused : {Case{"title \"A\"\nitem 4 static \"open\n", "a quote is not closed"},
-                              Case{"title \"A\"\nitem 4 static \"a\"b\n", "a closing quote must be followed by a blank"},
-                              Case{"title \"A\"\nitem 4 static a\"b\"\n", "a quote inside a word"}}) {
+  for (const Case& refused :
+       {Case{"title \"A\"\nitem 4 static \"open\n", "a quote is not closed"},
+        Case{"title \"A\"\nitem 4 static \"a\"b\n", "a closing quote must be followed by a blank"},
+        Case{"title \"A\"\nitem 4 static a\"b\"\n", "a quote inside a word"}}) {
     const auto parsed = standin::ParseDialogLayout(refused.text);
     ASSERT_TRUE(std::holds_alternative<standin::LayoutError>(parsed)) << refused.text;
     EXPECT_EQ(std::get<standin::LayoutError>(parsed).lineNumber, 2);

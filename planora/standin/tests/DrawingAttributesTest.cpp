@@ -34,8 +34,8 @@ TEST_F(AttributesTest, NewObjectsTakeTheDefaultsOfTheirTime) {
   EXPECT_EQ(Content().Find(after)->attributes.penPattern, -3);
 
   const standin::Attributes starting = standin::StartingDefaults();
-  EXPECT_THAT(ColorsOf(before), ElementsAre(starting.colors[0], starting.colors[1], starting.colors[2],
-                                            starting.colors[3]));
+  EXPECT_THAT(ColorsOf(before),
+              ElementsAre(starting.colors[0], starting.colors[1], starting.colors[2], starting.colors[3]));
   EXPECT_EQ(Content().Find(before)->attributes.penPattern, starting.penPattern);
 }
 
@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Colours, PaletteTest,
     ::testing::Values(PaletteCase{"Black", {0, 0, 0}, standin::kPaletteBlack},
                       PaletteCase{"White", {65535, 65535, 65535}, standin::kPaletteWhite},
-                      PaletteCase{"Red", {65535, 0, 0}, 180},
-                      PaletteCase{"PreviewGrey", {51400, 51400, 51400}, 255},
+                      PaletteCase{"Red", {65535, 0, 0}, 180}, PaletteCase{"PreviewGrey", {51400, 51400, 51400}, 255},
                       PaletteCase{"NearlyRed", {65000, 300, 200}, 180},
                       PaletteCase{"CloserToBlackThanToTheDarkestGrey", {642, 642, 642}, standin::kPaletteBlack}),
     [](const auto& info) { return std::string(info.param.name); });

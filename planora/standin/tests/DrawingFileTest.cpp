@@ -53,22 +53,32 @@ class FileTest : public DrawingTest {
     Content().SetActiveLayer(annex);
 
     // A format of the drawing's own, with every value kind, and a record of it on the first layer.
-    const std::vector<standin::FieldEntry> fields = standin::LayOutFileFields(
-        {{4, "Active Class Std"}, {1, "Count", 2, 1}, {3, "Width", 0, 3}, {2, "Shown"}, {17, "Span"}, {6, "Blob"},
-         {8, "Note"}});
-    standin::DrawingObject& format = Content().NewFormat("Setup Record_10", standin::BuildFormatBlock(13, fields, false));
+    const std::vector<standin::FieldEntry> fields = standin::LayOutFileFields({{4, "Active Class Std"},
+                                                                               {1, "Count", 2, 1},
+                                                                               {3, "Width", 0, 3},
+                                                                               {2, "Shown"},
+                                                                               {17, "Span"},
+                                                                               {6, "Blob"},
+                                                                               {8, "Note"}});
+    standin::DrawingObject& format =
+        Content().NewFormat("Setup Record_10", standin::BuildFormatBlock(13, fields, false));
     format.layoutVersion = 13;
-    const std::vector<FieldData> defaults{std::string("Std"), int32_t{-7}, 0.1, true, standin::LongPair{1, -2},
-                                          FieldData{}, std::string("odd")};
+    const std::vector<FieldData> defaults{std::string("Std"), int32_t{-7},       0.1, true, standin::LongPair{1, -2},
+                                          FieldData{},        std::string("odd")};
     standin::DrawingObject& defaultRecord =
         Content().NewObjectWithBytes(kRecord, standin::BuildRecordBlock(13, fields, defaults));
     defaultRecord.format = format.handle;
     defaultRecord.layoutVersion = 13;
     Content().AttachAux(format.handle, defaultRecord.handle);
-    const std::vector<FieldData> values{std::string("quote \" back \\ tab \t byte \xFF"), int32_t{2147483647},
-                                        -1e-300, false, standin::LongPair{-2147483647 - 1, 0}, FieldData{},
+    const std::vector<FieldData> values{std::string("quote \" back \\ tab \t byte \xFF"),
+                                        int32_t{2147483647},
+                                        -1e-300,
+                                        false,
+                                        standin::LongPair{-2147483647 - 1, 0},
+                                        FieldData{},
                                         std::string(300, 'x')};
-    standin::DrawingObject& record = Content().NewObjectWithBytes(kRecord, standin::BuildRecordBlock(13, fields, values));
+    standin::DrawingObject& record =
+        Content().NewObjectWithBytes(kRecord, standin::BuildRecordBlock(13, fields, values));
     record.format = format.handle;
     record.layoutVersion = 13;
     Content().AttachAux(first, record.handle);
@@ -319,11 +329,13 @@ INSTANTIATE_TEST_SUITE_P(
                           std::string(40000, 'v') + "\"\nend\nend\nend\n",
                       "line 4: the record's texts do not fit"},
         MalformedCase{"FormatBeyondSixteenBitOffsets",
-                      kHeader + "format \"Wide\"\n" + [] {
-                        std::string fields;
-                        for (int i = 0; i < 3300; ++i) fields += "field 3 0 0 \"r\" 0\n";
-                        return fields;
-                      }() + "end\n",
+                      kHeader + "format \"Wide\"\n" +
+                          [] {
+                            std::string fields;
+                            for (int i = 0; i < 3300; ++i) fields += "field 3 0 0 \"r\" 0\n";
+                            return fields;
+                          }() +
+                          "end\n",
                       "line 2: the format's records would not fit"},
         MalformedCase{"ShortTag", kHeader + "layer \"L\"\ndata \"TAG\" 00\nend\n", "line 3: a tag has four"},
         MalformedCase{"OddHex", kHeader + "layer \"L\"\ndata \"TAGS\" 0A0\nend\n", "line 3: the bytes must be hex"},

@@ -148,8 +148,8 @@ TEST_P(BoundsTest, AreAnsweredOrLeaveThePresetUntouched) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BoundsTest,
     ::testing::Values(
-        BoundsCase{"LineDrawnLeftwardsAndDown",
-                   [](DrawingTest& t) { return t.NewLine(5, 4, -1, -2); }, true, {4, -1, -2, 5}},
+        BoundsCase{
+            "LineDrawnLeftwardsAndDown", [](DrawingTest& t) { return t.NewLine(5, 4, -1, -2); }, true, {4, -1, -2, 5}},
         BoundsCase{"EmptyPolygon", [](DrawingTest&) { return HostCreatePolygon(gHostCallback); }, false, {}},
         BoundsCase{"PolygonOfVertices",
                    [](DrawingTest&) {
@@ -158,16 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                        HostAddVertex(gHostCallback, polygon, &point, 0, 0, 0);
                      return polygon;
                    },
-                   true, {1, 0, -3, 7}},
-        BoundsCase{"RectangleSetUpsideDown",
-                   [](DrawingTest& t) {
-                     const HostHandle rectangle =
-                         t.NewRectangle(HostGetActiveLayer(gHostCallback), HostRect{0, 0, 0, 0});
-                     const HostRect upsideDown{-2, 9, 3, 1};
-                     HostSetObjectBounds(gHostCallback, rectangle, &upsideDown);
-                     return rectangle;
-                   },
-                   true, {3, 1, -2, 9}},
+                   true,
+                   {1, 0, -3, 7}},
+        BoundsCase{
+            "RectangleSetUpsideDown",
+            [](DrawingTest& t) {
+              const HostHandle rectangle = t.NewRectangle(HostGetActiveLayer(gHostCallback), HostRect{0, 0, 0, 0});
+              const HostRect upsideDown{-2, 9, 3, 1};
+              HostSetObjectBounds(gHostCallback, rectangle, &upsideDown);
+              return rectangle;
+            },
+            true,
+            {3, 1, -2, 9}},
         BoundsCase{"GroupOfTwo",
                    [](DrawingTest& t) {
                      const HostHandle group = t.NewGroup(HostGetActiveLayer(gHostCallback));
@@ -175,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                      HostMoveObjectToLayer(gHostCallback, t.NewLine(10, -5, 12, -4), group);
                      return group;
                    },
-                   true, {1, 0, -5, 12}},
-        BoundsCase{"EmptyGroup",
-                   [](DrawingTest& t) { return t.NewGroup(HostGetActiveLayer(gHostCallback)); }, false,
-                   {}},
+                   true,
+                   {1, 0, -5, 12}},
+        BoundsCase{
+            "EmptyGroup", [](DrawingTest& t) { return t.NewGroup(HostGetActiveLayer(gHostCallback)); }, false, {}},
         BoundsCase{"ControlWithoutMembers", [](DrawingTest& t) { return t.NewControl(3, 4); }, false, {}},
         BoundsCase{"ControlMembersPlacedByItsMatrix",
                    [](DrawingTest& t) {
@@ -188,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                      t.NewLine(0, 0, 2, 1);
                      return control;
                    },
-                   true, {52, 99, 50, 100}},
+                   true,
+                   {52, 99, 50, 100}},
         BoundsCase{"Format", [](DrawingTest& t) { return t.ByName("FormwrightControl"); }, false, {}},
         BoundsCase{"NullHandle", [](DrawingTest&) { return HostHandle{}; }, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -221,10 +224,10 @@ TEST_F(ObjectsTest, MovingIntoAContainerNeverMakesACycle) {
   EXPECT_THAT(Members(control), ElementsAre(line)) << "a parametric object is a container too";
   EXPECT_EQ(HostGetParent(gHostCallback, line), control);
 
-  HostMoveObjectToLayer(gHostCallback, outer, inner);  // into its own member
-  HostMoveObjectToLayer(gHostCallback, outer, outer);  // into itself
+  HostMoveObjectToLayer(gHostCallback, outer, inner);               // into its own member
+  HostMoveObjectToLayer(gHostCallback, outer, outer);               // into itself
   HostMoveObjectToLayer(gHostCallback, line, NewLine(5, 5, 6, 6));  // into a shape
-  HostMoveObjectToLayer(gHostCallback, layer, outer);  // a layer into a group
+  HostMoveObjectToLayer(gHostCallback, layer, outer);               // a layer into a group
   EXPECT_EQ(HostGetParent(gHostCallback, outer), layer);
   EXPECT_EQ(HostGetParent(gHostCallback, line), control);
   EXPECT_EQ(HostGetParent(gHostCallback, layer), nullptr);

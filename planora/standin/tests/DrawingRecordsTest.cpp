@@ -57,8 +57,8 @@ TEST_F(RecordsTest, EachHostKindIsAParametricFormatWithItsDefaultRecord) {
     std::size_t fields;
     const char* lastField;
   };
-  for (const Expected& expected : {Expected{"FormwrightControl", 46, "__drawHeight"},
-                                   Expected{"Formwright Link", 3, "__LinkKind"}}) {
+  for (const Expected& expected :
+       {Expected{"FormwrightControl", 46, "__drawHeight"}, Expected{"Formwright Link", 3, "__LinkKind"}}) {
     const HostHandle format = ByName(expected.kind);
     const auto decoded = DecodeFormatBlock(13, Bytes(format));
     ASSERT_TRUE(decoded.has_value()) << expected.kind;
@@ -73,10 +73,10 @@ TEST_F(RecordsTest, EachHostKindIsAParametricFormatWithItsDefaultRecord) {
     EXPECT_EQ(HostGetParent(gHostCallback, record), nullptr);
   }
   const HostHandle controlDefaults = HostFindAuxObject(gHostCallback, ByName("FormwrightControl"), kRecord);
-  EXPECT_EQ(Value(controlDefaults, 4), FieldData{int32_t{4}});             // ctrlID
-  EXPECT_EQ(Value(controlDefaults, 6), FieldData{std::string("None")});    // label
-  EXPECT_EQ(Value(controlDefaults, 30), FieldData{true});                  // hasFrame
-  EXPECT_EQ(Value(controlDefaults, 46), FieldData{0.0});                   // __drawHeight
+  EXPECT_EQ(Value(controlDefaults, 4), FieldData{int32_t{4}});           // ctrlID
+  EXPECT_EQ(Value(controlDefaults, 6), FieldData{std::string("None")});  // label
+  EXPECT_EQ(Value(controlDefaults, 30), FieldData{true});                // hasFrame
+  EXPECT_EQ(Value(controlDefaults, 46), FieldData{0.0});                 // __drawHeight
 }
 
 TEST_F(RecordsTest, ANewParametricObjectGetsACopyOfItsKindsDefaultRecord) {

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,8 +92,8 @@ TEST_P(FileNameTest, ANameThatWouldLeaveItsFolderIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
-                         ::testing::Values(std::string(""), std::string("."), std::string(".."),
-                                           std::string("a/b.pst"), std::string("..\\b.pst")));
+                         ::testing::Values(std::string(""), std::string("."), std::string(".."), std::string("a/b.pst"),
+                                           std::string("..\\b.pst")));
 
 TEST_F(FilesTest, APathFromAFolderThatWasNeverSetIsRefused) {
   auto* folder = Query<IHostFolderPath>(Planora::IID_IHostFolderPath);
@@ -145,9 +145,9 @@ TEST_F(FilesTest, TextLinesAreWrittenWithALineFeedEach) {
     kinds.push_back(event.kind);
     EXPECT_EQ(event.path, "Plug-ins/lines.pls");
   }
-  EXPECT_THAT(kinds, ::testing::ElementsAre(FileEvent::Kind::kOpenText, FileEvent::Kind::kWriteLine,
-                                            FileEvent::Kind::kWriteLine, FileEvent::Kind::kWriteLine,
-                                            FileEvent::Kind::kClose));
+  EXPECT_THAT(
+      kinds, ::testing::ElementsAre(FileEvent::Kind::kOpenText, FileEvent::Kind::kWriteLine,
+                                    FileEvent::Kind::kWriteLine, FileEvent::Kind::kWriteLine, FileEvent::Kind::kClose));
 }
 
 // A long run writes many files of many lines: the log keeps every opening and closing
@@ -239,12 +239,13 @@ TEST_P(FailedOpenTest, AnswersFailureAndTouchesNoFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedOpenTest,
     ::testing::Values(
-        FailedOpenCase{"FailingName", [](standin::Host& host) { host.Files().FailOpensOf("a.pst"); }, "a.pst",
-                       {0, 1, 0, 1}},
+        FailedOpenCase{
+            "FailingName", [](standin::Host& host) { host.Files().FailOpensOf("a.pst"); }, "a.pst", {0, 1, 0, 1}},
         FailedOpenCase{"OtherFlags", [](standin::Host&) {}, "a.pst", {0, 1, 0, 0}},
         FailedOpenCase{"RefusedOpen",
                        [](standin::Host& host) { host.Interfaces().RefuseOperation(InterfaceKind::kBinaryFile, 3); },
-                       "a.pst", {0, 1, 0, 1}}),
+                       "a.pst",
+                       {0, 1, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesTest, AFileCannotBeOpenedWithoutAPathOrAFolder) {

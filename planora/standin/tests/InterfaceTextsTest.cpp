@@ -21,8 +21,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kInlineMost(108, 'i');    // capacity 112: the most the object's own storage takes
-const std::string kFirstOnHeap(111, 'h');   // capacity 128: the first that leaves it
+const std::string kInlineMost(108, 'i');   // capacity 112: the most the object's own storage takes
+const std::string kFirstOnHeap(111, 'h');  // capacity 128: the first that leaves it
 const std::string kLongerThanCounted(300, 'c');
 
 struct FillCase {
@@ -59,16 +59,17 @@ TEST_P(FillTest, FillsTheStringAsItsOwnAssignmentWould) {
   EXPECT_EQ(standin::TextOf(filled), standin::TextOf(assigned) + "!");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strings, FillTest,
-    ::testing::Values(FillCase{"EmptyIntoEmpty", "", ""}, FillCase{"ShortIntoEmpty", "", "Demo.xml"},
-                      FillCase{"ShortIntoLonger", "a longer text than the answer", "xml"},
-                      FillCase{"MostInline", "", kInlineMost}, FillCase{"FirstOnHeap", "", kFirstOnHeap},
-                      FillCase{"LongerThanCountedView", "", kLongerThanCounted},
-                      FillCase{"ShortIntoHeap", kFirstOnHeap, "stays on the heap"},
-                      FillCase{"LongIntoHeap", kFirstOnHeap, kLongerThanCounted},
-                      FillCase{"UpToTheFirstZero", "", std::string("before\0after", 12)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strings, FillTest,
+                         ::testing::Values(FillCase{"EmptyIntoEmpty", "", ""},
+                                           FillCase{"ShortIntoEmpty", "", "Demo.xml"},
+                                           FillCase{"ShortIntoLonger", "a longer text than the answer", "xml"},
+                                           FillCase{"MostInline", "", kInlineMost},
+                                           FillCase{"FirstOnHeap", "", kFirstOnHeap},
+                                           FillCase{"LongerThanCountedView", "", kLongerThanCounted},
+                                           FillCase{"ShortIntoHeap", kFirstOnHeap, "stays on the heap"},
+                                           FillCase{"LongIntoHeap", kFirstOnHeap, kLongerThanCounted},
+                                           FillCase{"UpToTheFirstZero", "", std::string("before\0after", 12)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceTextsTest, AReplacedBufferOfPlanorasMemoryGoesBackToIt) {
   SetHostCallback(host_.Callback());

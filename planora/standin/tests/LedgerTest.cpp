@@ -38,31 +38,32 @@ TEST_P(BadFreeTest, IsRecordedAndTheLedgerGoesOn) {
 
 int gNotFromTheLedger = 0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BadFreeTest,
-    ::testing::Values(
-        BadFreeCase{"DoubleFree",
-                    [](AllocationLedger& ledger) {
-                      void* block = ledger.Allocate(16, MemoryDoor::kAllocateService);
-                      ledger.Free(block, MemoryDoor::kAllocateService);
-                      ledger.Free(block, MemoryDoor::kAllocateService);
-                      return block;
-                    },
-                    MemoryError::Kind::kDoubleFree},
-        BadFreeCase{"UnknownPointer",
-                    [](AllocationLedger& ledger) {
-                      ledger.Free(&gNotFromTheLedger, MemoryDoor::kAllocatorInterface);
-                      return static_cast<const void*>(&gNotFromTheLedger);
-                    },
-                    MemoryError::Kind::kUnknownPointer},
-        BadFreeCase{"WrongDoor",
-                    [](AllocationLedger& ledger) {
-                      void* block = ledger.Allocate(16, MemoryDoor::kAllocatorInterface);
-                      ledger.Free(block, MemoryDoor::kAllocateService);
-                      return block;
-                    },
-                    MemoryError::Kind::kWrongDoor}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, BadFreeTest,
+                         ::testing::Values(BadFreeCase{"DoubleFree",
+                                                       [](AllocationLedger& ledger) {
+                                                         void* block =
+                                                             ledger.Allocate(16, MemoryDoor::kAllocateService);
+                                                         ledger.Free(block, MemoryDoor::kAllocateService);
+                                                         ledger.Free(block, MemoryDoor::kAllocateService);
+                                                         return block;
+                                                       },
+                                                       MemoryError::Kind::kDoubleFree},
+                                           BadFreeCase{"UnknownPointer",
+                                                       [](AllocationLedger& ledger) {
+                                                         ledger.Free(&gNotFromTheLedger,
+                                                                     MemoryDoor::kAllocatorInterface);
+                                                         return static_cast<const void*>(&gNotFromTheLedger);
+                                                       },
+                                                       MemoryError::Kind::kUnknownPointer},
+                                           BadFreeCase{"WrongDoor",
+                                                       [](AllocationLedger& ledger) {
+                                                         void* block =
+                                                             ledger.Allocate(16, MemoryDoor::kAllocatorInterface);
+                                                         ledger.Free(block, MemoryDoor::kAllocateService);
+                                                         return block;
+                                                       },
+                                                       MemoryError::Kind::kWrongDoor}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AllocationLedger, KnowsEveryLiveBlockWithItsSizeAndDoor) {
   AllocationLedger ledger;
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualStringsTest,
                          ::testing::Values(EqualityCase{"TRUE", "true", 2, 1}, EqualityCase{"Yes", "yES", 2, 1},
                                            EqualityCase{"", "", 2, 1}, EqualityCase{"abc", "abd", 2, 0},
                                            EqualityCase{"abc", "abcd", 2, 0}, EqualityCase{"abcd", "abc", 2, 0},
-                                           EqualityCase{"@[", "`{", 2, 0},  // neighbours of the letters
+                                           EqualityCase{"@[", "`{", 2, 0},      // neighbours of the letters
                                            EqualityCase{"\xC4", "\xE4", 2, 0},  // no folding above ASCII
                                            EqualityCase{"Yes", "yes", 0, 0}, EqualityCase{"yes", "yes", 0, 1},
                                            EqualityCase{nullptr, "", 2, 0}, EqualityCase{nullptr, nullptr, 2, 0}));

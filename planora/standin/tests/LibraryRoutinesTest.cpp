@@ -7,8 +7,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,14 +38,14 @@ class LibraryRoutinesTest : public ProbeResourcesTest {
   int32_t CallByName(const std::string& name, Planora::LibraryParameterBlock* block) {
     unsigned char counted[256] = {static_cast<unsigned char>(name.size())};
     name.copy(reinterpret_cast<char*>(counted + 1), name.size());
-    const auto service = reinterpret_cast<Svc::CallLibraryRoutine::Fn>(host_.LookupService(Svc::CallLibraryRoutine::kNumber));
+    const auto service =
+        reinterpret_cast<Svc::CallLibraryRoutine::Fn>(host_.LookupService(Svc::CallLibraryRoutine::kNumber));
     return service(counted, block, -1);
   }
 
   std::vector<int32_t> ActionsCalled() {
     std::vector<int32_t> actions;
-    for (const standin::ModuleCall& call : host_.Modules().CallLog())
-      actions.push_back(call.action);
+    for (const standin::ModuleCall& call : host_.Modules().CallLog()) actions.push_back(call.action);
     return actions;
   }
 };

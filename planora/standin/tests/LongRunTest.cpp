@@ -78,9 +78,8 @@ TEST_F(LongRunInterfacesTest, AnObjectUsedSoonAfterItsLastReleaseIsStillCaught) 
   EXPECT_EQ(host_.Interfaces().LiveReferences(standin::InterfaceKind::kServices), liveBefore);
   EXPECT_EQ(services->ops->release(services), 0);
   EXPECT_EQ(services->ops->release(services), 0);
-  EXPECT_THAT(host_.Interfaces().Errors(),
-              ElementsAre("IHostServices: operation 1 on an object that no one holds",
-                          "IHostServices: released with no reference left"));
+  EXPECT_THAT(host_.Interfaces().Errors(), ElementsAre("IHostServices: operation 1 on an object that no one holds",
+                                                       "IHostServices: released with no reference left"));
 }
 
 }  // namespace

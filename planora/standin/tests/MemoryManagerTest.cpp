@@ -48,7 +48,7 @@ struct RecordingTracker {
   }
 
   static inline const IAllocationTrackerOps kOps = {nullptr, nullptr, &Release, &OnAllocate, &OnFree,
-                                                     nullptr, nullptr, nullptr, nullptr};
+                                                    nullptr, nullptr, nullptr,  nullptr};
   RecordingTracker() : face{&kOps} {}
 };
 

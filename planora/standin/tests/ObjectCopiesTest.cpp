@@ -141,7 +141,8 @@ TEST_F(ObjectCopiesTest, CopiesAndMovesLeaveTheListsAsCopyingInPlaceThenMovingDo
         ASSERT_EQ(HostGetParent(gHostCallback, copy), HostGetParent(gHostCallback, original)) << "step " << step;
       }
     } else if (choice < 8) {
-      const HostHandle moving = (lastCopy != nullptr && random() % 4 != 0) ? lastCopy : copyable[random() % copyable.size()];
+      const HostHandle moving =
+          (lastCopy != nullptr && random() % 4 != 0) ? lastCopy : copyable[random() % copyable.size()];
       const HostHandle layer = layers[random() % layers.size()];
       PutInto(moving, layer);
       std::vector<HostHandle>& list = holderOf(moving);

@@ -41,15 +41,15 @@ TEST_P(CommonRuleTest, ReadsTheSameUnderBothEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CommonRuleTest,
-    ::testing::Values(
-        CommonCase{"BlanksTabsAndCarriageReturnsSeparate", " a\tb\rc \r", {"a", "b", "c"}},
-        CommonCase{"EmptyLine", "", {}},
-        CommonCase{"CommentAfterWords", "load Module # the module\t\"x", {"load", "Module"}},
-        CommonCase{"CommentEndsABareWord", "12#34", {"12"}},
-        CommonCase{"QuotedWordHoldsBlanksAndHash", "item 4 radio \"#define a\" group=1",
-                   {"item", "4", "radio", "<#define a>", "group=1"}},
-        CommonCase{"EmptyQuotedWord", "static \"\" x", {"static", "<>", "x"}},
-        CommonCase{"QuotedWordAtTheEnd", "title \"A B\"", {"title", "<A B>"}}),
+    ::testing::Values(CommonCase{"BlanksTabsAndCarriageReturnsSeparate", " a\tb\rc \r", {"a", "b", "c"}},
+                      CommonCase{"EmptyLine", "", {}},
+                      CommonCase{"CommentAfterWords", "load Module # the module\t\"x", {"load", "Module"}},
+                      CommonCase{"CommentEndsABareWord", "12#34", {"12"}},
+                      CommonCase{"QuotedWordHoldsBlanksAndHash",
+                                 "item 4 radio \"#define a\" group=1",
+                                 {"item", "4", "radio", "<#define a>", "group=1"}},
+                      CommonCase{"EmptyQuotedWord", "static \"\" x", {"static", "<>", "x"}},
+                      CommonCase{"QuotedWordAtTheEnd", "title \"A B\"", {"title", "<A B>"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuotedWordsTest, EachFormatWritesAQuoteItsOwnWay) {

@@ -37,17 +37,17 @@ TEST_P(ResourceTypeFolderTest, IsTheTypesCharactersWithoutTrailingBlanks) {
   EXPECT_EQ(standin::ResourceTypeFolder(GetParam().type), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, ResourceTypeFolderTest,
-    ::testing::Values(TypeCase{"TrailingBlank", kBin, "BIN"}, TypeCase{"FourLetters", Planora::FourCharCode("TEXT"), "TEXT"},
-                      TypeCase{"OneLetter", Planora::FourCharCode("a   "), "a"},
-                      TypeCase{"AllBlanks", Planora::FourCharCode("    "), std::nullopt},
-                      TypeCase{"BlankInside", Planora::FourCharCode("A B "), std::nullopt},
-                      TypeCase{"ParentFolder", Planora::FourCharCode("..  "), std::nullopt},
-                      TypeCase{"Separator", Planora::FourCharCode("a/b "), std::nullopt},
-                      TypeCase{"ControlCharacters", 0x01020304u, std::nullopt},
-                      TypeCase{"HighBytes", 0xFF414243u, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, ResourceTypeFolderTest,
+                         ::testing::Values(TypeCase{"TrailingBlank", kBin, "BIN"},
+                                           TypeCase{"FourLetters", Planora::FourCharCode("TEXT"), "TEXT"},
+                                           TypeCase{"OneLetter", Planora::FourCharCode("a   "), "a"},
+                                           TypeCase{"AllBlanks", Planora::FourCharCode("    "), std::nullopt},
+                                           TypeCase{"BlankInside", Planora::FourCharCode("A B "), std::nullopt},
+                                           TypeCase{"ParentFolder", Planora::FourCharCode("..  "), std::nullopt},
+                                           TypeCase{"Separator", Planora::FourCharCode("a/b "), std::nullopt},
+                                           TypeCase{"ControlCharacters", 0x01020304u, std::nullopt},
+                                           TypeCase{"HighBytes", 0xFF414243u, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RawResourcesTest : public ProbeResourcesTest {
  protected:

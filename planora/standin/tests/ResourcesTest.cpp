@@ -25,7 +25,9 @@ struct ParseCase {
 
 class StringListFormatTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(StringListFormatTest, ReadsEntries) { EXPECT_EQ(standin::ParseStringList(GetParam().fileText), GetParam().entries); }
+TEST_P(StringListFormatTest, ReadsEntries) {
+  EXPECT_EQ(standin::ParseStringList(GetParam().fileText), GetParam().entries);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StringListFormatTest,
@@ -103,7 +105,8 @@ TEST_P(MissingResourceStringTest, LeavesTheModulesStringEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissingResourceStringTest,
-                         ::testing::Values(MissingCase{"EmptyEntry", 12000, 3}, MissingCase{"PastTheLastEntry", 12000, 5},
+                         ::testing::Values(MissingCase{"EmptyEntry", 12000, 3},
+                                           MissingCase{"PastTheLastEntry", 12000, 5},
                                            MissingCase{"IndexZero", 12000, 0}, MissingCase{"NegativeIndex", 12000, -1},
                                            MissingCase{"NoSuchList", 12999, 1},
                                            MissingCase{"AnotherModulesList", 12001, 1}),

@@ -157,8 +157,8 @@ class XMLDocumentTest : public RunFolderTest {
 // Markup characters, both quotes, tabs, carriage returns and line feeds in every
 // combination, blanks alone, and bytes above 127.
 const std::vector<std::string> kHardTexts = {
-    "<a & b> ]]>", "say \"yes\" or 'no'", "tab\there", "cr\rlf\ncrlf\r\nend", "\r", "  padded  ",
-    " ",           "\t\r\n",                 "caf\xE9 \xFF", "",
+    "<a & b> ]]>", "say \"yes\" or 'no'", "tab\there", "cr\rlf\ncrlf\r\nend", "\r", "  padded  ", " ",
+    "\t\r\n",      "caf\xE9 \xFF",        "",
 };
 
 TEST_F(XMLDocumentTest, TextsAndAttributesComeBackFromAFileExactly) {
@@ -259,8 +259,8 @@ TEST_P(MalformedTextTest, IsRefusedAndTheDocumentKeepsWhatItHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedTextTest,
                          ::testing::Values("", "   \n", "<a><b></a>", "<a>", "<a></b>", "<a/><b/>", "text<a/>",
-                                           "<a/>text", "<?xml version=\"1.0\"?>", "<a b=\"1></a>",
-                                           "<1a/>", std::string("<a>\0</a>", 8)));
+                                           "<a/>text", "<?xml version=\"1.0\"?>", "<a b=\"1></a>", "<1a/>",
+                                           std::string("<a>\0</a>", 8)));
 
 TEST_F(XMLDocumentTest, AFileThatCannotBeReadOrWrittenIsAFailureNotAParse) {
   Document document = NewDocument();

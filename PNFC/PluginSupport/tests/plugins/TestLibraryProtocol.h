@@ -36,10 +36,10 @@ inline constexpr int16_t kEchoMark = 0x5E;
 inline constexpr int32_t kDefaultInitializeBits = 8;
 
 struct EchoRecord {
-  int32_t count;       // echoes so far
-  int32_t index;       // the routine index the latest one ran as
-  int16_t kinds[2];    // of argument cells 0 and 1
-  int16_t values[2];   // their shorts
+  int32_t count;        // echoes so far
+  int32_t index;        // the routine index the latest one ran as
+  int16_t kinds[2];     // of argument cells 0 and 1
+  int16_t values[2];    // their shorts
   char servedText[32];  // entry 1 of string list 12000, loaded while the echo ran
 };
 

@@ -7,8 +7,8 @@
 #include "PNFC/PluginSupport/LibraryEntry.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/PNPluginLibraryApp.h"
-#include "PNFC/Strings/TXString.h"
 #include "PNFC/PluginSupport/tests/plugins/TestLibraryProtocol.h"
+#include "PNFC/Strings/TXString.h"
 #include "planora/contract/Entry.h"
 
 namespace {
@@ -25,7 +25,8 @@ class CallerRoutine : public PNFC::PluginSupport::PNPluginLibraryRoutine {
 
     PNPluginLibraryArgTable arguments;
     for (int i = 1; i < Planora::kLibraryArgumentCount; ++i)
-      if (request.GetArgument(i).GetKind() != 0) arguments.GetArgument(i - 1).SetShort(request.GetArgument(i).GetShort());
+      if (request.GetArgument(i).GetKind() != 0)
+        arguments.GetArgument(i - 1).SetShort(request.GetArgument(i).GetShort());
 
     testlib::CallerReport report{};
     report.answer = PNFC::PluginSupport::CallLibraryRoutine(name.GetText(), arguments);

@@ -9,8 +9,8 @@
 #include "PNFC/PluginSupport/LibraryEntry.h"
 #include "PNFC/PluginSupport/LibraryRoutineCall.h"
 #include "PNFC/PluginSupport/PNPluginLibraryApp.h"
-#include "PNFC/Strings/TXString.h"
 #include "PNFC/PluginSupport/tests/plugins/TestLibraryProtocol.h"
+#include "PNFC/Strings/TXString.h"
 #include "planora/contract/Entry.h"
 
 namespace {
@@ -46,7 +46,8 @@ class TestRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
  private:
   template <class Report>
   static void WriteResult(PNPluginLibraryArgTable& arguments, const Report& report) {
-    if (Planora::LibraryParameterBlock* block = arguments.GetParameterBlock()) testlib::WriteCell(block->result, report);
+    if (Planora::LibraryParameterBlock* block = arguments.GetParameterBlock())
+      testlib::WriteCell(block->result, report);
   }
 
   void Echo(int32_t routineIndex, PNPluginLibraryArgTable& arguments) {

@@ -103,7 +103,8 @@ void ProtocolDialog::OnAskName(long, PNDialogEventArgs&) {
 
 // An alert inside an event.
 void ProtocolDialog::OnAskQuestion(long, PNDialogEventArgs&) {
-  const int16_t answer = PNFC::PNUI::ShowQuestionAlert("Keep the name?", "", PNFC::PNUI::kAlertButtonOK, "", "", "", "");
+  const int16_t answer =
+      PNFC::PNUI::ShowQuestionAlert("Keep the name?", "", PNFC::PNUI::kAlertButtonOK, "", "", "", "");
   TXString text;
   text.Format("answer %d", answer);
   GetStaticTextCtrlByID(protocol::kAnswer)->SetControlText(text);

@@ -20,10 +20,17 @@ class CRunGeneratedDialog : public PNFC::PluginSupport::PNPluginLibraryRoutine {
  public:
   void Execute(int32_t routineIndex, PNFC::PluginSupport::PNPluginLibraryArgTable&) override {
     switch (routineIndex) {
-      case 0: RunEveryTypeDialog(); break;
-      case 1: RunContainersDialog(); break;
-      case 2: RunEmptyDialog(); break;
-      default: break;
+      case 0:
+        RunEveryTypeDialog();
+        break;
+      case 1:
+        RunContainersDialog();
+        break;
+      case 2:
+        RunEmptyDialog();
+        break;
+      default:
+        break;
     }
   }
 };

@@ -23,8 +23,8 @@ class CEveryTypeProbe : public CEvery_Type {
 
   TXString Members() const {
     TXString text;
-    text.Format("check=%d radio=%d int=%ld real=%g text=%s pull=%d group=%d radiogroup=%d weight=%d style=%d", fCheckBox,
-                fRadio, fEditInteger, fEditReal, fEditText.GetText(), fTextPopup, fCheckGroup, fRadioGroup,
+    text.Format("check=%d radio=%d int=%ld real=%g text=%s pull=%d group=%d radiogroup=%d weight=%d style=%d",
+                fCheckBox, fRadio, fEditInteger, fEditReal, fEditText.GetText(), fTextPopup, fCheckGroup, fRadioGroup,
                 fLineWeight, fLineStyle);
     return text;
   }

@@ -93,13 +93,20 @@ int32_t LoadString(Planora::LibraryParameterBlock* block) {
 
 int32_t RunAction(int32_t action, Planora::LibraryParameterBlock* block, intptr_t* userData) {
   switch (action) {
-    case kActionInitialise: return KeepUserBlock(userData);
-    case kActionTerminate: return FreeUserBlock(userData);
-    case kActionReportFrame: return ReportFrame(block);
-    case kActionNestedCall: return NestedCall(block);
-    case kActionMemory: return UseMemory(block);
-    case kActionLoadString: return LoadString(block);
-    default: return kAnswerUnknownAction;
+    case kActionInitialise:
+      return KeepUserBlock(userData);
+    case kActionTerminate:
+      return FreeUserBlock(userData);
+    case kActionReportFrame:
+      return ReportFrame(block);
+    case kActionNestedCall:
+      return NestedCall(block);
+    case kActionMemory:
+      return UseMemory(block);
+    case kActionLoadString:
+      return LoadString(block);
+    default:
+      return kAnswerUnknownAction;
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/PluginSupport/HostCallFrame.h"
+#include "planora/contract/Entry.h"
 #include "planora/standin/tests/plugin/ProbeActions.h"
 #include "planora/standin/tests/plugin/ProbeProtocol.h"
-#include "planora/contract/Entry.h"
 
 namespace {
 
