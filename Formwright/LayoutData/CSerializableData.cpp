@@ -87,7 +87,8 @@ std::vector<uint8_t> CSerializableData::SerializedStream() const {
 
 bool CSerializableData::HoldsStreamAsLastBlock(HostObjectHandle object, uint32_t tag,
                                                const std::vector<uint8_t>& stream) {
-  if (object == nullptr) return false;
+  // A block of a header alone reads as unreadable, never as an empty stream's.
+  if (object == nullptr || stream.empty()) return false;
   const Planora::HostHandle block = HostFindAuxData(gHostCallback, object, tag);
   // A save puts its block behind the object's others and deletes the older ones with
   // the tag: only a block that is last already would come out in the same place.
@@ -98,7 +99,7 @@ bool CSerializableData::HoldsStreamAsLastBlock(HostObjectHandle object, uint32_t
     return false;
   HostLockHandle(gHostCallback, memory);
   const auto* bytes = static_cast<const uint8_t*>(*memory);
-  const bool same = stream.empty() || std::memcmp(bytes + kDataBlockHeaderSize, stream.data(), stream.size()) == 0;
+  const bool same = std::memcmp(bytes + kDataBlockHeaderSize, stream.data(), stream.size()) == 0;
   HostUnlockHandle(gHostCallback, memory);
   return same;
 }

@@ -391,6 +391,44 @@ std::string CLayerIndex::DifferenceFrom(const CLayerIndex& other) const {
   }
   if (links_.size() != other.links_.size())
     return std::to_string(links_.size()) + " links against " + std::to_string(other.links_.size());
+  return LookupDifferenceFrom(other);
+}
+
+namespace {
+
+// Keys that compare equal ignoring case are one key, whichever spelling came first.
+template <typename Map, typename Less>
+bool SameIgnoringCase(const Map& mine, const Map& theirs, Less less) {
+  return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(), [&](const auto& a, const auto& b) {
+    return !less(a.first, b.first) && !less(b.first, a.first) && a.second == b.second;
+  });
+}
+
+}  // namespace
+
+std::map<std::string, std::set<HostObjectHandle>, CLayerIndex::NoCaseLess> CLayerIndex::LinkObjectsBy(
+    const TextOrders& orders) const {
+  std::map<std::string, std::set<HostObjectHandle>, NoCaseLess> objects;
+  for (const auto& [text, linkOrders] : orders)
+    for (const uint64_t order : linkOrders) objects[text].insert(links_.at(order).object);
+  return objects;
+}
+
+std::string CLayerIndex::LookupDifferenceFrom(const CLayerIndex& other) const {
+  if (positions_ != other.positions_) return "the controls' positions";
+  if (!SameIgnoringCase(names_, other.names_, NoCaseLess())) return "the lookup of names";
+  if (!SameIgnoringCase(UUIDs_, other.UUIDs_, NoCaseLess())) return "the lookup of UUIDs";
+  if (IDs_ != other.IDs_) return "the lookup of IDs";
+  if (notOnWholeUnits_ != other.notOnWholeUnits_) return "the controls off whole units";
+  if (linkOrders_.size() != links_.size()) return "the lookup of links";
+  for (const auto& [object, order] : linkOrders_) {
+    const auto link = links_.find(order);
+    if (link == links_.end() || link->second.object != object) return "the lookup of links";
+  }
+  if (!SameIgnoringCase(LinkObjectsBy(linksBySource_), other.LinkObjectsBy(other.linksBySource_), NoCaseLess()))
+    return "the links by source";
+  if (!SameIgnoringCase(LinkObjectsBy(linksByTarget_), other.LinkObjectsBy(other.linksByTarget_), NoCaseLess()))
+    return "the links by target";
   return std::string();
 }
 

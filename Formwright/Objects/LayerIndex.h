@@ -132,6 +132,12 @@ class CLayerIndex {
   // The first position under the text that is not self's; the number of controls when none.
   std::size_t FirstOther(const TextPositions& index, const TXString& text, HostObjectHandle self) const;
 
+  // The lookups beside the entries, kept by hand: empty when they say what the other's
+  // say, else which of them differs.
+  std::string LookupDifferenceFrom(const CLayerIndex& other) const;
+  // The link objects each text leads to, whatever order numbers the index gave them.
+  std::map<std::string, std::set<HostObjectHandle>, NoCaseLess> LinkObjectsBy(const TextOrders& orders) const;
+
   HostObjectHandle layer_ = nullptr;
   // Controls stay where they are in the layer's order while the index lives: a
   // regeneration makes and deletes only link objects.

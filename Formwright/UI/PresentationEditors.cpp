@@ -7,6 +7,7 @@
 #include "Formwright/Controls/ControlTypeNames.h"
 #include "Formwright/UI/CListBrowserPresDlg.h"
 #include "Formwright/UI/CListPresDlg.h"
+#include "Formwright/UI/DialogTexts.h"
 #include "PNFC/UI/CStandardEditTextBoxDlg.h"
 
 namespace Formwright::UI {
@@ -19,19 +20,13 @@ void RunPresentationEditor(CControlData& data) {
   if (editor.RunDialogLayout() == PNFC::PNUI::kOK) editor.StorePresentation(data);
 }
 
-TXString IndexText(int32_t index) {
-  TXString text;
-  text.Format("%d", index);
-  return text;
-}
-
 // The value of a swap control is the index of the pane shown first, counted from 0.
 // It is written as a number even when the prompt is cancelled.
 void EditVisibleSwapPane(CControlData& data) {
-  data.value = IndexText(data.value.ToInteger());
+  data.value = DecimalText(data.value.ToInteger());
   PNFC::PNUI::CStandardEditTextBoxDlg prompt(
       "Enter", "Enter visible swap pane index. Note the first pane has index 0:", data.value, "OK", "Cancel");
-  if (prompt.RunDialogLayout() == PNFC::PNUI::kOK) data.value = IndexText(prompt.GetText().ToInteger());
+  if (prompt.RunDialogLayout() == PNFC::PNUI::kOK) data.value = DecimalText(prompt.GetText().ToInteger());
 }
 
 struct STypeEditor {
@@ -91,7 +86,22 @@ constexpr STypeEditor kEditors[] = {
     {ControlType::kTreeControl,          kNone},
 };
 // clang-format on
-static_assert(std::size(kEditors) == ControlType::kCount);
+constexpr bool SameText(const char* left, const char* right) {
+  for (; *left != '\0' && *left == *right; ++left, ++right) {
+  }
+  return *left == *right;
+}
+
+constexpr bool NamesEveryTypeOnce() {
+  for (const char* type : ControlType::kAll) {
+    int entries = 0;
+    for (const STypeEditor& entry : kEditors) entries += SameText(entry.typeName, type) ? 1 : 0;
+    if (entries != 1) return false;
+  }
+  return true;
+}
+static_assert(std::size(kEditors) == ControlType::kCount && NamesEveryTypeOnce(),
+              "every control type has exactly one entry");
 
 }  // namespace
 

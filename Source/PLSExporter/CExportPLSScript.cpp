@@ -1,5 +1,7 @@
 #include "Source/PLSExporter/CExportPLSScript.h"
 
+#include <cassert>
+
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Files/PNFolderPath.h"
@@ -73,7 +75,8 @@ void CExportPLSScript::ComposeRez(Formwright::CLayerTraverser& tree, const TXStr
 }
 
 void CExportPLSScript::Export() {
-  if (fActiveLayout.tree == nullptr) return;
+  // Every routine reads the layer with its tree for a writer.
+  assert(fActiveLayout.tree != nullptr);
   Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
 
   PNFileChooser chooser;

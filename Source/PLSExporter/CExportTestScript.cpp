@@ -1,5 +1,7 @@
 #include "Source/PLSExporter/CExportTestScript.h"
 
+#include <cassert>
+
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/CodeWriting/CCodeNaming.h"
@@ -30,7 +32,8 @@ void CExportTestScript::ComposeScript(Formwright::CLayerTraverser& tree, CGenera
 }
 
 void CExportTestScript::Export(bool randomTexts) {
-  if (fActiveLayout.tree == nullptr) return;
+  // Every routine reads the layer with its tree for a writer.
+  assert(fActiveLayout.tree != nullptr);
   Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
   fContext.fRandomTexts = randomTexts;
 

@@ -1,5 +1,7 @@
 #include "Source/PNFCExporter/CPNFCExporter.h"
 
+#include <cassert>
+
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
 #include "Source/CodeWriting/CCodeNaming.h"
@@ -258,7 +260,8 @@ void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXSt
 }
 
 void CPNFCExporter::ShowCPPCtrlIDs() {
-  if (fActiveLayout.tree == nullptr) return;
+  // Every routine reads the layer with its tree for a writer.
+  assert(fActiveLayout.tree != nullptr);
   Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
   TXString defineText;
   TXString enumText;
@@ -273,7 +276,8 @@ void CPNFCExporter::ShowCPPCtrlIDs() {
 }
 
 void CPNFCExporter::Export() {
-  if (fActiveLayout.tree == nullptr) return;
+  // Every routine reads the layer with its tree for a writer.
+  assert(fActiveLayout.tree != nullptr);
   Formwright::CLayerTraverser& tree = *fActiveLayout.tree;
 
   PNFileChooser chooser;

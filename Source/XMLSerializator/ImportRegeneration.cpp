@@ -35,10 +35,10 @@ std::vector<std::string> ParameterTexts(const std::vector<HostObjectHandle>& con
   return texts;
 }
 
-}  // namespace
-
-void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made,
-                               const std::vector<HostObjectHandle>& controls) {
+// Regenerates what was made, then the controls while a round still changes them; false
+// when the last round still changed them (what the user sees may not be what one more
+// regeneration gives, and they are told so rather than left to find out).
+bool RegenerateUntilSettled(const std::vector<HostObjectHandle>& made, const std::vector<HostObjectHandle>& controls) {
   // Nothing else touches the drawing until the last regeneration: the control module
   // may read each layer once for all of them.
   Formwright::CRegenerationRun run;
@@ -49,13 +49,20 @@ void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made,
   // and the link objects' own regeneration has nothing to settle.
   for (int round = 0; round < kMostFurtherRounds; ++round) {
     std::vector<std::string> after = ParameterTexts(controls);
-    if (after == before) return;
+    if (after == before) return true;
     before = std::move(after);
     for (const HostObjectHandle control : controls) run.Regenerate(control);
   }
-  // The last round still changed the controls: what the user sees may not be what one
-  // more regeneration gives, and they are told so rather than left to find out.
-  if (ParameterTexts(controls) != before)
+  return ParameterTexts(controls) == before;
+}
+
+}  // namespace
+
+void RegenerateImportedObjects(const std::vector<HostObjectHandle>& made,
+                               const std::vector<HostObjectHandle>& controls) {
+  // The run ends before the alert, so that nothing the user does meanwhile can pass for
+  // one of its steps.
+  if (!RegenerateUntilSettled(made, controls))
     PNFC::PNUI::ShowInformationAlert(TXString(Formwright::LibraryTexts::kImportUnsettled),
                                      TXString(Formwright::LibraryTexts::kImportUnsettledAdvice), false);
 }

@@ -240,11 +240,12 @@ void CFWRenumbererToolApp::RenumberByPosition() {
 // Objects can be deleted between a click and the completion, another layer made active,
 // and regenerating one pick can delete another (a control's links). So each object is
 // looked for on the active layer before it is written and again before it is reset,
-// never used through a dead handle: the controls once for all (none of them goes
-// away here), any other pick right before its reset.
+// never used through a dead handle: the controls once for all (a control's
+// regeneration deletes only link objects), and again after any other pick's reset,
+// whose module may delete anything; that pick right before its reset.
 AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
   AppliedIDs applied;
-  const ActiveLayerControls controls;
+  ActiveLayerControls controls;
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
     for (const PickedControl& pick : picks) {
@@ -267,6 +268,7 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
     } else if (IsOnActiveLayer(pick.object)) {
       run.reset();
       HostResetObject(gHostCallback, pick.object);
+      controls = ActiveLayerControls();
     }
   }
   return applied;

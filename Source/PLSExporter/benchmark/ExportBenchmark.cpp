@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -486,7 +487,12 @@ struct Selection {
 bool AddCap(const std::string& text, Selection& selection) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) return false;
-  selection.caps[text.substr(0, equals)] = std::atoi(text.c_str() + equals + 1);
+  const char* const first = text.c_str() + equals + 1;
+  const char* const last = text.c_str() + text.size();
+  int count = 0;
+  const auto [end, error] = std::from_chars(first, last, count);
+  if (error != std::errc() || end != last || count < 0) return false;
+  selection.caps[text.substr(0, equals)] = count;
   return true;
 }
 
