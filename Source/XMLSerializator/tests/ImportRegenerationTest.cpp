@@ -3,6 +3,7 @@
 // is told the layout did not settle; controls that settle are regenerated until they do,
 // and nothing is said.
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ using ::testing::IsEmpty;
 class ImportRegenerationTest : public XMLLayoutTest {
  protected:
   // Two controls; each regeneration of one writes a label counting its regenerations,
-  // up to limit: a control whose count is below the limit changed in its round.
+  // up to limit: a control whose count is below the limit changed in its round. The
+  // regenerations themselves are counted apart, without a limit.
   void RegenerateTwoControls(int limit) {
     OpenActiveLayer(
         "  parametric \"a\"\n    record \"FormwrightControl\"\n      text \"type\" \"kPushButton\"\n    end\n  end\n"
@@ -33,8 +35,7 @@ class ImportRegenerationTest : public XMLLayoutTest {
     const std::vector<Planora::HostHandle> controls = content.Find(content.ActiveLayer())->members;
     ASSERT_EQ(controls.size(), 2u);
     host_.Drawing().SetRegenerator([this, limit](Planora::HostHandle object) {
-      int& count = regenerations_[object];
-      count = count < limit ? count + 1 : count;
+      const int count = std::min(++regenerations_[object], limit);
       PNFC::PNObjects::PNParametricObj(object).SetParameterString(Formwright::kParamLabel,
                                                                   TXString(std::to_string(count).c_str()));
     });
@@ -62,7 +63,7 @@ TEST_F(ImportRegenerationTest, ControlsThatNeverSettleAreToldOfAfterTheLastRound
 TEST_F(ImportRegenerationTest, ControlsThatSettleInTheLastRoundAreNotToldOf) {
   // The fourth round changes nothing: the layout settled with the rounds there are.
   RegenerateTwoControls(3);
-  EXPECT_THAT(Regenerations(), ElementsAre(3, 3));
+  EXPECT_THAT(Regenerations(), ElementsAre(4, 4));
   EXPECT_THAT(Alerts(), IsEmpty());
 }
 
