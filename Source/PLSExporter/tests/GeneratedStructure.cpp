@@ -26,11 +26,6 @@ const std::string kCommentText = "(?:[^*\\r\\n]|\\*(?!/))*";
 const std::string kPLSLiteralText = "(?:[^'\\r\\n]|'')*";
 const std::string kNumber = "-?[0-9]+";
 
-std::string Escaped(char c) {
-  static const std::string special = "\\^$.|?*+()[]{}";
-  return special.find(c) != std::string::npos ? std::string("\\") + c : std::string(1, c);
-}
-
 // A template as a pattern: %s filled by text, '%s' by a PlanoScript literal, %d by a number.
 std::string Pattern(const char* line, const std::string& text) {
   std::string pattern;
@@ -45,27 +40,10 @@ std::string Pattern(const char* line, const std::string& text) {
       pattern += kNumber;
       ++c;
     } else {
-      pattern += Escaped(*c);
+      pattern += RegexEscaped(*c);
     }
   }
   return pattern;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> Unmatched(const std::vector<std::string>& lines, const std::vector<std::regex>& patterns) {
-  std::vector<std::string> unmatched;
-  for (const std::string& line : lines) {
-    bool matched = line.empty();
-    for (const std::regex& pattern : patterns) matched = matched || std::regex_match(line, pattern);
-    if (!matched) unmatched.push_back(line);
-  }
-  return unmatched;
 }
 
 std::vector<std::regex> ScriptPatterns() {
@@ -187,15 +165,38 @@ std::vector<std::regex> RezPatterns() {
 
 }  // namespace
 
+std::string RegexEscaped(char c) {
+  static const std::string special = "\\^$.|?*+()[]{}";
+  return special.find(c) != std::string::npos ? std::string("\\") + c : std::string(1, c);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> LinesMatchingNone(const std::vector<std::string>& lines,
+                                           const std::vector<std::regex>& patterns) {
+  std::vector<std::string> unmatched;
+  for (const std::string& line : lines) {
+    bool matched = line.empty();
+    for (const std::regex& pattern : patterns) matched = matched || std::regex_match(line, pattern);
+    if (!matched) unmatched.push_back(line);
+  }
+  return unmatched;
+}
+
 std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script) {
   std::vector<std::string> lines;
   bool inXML = false;
-  for (const std::string& line : Lines(script)) {
+  for (const std::string& line : LinesOf(script)) {
     if (line == P::kXMLBegin) inXML = true;
     if (!inXML) lines.push_back(line);
     if (line == P::kXMLEnd) inXML = false;
   }
-  return Unmatched(lines, ScriptPatterns());
+  return LinesMatchingNone(lines, ScriptPatterns());
 }
 
 std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& script) {
@@ -212,11 +213,11 @@ std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& scri
   std::vector<std::regex> patterns = ScriptPatterns();
   for (const char* line : templates) patterns.emplace_back(Pattern(line, kScriptText));
   for (const char* line : TS::kAlignmentConstants) patterns.emplace_back(Pattern(line, kScriptText));
-  return Unmatched(Lines(script), patterns);
+  return LinesMatchingNone(LinesOf(script), patterns);
 }
 
 std::vector<std::string> LinesOutsideRezTemplates(const std::string& rez) {
-  return Unmatched(Lines(rez), RezPatterns());
+  return LinesMatchingNone(LinesOf(rez), RezPatterns());
 }
 
 std::vector<std::string> RezLiteralsOf(const std::string& line) {

@@ -5,6 +5,7 @@
 // that closed a literal, a comment or a statement, or broke a line, leaves a line that
 // matches no template.
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,14 @@ std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& scri
 
 // The double-quoted literals of a Rez line, their escapes resolved as Rez reads them.
 std::vector<std::string> RezLiteralsOf(const std::string& line);
+
+// What the checks of each writer's files are made of.
+// A character as a regular expression that matches that character alone.
+std::string RegexEscaped(char c);
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text);
+// The lines that match none of the patterns; an empty line is always accounted for.
+std::vector<std::string> LinesMatchingNone(const std::vector<std::string>& lines,
+                                           const std::vector<std::regex>& patterns);
 
 }  // namespace pls_test

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -13,7 +12,7 @@
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/Clock.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
-#include "planora/contract/Services.h"
+#include "Source/PLSExporter/tests/ServedTexts.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/tests/TestFolder.h"
 
@@ -37,40 +36,33 @@ PNFC::Tools::SClockTime PinnedClock() {
   return time;
 }
 
-void PN_CDECL ServeTestTexts(int32_t listId, int32_t index, unsigned char* countedOut, int32_t /*one*/,
-                             int32_t /*flag*/) {
-  const char* text = nullptr;
-  if (listId == 12000) {
-    switch (index) {
-      case 4:
-        text = kFileRefusedText;
-        break;
-      case 35:
-        text = model_test::kDefaultControlName;
-        break;
-      case 38:
-        text = model_test::kDefaultDialogTitle;
-        break;
-      case 43:
-        text = kChooserTitle;
-        break;
-      default:
-        break;
-    }
-  }
-  if (listId == 12001 && index == 3) text = kExportFailedText;
-  if (text == nullptr || countedOut == nullptr) return;
-  countedOut[0] = static_cast<unsigned char>(std::strlen(text));
-  std::memcpy(countedOut + 1, text, countedOut[0]);
-}
-
 }  // namespace
 
 std::string UUIDOf(const char* name) { return *name == '\0' ? std::string() : "{" + std::string(name) + "}"; }
 
+std::vector<SLayoutCase> StringListsOfOneIDCases() {
+  return {
+      {"two tables",
+       [](CLayoutData& layout) {
+         layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
+                           {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
+       },
+       "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
+      {"a table with the dialog's ID",
+       [](CLayoutData& layout) {
+         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+       },
+       "its text list and its table \"Units\" have the one ID 11000"},
+  };
+}
+
 void PLSExportTest::SetUp() {
   LayerOfControlsTest::SetUp();
-  host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestTexts));
+  ServeTexts(host_, {{12000, 4, kFileRefusedText},
+                     {12000, 35, model_test::kDefaultControlName},
+                     {12000, 38, model_test::kDefaultDialogTitle},
+                     {12000, 43, kChooserTitle},
+                     {12001, 3, kExportFailedText}});
   gSavedClock = PNFC::Tools::SetClock(&PinnedClock);
   // The process and the test in the name: the temporary folder is shared with every
   // other run on the machine, and tests of one name run at the same time.
@@ -112,13 +104,32 @@ void PLSExportTest::SaveLayout(const CLayoutData& layout) {
   ASSERT_TRUE(layout.SaveToLayer(PNFC::PNObjects::GetActiveLayer()));
 }
 
-void PLSExportTest::Export(const std::optional<std::filesystem::path>& chosen) {
+void PLSExportTest::ExpectEachRefused(const std::vector<SLayoutCase>& cases,
+                                      const std::function<void(const std::string& alerted)>& expectRefused) {
+  for (const SLayoutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLayoutData layout;
+    layout.TablesAddToDlgRes = false;
+    c.arrange(layout);
+    SaveLayout(layout);
+    expectRefused(c.alerted);
+  }
+}
+
+void PLSExportTest::AnswerChooser(const std::optional<std::filesystem::path>& chosen) {
   if (chosen)
     host_.FileChooser().QueueFile(*chosen);
   else
     host_.FileChooser().QueueCancel();
-  const Formwright::SActiveLayout layout =
-      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+}
+
+Formwright::SActiveLayout PLSExportTest::ActiveLayoutWithTree() {
+  return Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+}
+
+void PLSExportTest::Export(const std::optional<std::filesystem::path>& chosen) {
+  AnswerChooser(chosen);
+  const Formwright::SActiveLayout layout = ActiveLayoutWithTree();
   PLSExporter::CExportPLSScript exporter(layout);
   exporter.Export();
 }

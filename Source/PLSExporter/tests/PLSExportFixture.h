@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/Objects/tests/LayerOfControlsFixture.h"
+#include "Source/ActiveLayout.h"
 
 namespace pls_test {
 
@@ -41,6 +43,17 @@ struct SControlSpec {
 // The UUID the fixtures give the control of that name.
 std::string UUIDOf(const char* name);
 
+// Layout settings the export refuses, and the part of the alert that says why.
+struct SLayoutCase {
+  const char* what;
+  std::function<void(Formwright::CLayoutData&)> arrange;
+  const char* alerted;
+};
+
+// Two string lists of one resource ID, which the script and the C++ export alike refuse
+// naming both: two tables, and a table with the dialog's own ID.
+std::vector<SLayoutCase> StringListsOfOneIDCases();
+
 class PLSExportTest : public objects_test::LayerOfControlsTest {
  protected:
   void SetUp() override;
@@ -50,7 +63,15 @@ class PLSExportTest : public objects_test::LayerOfControlsTest {
   void Place(const std::vector<SControlSpec>& controls);
   // Stores the settings on the active layer as the layout's own.
   void SaveLayout(const Formwright::CLayoutData& layout);
+  // For each case, its settings, with tables kept apart from the dialog's list, stored as
+  // the layout's own; then the refusal expected, given the part its alert holds.
+  void ExpectEachRefused(const std::vector<SLayoutCase>& cases,
+                         const std::function<void(const std::string& alerted)>& expectRefused);
 
+  // The file chooser answers path to the export that runs next (a cancel for nothing).
+  void AnswerChooser(const std::optional<std::filesystem::path>& chosen);
+  // The active layer's layout and control tree, read as the export routines read them.
+  static Formwright::SActiveLayout ActiveLayoutWithTree();
   // Runs the export with the chooser answering path (a cancel for nothing).
   void Export(const std::optional<std::filesystem::path>& chosen);
   // Exports to <run>/<name>.pls and .r and answers the two files' texts.

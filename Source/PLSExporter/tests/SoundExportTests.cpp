@@ -36,45 +36,21 @@ using SoundExportTest = OneControlExportTest;
 // ---- String lists of one resource ID ------------------------------------------------------
 
 TEST_F(SoundExportTest, StringListsOfOneResourceIDRefuseTheExportNamingBoth) {
-  struct Case {
-    const char* what;
-    std::function<void(CLayoutData&)> arrange;
-    const char* alerted;
-  };
-  const Case cases[] = {
-      {"two tables",
-       [](CLayoutData& layout) {
-         layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
-                           {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
-       },
-       "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
-      {"a table with the dialog's ID",
-       [](CLayoutData& layout) {
-         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
-       },
-       "its text list and its table \"Units\" have the one ID 11000"},
-      {"a table with the help list's ID",
-       [](CLayoutData& layout) {
-         layout.HelpStrsInTable = true;
-         layout.SetTables({{.ID = 11001, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
-       },
-       "its help text list and its table \"Units\" have the one ID 11001"},
-      {"the help list with the dialog's ID",
-       [](CLayoutData& layout) {
-         layout.HelpStrsInTable = true;
-         layout.HelpStrStartID = 11000;
-       },
-       "its text list and its help text list have the one ID 11000"},
-  };
+  std::vector<SLayoutCase> cases = StringListsOfOneIDCases();
+  cases.push_back({"a table with the help list's ID",
+                   [](CLayoutData& layout) {
+                     layout.HelpStrsInTable = true;
+                     layout.SetTables({{.ID = 11001, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+                   },
+                   "its help text list and its table \"Units\" have the one ID 11001"});
+  cases.push_back({"the help list with the dialog's ID",
+                   [](CLayoutData& layout) {
+                     layout.HelpStrsInTable = true;
+                     layout.HelpStrStartID = 11000;
+                   },
+                   "its text list and its help text list have the one ID 11000"});
   LayOut();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    CLayoutData layout;
-    layout.TablesAddToDlgRes = false;
-    c.arrange(layout);
-    SaveLayout(layout);
-    ExpectRefused(c.alerted);
-  }
+  ExpectEachRefused(cases, [this](const std::string& alerted) { ExpectRefused(alerted); });
 
   // Tables added to the dialog's own list declare no list: their IDs are not looked at.
   CLayoutData layout;

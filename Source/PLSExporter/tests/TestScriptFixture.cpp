@@ -1,13 +1,11 @@
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
 
-#include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Tools/RandomNumbers.h"
 #include "Source/PLSExporter/CExportTestScript.h"
+#include "Source/PLSExporter/tests/ServedTexts.h"
 #include "planora/contract/Services.h"
 
 namespace pls_test {
@@ -16,32 +14,6 @@ namespace {
 
 using namespace Formwright;
 using model_test::Text;
-
-void PN_CDECL ServeTestScriptTexts(int32_t listId, int32_t index, unsigned char* countedOut, int32_t /*one*/,
-                                   int32_t /*flag*/) {
-  const char* text = nullptr;
-  if (listId == 12000) {
-    switch (index) {
-      case 35:
-        text = model_test::kDefaultControlName;
-        break;
-      case 38:
-        text = model_test::kDefaultDialogTitle;
-        break;
-      case 47:
-        text = kScriptFailedText;
-        break;
-      case 48:
-        text = kScriptFailedAdvice;
-        break;
-      default:
-        break;
-    }
-  }
-  if (text == nullptr || countedOut == nullptr) return;
-  countedOut[0] = static_cast<unsigned char>(std::strlen(text));
-  std::memcpy(countedOut + 1, text, countedOut[0]);
-}
 
 std::string FromCounted(const unsigned char* counted) {
   return counted == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
@@ -61,14 +33,16 @@ std::vector<SCriticalAlert>& TestScriptTest::CriticalAlertsWithAdvice() {
 void TestScriptTest::SetUp() {
   FixtureLayoutTest::SetUp();
   CriticalAlertsWithAdvice().clear();
-  host_.SetService(Planora::Services::GetResourceString::kNumber, reinterpret_cast<void*>(&ServeTestScriptTexts));
+  ServeTexts(host_, {{12000, 35, model_test::kDefaultControlName},
+                     {12000, 38, model_test::kDefaultDialogTitle},
+                     {12000, 47, kScriptFailedText},
+                     {12000, 48, kScriptFailedAdvice}});
   host_.SetService(Planora::Services::AlertCritical::kNumber, reinterpret_cast<void*>(&RecordCritical));
 }
 
 std::string TestScriptTest::ExportTestScript(uint32_t seed) {
   if (seed != 0) PNFC::Tools::SeedRandom(seed);
-  const Formwright::SActiveLayout layout =
-      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  const Formwright::SActiveLayout layout = ActiveLayoutWithTree();
   PLSExporter::CExportTestScript exporter(layout);
   exporter.Export(seed != 0);
   return TestScriptText();
@@ -138,13 +112,6 @@ void TestScriptTest::LayOutInitialStates() {
   layout.Title = "Initial states";
   layout.ControlPrefix = "c";
   SaveLayout(layout);
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace pls_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
+#include "Source/PLSExporter/tests/GeneratedStructure.h"  // LinesOf
 
 namespace pls_test {
 
@@ -46,8 +47,5 @@ class TestScriptTest : public FixtureLayoutTest {
   void WriteTestScript(const std::string& text) const;
   std::string TestScriptText() const { return ReadFile(TestScriptPath()).value_or("<no test script>"); }
 };
-
-// The lines of a text, without their line ends.
-std::vector<std::string> LinesOf(const std::string& text);
 
 }  // namespace pls_test

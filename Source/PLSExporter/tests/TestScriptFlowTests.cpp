@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
@@ -169,8 +168,7 @@ class FailingExport : public PLSExporter::CExportTestScript {
 TEST_F(TestScriptFlowTest, AFailureWhileComposingLeavesTheEmptyProcedure) {
   LayOut({});
   WriteTestScript(kPrevious);
-  const Formwright::SActiveLayout layout =
-      Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+  const Formwright::SActiveLayout layout = ActiveLayoutWithTree();
   FailingExport exporter(layout);
   exporter.Export(false);
   EXPECT_EQ(TestScriptText(), kEmptyProcedure);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
-#include <sstream>
 
+#include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PNFCExporter/CPPDialogTemplates.h"
 
 namespace cpp_test {
@@ -24,11 +24,6 @@ const std::string kIncludedName = "[^\"\\r\\n]*";
 // backslash nor in "??/", which compilers before C++17 read as one.
 const std::string kCommentText = "(?![^\\r\\n]*\\?\\?/$)(?:[^\\r\\n]*[^\\\\\\r\\n])?";
 
-std::string Escaped(char c) {
-  static const std::string special = "\\^$.|?*+()[]{}";
-  return special.find(c) != std::string::npos ? std::string("\\") + c : std::string(1, c);
-}
-
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 // A template as a pattern: each %s filled by the next of texts (the last one repeated),
@@ -45,7 +40,7 @@ std::string Pattern(const std::string& line, const std::vector<std::string>& tex
       pattern += kNumber;
       ++i;
     } else {
-      pattern += Escaped(line[i]);
+      pattern += pls_test::RegexEscaped(line[i]);
     }
   }
   return pattern;
@@ -136,14 +131,7 @@ std::vector<std::regex> Patterns() {
 
 std::vector<std::string> LinesOutsideCPPTemplates(const std::string& text) {
   static const std::vector<std::regex> patterns = Patterns();
-  std::vector<std::string> unmatched;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    bool matched = line.empty();
-    for (const std::regex& pattern : patterns) matched = matched || std::regex_match(line, pattern);
-    if (!matched) unmatched.push_back(line);
-  }
-  return unmatched;
+  return pls_test::LinesMatchingNone(pls_test::LinesOf(text), patterns);
 }
 
 }  // namespace cpp_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Source/PNFCExporter/tests/TestDialogStep.h"
 #include "Source/tests/LibraryFixture.h"
 #include "planora/standin/Dialogs.h"
 #include "planora/standin/DrawingFile.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using cpp_test::Step;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -60,15 +62,6 @@ TEST_F(CPPExportRoutineTest, NameThatCannotBeWrittenRefusesTheExport) {
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.h").has_value());
   EXPECT_FALSE(ReadFile(RunFolder() / "Out.cpp").has_value());
   EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the name of control 5 \"{-}\"")));
-}
-
-standin::DialogStep Step(standin::DialogStep::Kind kind, int32_t item, const std::string& text = "") {
-  standin::DialogStep step;
-  step.kind = kind;
-  step.item = item;
-  step.text = text;
-  step.origin = "test step";
-  return step;
 }
 
 // The dialog shows the #define form; choosing the enumeration shows it; what is typed

@@ -11,12 +11,15 @@
 #include <optional>
 #include <string>
 
+#include "Source/PNFCExporter/tests/TestDialogStep.h"
 #include "planora/contract/Records.h"
 #include "planora/standin/Dialogs.h"
 #include "planora/standin/Host.h"
 #include "planora/standin/ScriptedAlerts.h"
 
 namespace {
+
+using cpp_test::Step;
 
 constexpr const char* kModule = "GeneratedDialogs";
 constexpr int32_t kInitialise = -1;
@@ -42,15 +45,6 @@ class GeneratedDialogsTest : public ::testing::Test {
 
   standin::Host host_;
 };
-
-standin::DialogStep Step(standin::DialogStep::Kind kind, int32_t item, const std::string& text = "") {
-  standin::DialogStep step;
-  step.kind = kind;
-  step.item = item;
-  step.text = text;
-  step.origin = "test step";
-  return step;
-}
 
 // The class of the layout with every control type, run on its layout resource: the
 // values given to its members show in its items when it opens, value-initialised

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
-#include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CExportTestScript.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
@@ -384,8 +383,7 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
       EXPECT_THAT(pls_test::LinesOutsideRezTemplates(rez), IsEmpty()) << rez;
       EXPECT_EQ(RezLexProblem(rez), "") << rez;
     }
-    const Formwright::SActiveLayout testLayout =
-        Formwright::LoadActiveLayout(Formwright::ELayerReading::kTree, Formwright::UI::LayoutDataAlerts());
+    const Formwright::SActiveLayout testLayout = ActiveLayoutWithTree();
     PLSExporter::CExportTestScript testScript(testLayout);
     testScript.Export(false);
     const fs::path testScriptFile = RunFolder() / "Plug-ins" / "_Formwright6Test.pls";

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PNFC/Strings/TXString.h"
 #include "Source/CodeWriting/CExportRefused.h"
@@ -23,6 +25,7 @@ namespace {
 
 using Formwright::CLayoutData;
 using model_test::Str;
+using pls_test::SLayoutCase;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -50,16 +53,10 @@ class CPPSoundExportTest : public CPPExportTest {
   }
 };
 
-struct SLayoutCase {
-  const char* what;
-  std::function<void(CLayoutData&)> arrange;
-  const char* alerted;
-};
-
 // The IDs the script export refuses, with its alerts: the dialog's own (the text list's),
 // the help list's when written, a table's kept apart, and any two lists of one ID.
 TEST_F(CPPSoundExportTest, StringListIDsAreCheckedAsTheScriptExportChecksThem) {
-  const SLayoutCase cases[] = {
+  std::vector<SLayoutCase> cases = {
       {"the dialog's ID", [](CLayoutData& layout) { layout.StringsStartID = 70000; },
        "the ID 70000 of its text list is no resource ID"},
       {"a table's ID",
@@ -75,27 +72,10 @@ TEST_F(CPPSoundExportTest, StringListIDsAreCheckedAsTheScriptExportChecksThem) {
          layout.SetTables({{.ID = 300, .Name = "Near", .Strings = {{"a", "kA"}}}});
        },
        "the ID -40000 of its help text list is no resource ID"},
-      {"two tables",
-       [](CLayoutData& layout) {
-         layout.SetTables({{.ID = 300, .Name = "Units", .Strings = {{"mm", "kMM"}}},
-                           {.ID = 300, .Name = "Sizes", .Strings = {{"big", "kBig"}}}});
-       },
-       "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
-      {"a table with the dialog's ID",
-       [](CLayoutData& layout) {
-         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
-       },
-       "its text list and its table \"Units\" have the one ID 11000"},
   };
+  for (SLayoutCase& clash : pls_test::StringListsOfOneIDCases()) cases.push_back(std::move(clash));
   LayOut();
-  for (const SLayoutCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    CLayoutData layout;
-    layout.TablesAddToDlgRes = false;
-    c.arrange(layout);
-    SaveLayout(layout);
-    ExpectRefused(c.alerted);
-  }
+  ExpectEachRefused(cases, [this](const std::string& alerted) { ExpectRefused(alerted); });
 
   // The IDs at the ends of the range are written.
   CLayoutData layout;
