@@ -105,8 +105,8 @@ class CNewControlObjects {
       const PNPoint2D location = PNParametricObj(found_[later]).GetLocation();
       placement.SetOffset(PNFC::Math::PNPoint3D(location.x, location.y, z));
       PNObject(copy).SetEntityMatrix(placement);
-      // A UUID of its own where the first got one, drawn as its regeneration drew that:
-      // the regenerations that follow name neighbours by UUID, and one shared would name many.
+      // A UUID of its own where the first got one, drawn as its regeneration drew that: the
+      // final run then meets the copies as it met the objects Planora made, each with its own.
       if (drawsUUIDs) PNParametricObj(copy).SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
       copies_[later] = copy;
     }

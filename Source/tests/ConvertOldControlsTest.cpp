@@ -643,8 +643,9 @@ std::string RandomOldLayout(unsigned seed) {
     for (std::size_t index = 15; index < kind.types.size(); ++index) {
       const char letter = kind.types[index];
       std::ostringstream value;
+      // Reals: link points among them, some of which end on another control.
       if (letter == 'r')
-        value << 5.0 * below(20) + pick(fractions);
+        value << 5.0 * below(32) - 60.0 + pick(fractions);
       else if (letter == 'i')
         value << below(4);
       else if (letter == 'b')
