@@ -1,15 +1,21 @@
 #include "Source/COldControlsConverter.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/Objects/RegenerationRun.h"
+#include "PNFC/Math/PNPoint3D.h"
+#include "PNFC/Math/PNTransformMatrix.h"
+#include "PNFC/Objects/HostObjectOperations.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLayerObj.h"
+#include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Tools/CUUID.h"
 #include "Source/AlertText.h"
 #include "Source/LibraryTexts.h"
 #include "Source/OldControlKinds.h"
@@ -19,6 +25,7 @@ namespace Formwright {
 
 using PNFC::Math::PNPoint2D;
 using PNFC::PNObjects::PNLayerObj;
+using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNObjectIterator;
 using PNFC::PNObjects::PNParametricObj;
 
@@ -54,11 +61,69 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, ILa
   return false;
 }
 
-// Makes the new control; null when Planora cannot make it, or when it cannot hold every
+// The objects the new controls are made in, one per old control, in the old controls'
+// order. Planora regenerates every object it makes, and a regeneration outside a run
+// reads the whole layer: making each one would make the conversion quadratic. So only
+// the first is made by Planora; before anything is written into it, it is copied for
+// every later old control (a copy is not regenerated) and each copy goes to the end of
+// the same layer, at its old control's place, placed as Planora places a new object.
+// A copy holds what the first held as made but its own UUID; the converted values
+// written over it and the final regenerations in one run settle the rest.
+class CNewControlObjects {
+ public:
+  // For each of the layer's objects found, its old control kind, or null.
+  CNewControlObjects(const std::vector<HostObjectHandle>& found, const std::vector<const OldControlKind*>& kinds)
+      : found_(found), kinds_(kinds), copies_(found.size(), nullptr) {}
+
+  // The object for the old control found at that index; null when Planora makes none.
+  HostObjectHandle Take(std::size_t at) {
+    if (copies_[at] != nullptr) return copies_[at];
+    // Made where an old control lies, unturned, like every new control.
+    const HostObjectHandle made =
+        PNParametricObj(kControlObjectKind, PNParametricObj(found_[at]).GetLocation(), 0.0).GetHandle();
+    if (made != nullptr && !copied_) {
+      copied_ = true;
+      CopyForLaterOldControls(made, at);
+    }
+    return made;
+  }
+
+ private:
+  // A later old control whose copy Planora refuses gets an object made by Planora instead.
+  void CopyForLaterOldControls(HostObjectHandle first, std::size_t at) {
+    const HostObjectHandle layer = PNObject(first).GetParent();
+    if (!PNLayerObj::IsLayer(layer)) return;
+    PNFC::Math::PNTransformMatrix placement;
+    PNObject(first).GetEntityMatrix(placement);
+    const double z = placement.GetOffset().z;
+    const bool drawsUUIDs = PNParametricObj(first).GetParameterString(kParamUUID).GetLength() != 0;
+    for (std::size_t later = at + 1; later < found_.size(); ++later) {
+      if (kinds_[later] == nullptr) continue;
+      const HostObjectHandle copy = PNFC::PNObjects::CopyObject(first);
+      if (copy == nullptr) continue;
+      PNFC::PNObjects::PutIntoLayer(copy, layer);
+      const PNPoint2D location = PNParametricObj(found_[later]).GetLocation();
+      placement.SetOffset(PNFC::Math::PNPoint3D(location.x, location.y, z));
+      PNObject(copy).SetEntityMatrix(placement);
+      // A UUID of its own where the first got one, drawn as its regeneration drew that: the
+      // final run then meets the copies as it met the objects Planora made, each with its own.
+      if (drawsUUIDs) PNParametricObj(copy).SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
+      copies_[later] = copy;
+    }
+  }
+
+  const std::vector<HostObjectHandle>& found_;
+  const std::vector<const OldControlKind*>& kinds_;
+  std::vector<HostObjectHandle> copies_;
+  bool copied_ = false;
+};
+
+// Fills the new control's object; null when there is none, or when it cannot hold every
 // converted value (then it is deleted again, and the values it refused are noted).
-HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& kind, CUnstoredValues& unstored) {
-  PNParametricObj made(kControlObjectKind, old.GetLocation(), 0.0);
-  if (made.GetHandle() == nullptr) return nullptr;
+HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& kind, HostObjectHandle object,
+                             CUnstoredValues& unstored) {
+  if (object == nullptr) return nullptr;
+  PNParametricObj made(object);
   // The save writes what differs from the loaded values. Loaded from the new object
   // itself, they make the save write every converted value the object does not hold
   // yet, a false or a 0 included; against never-loaded (empty, false) values those
@@ -90,21 +155,26 @@ void COldControlsConverter::Convert() {
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member)
     if (PNParametricObj::IsParametricObject(object)) found.push_back(object);
 
+  std::vector<const OldControlKind*> kinds;
+  for (const HostObjectHandle object : found)
+    kinds.push_back(FindOldControlKind(PNParametricObj(object).GetParametricName()));
+  CNewControlObjects newObjects(found, kinds);
+
   std::vector<HostObjectHandle> toDelete;
   std::vector<HostObjectHandle> made;
   bool unreadableTold = false;
   CUnstoredValues unstored;
-  for (const HostObjectHandle object : found) {
+  for (std::size_t at = 0; at < found.size(); ++at) {
+    const HostObjectHandle object = found[at];
     const PNParametricObj old(object);
-    const TXString kindName = old.GetParametricName();
-    if (kindName.CompareNoCase(kOldDialogWindowKind) == 0) {
+    if (old.GetParametricName().CompareNoCase(kOldDialogWindowKind) == 0) {
       // A window whose settings could not be stored stays, with its name, title and texts.
       if (SaveDialogWindow(layer_, old, questions_, unreadableTold)) toDelete.push_back(object);
       continue;
     }
-    const OldControlKind* kind = FindOldControlKind(kindName);
+    const OldControlKind* kind = kinds[at];
     if (kind == nullptr) continue;
-    const HostObjectHandle control = MakeControl(old, *kind, unstored);
+    const HostObjectHandle control = MakeControl(old, *kind, newObjects.Take(at), unstored);
     // An old control that could not be replaced stays, so nothing of the layout is lost.
     if (control == nullptr) continue;
     made.push_back(control);

@@ -5,8 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
+#include <random>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -574,6 +579,192 @@ TEST_F(ConvertOldControlsTest, AnOldControlWhoseTextsANewControlCannotHoldStaysA
   EXPECT_EQ(Alerts()[0].text,
             "Some controls were not converted, since a new control could not store these values: "
             "control \"Long\": label.");
+}
+
+}  // namespace
+
+// The conversion makes one new object through Planora and copies it for every other old
+// control; FormwrightControl regenerates them. Planora's side refusing the copies makes
+// the conversion make each object through Planora, one regeneration each, as it did
+// before copying: both must leave the same drawing. The old layouts are drawn at random
+// from a seed, with what the conversion and the regenerations after it settle: names
+// missing or equal but for letter case, IDs taken twice or 0, places off whole units,
+// alignments, link points, dialog windows among the controls, objects of other kinds,
+// and now and then a label a new control cannot hold. FORMWRIGHT_CONVERSION_CHECK_LAYOUTS
+// sets how many layouts (the test takes a few, to stay fast; a longer check takes hundreds).
+namespace {
+
+constexpr int kCopyObjectSlot = 738;
+
+Svc::CreateParametric::Fn gCreateParametric = nullptr;
+std::size_t gControlsMade = 0;
+
+// Planora's making of parametric objects, counting the new controls among them.
+Planora::HostHandle PN_CDECL CountingCreateParametric(const unsigned char* kindName,
+                                                      const Planora::HostPoint2D* location, double angle,
+                                                      int32_t alwaysOne) {
+  if (kindName != nullptr &&
+      std::string(reinterpret_cast<const char*>(kindName + 1), kindName[0]) == "FormwrightControl")
+    ++gControlsMade;
+  return gCreateParametric(kindName, location, angle, alwaysOne);
+}
+
+std::string RandomOldLayout(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto below = [&random](std::size_t bound) { return static_cast<unsigned>(random() % bound); };
+  const auto pick = [&below](const auto& choices) { return choices[below(std::size(choices))]; };
+  const char* const names[] = {"", "Ok", "ok", "Ok1", "OK2", "Name", "name1"};
+  const int IDs[] = {0, 0, 4, 5, 5, 6, 12, -2};
+  const double fractions[] = {0.0, 0.0, 0.5, 0.75, -0.25};
+  const char* const groups[] = {"0", "0", "1", "2"};
+  const char* const texts[] = {"", "x", "Degrees", "kFixed", "Item"};
+
+  std::string text = "standin-drawing 1\n" + OldFormats() + kOtherKindFormat + "layer \"Dialog\" active\n";
+  const unsigned count = 3 + below(14);
+  for (unsigned i = 0; i < count; ++i) {
+    const double x = 30.0 * below(8) + pick(fractions);
+    const double y = -20.0 * below(8) + pick(fractions);
+    const unsigned choice = below(20);
+    if (choice == 0) {
+      text += OldObject("FW5 Dialog Window", "window" + std::to_string(i), x, y, kWindowValues);
+      continue;
+    }
+    if (choice == 1) {
+      text += "  parametric \"beam" + std::to_string(i) + "\"\n    record \"Beam\"\n    end\n  end\n";
+      continue;
+    }
+    // Every kind but the window: the controls, and one the conversion leaves alone.
+    const OldKind& kind = OldKinds()[1 + below(OldKinds().size() - 1)];
+    std::vector<std::pair<int, std::string>> values = {{6, pick(groups)}};
+    if (kind.types[2] == 'i') values.emplace_back(2, std::to_string(below(100)));
+    // Within what an old record holds with its other texts, beyond what a new one holds.
+    const bool longLabel = kind.types[2] == 't' && below(12) == 0;
+    if (longLabel) values.emplace_back(2, std::string(32500, 'L'));
+    for (std::size_t index = 15; index < kind.types.size(); ++index) {
+      const char letter = kind.types[index];
+      std::ostringstream value;
+      // Reals: link points among them, some of which end on another control.
+      if (letter == 'r')
+        value << 5.0 * below(32) - 60.0 + pick(fractions);
+      else if (letter == 'i')
+        value << below(4);
+      else if (letter == 'b')
+        value << (below(2) == 0 ? "true" : "false");
+      else if (!longLabel)
+        value << pick(texts);
+      values.emplace_back(static_cast<int>(index), value.str());
+    }
+    text += OldObject(kind.name, "old" + std::to_string(i), x, y, Common(pick(IDs), pick(names), values));
+  }
+  return text + "end\n";
+}
+
+// Each UUID replaced by its place in the order of first appearance.
+std::string WithUUIDsNumbered(const std::string& drawing) {
+  static const std::regex uuid(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\})",
+                               std::regex::icase);
+  std::map<std::string, std::size_t> numbers;
+  std::string masked;
+  auto rest = drawing.cbegin();
+  for (std::sregex_iterator found(drawing.begin(), drawing.end(), uuid), end; found != end; ++found) {
+    masked.append(rest, (*found)[0].first);
+    const std::size_t number = numbers.emplace(found->str(), numbers.size() + 1).first->second;
+    masked += "{uuid " + std::to_string(number) + "}";
+    rest = (*found)[0].second;
+  }
+  masked.append(rest, drawing.cend());
+  return masked;
+}
+
+class ConvertOldControlsByCopyTest : public ConvertOldControlsTest {
+ protected:
+  void SetUp() override {
+    ConvertOldControlsTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(
+        host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
+        << error;
+    gCreateParametric =
+        reinterpret_cast<Svc::CreateParametric::Fn>(host_.LookupService(Svc::CreateParametric::kNumber));
+    ASSERT_NE(gCreateParametric, nullptr);
+    host_.SetService(Svc::CreateParametric::kNumber, reinterpret_cast<void*>(&CountingCreateParametric));
+  }
+
+  void TearDown() override {
+    if (gCreateParametric != nullptr)
+      host_.SetService(Svc::CreateParametric::kNumber, reinterpret_cast<void*>(gCreateParametric));
+    ConvertOldControlsTest::TearDown();
+  }
+
+  struct SConversion {
+    std::string drawing;
+    std::vector<std::string> uuids;
+    std::size_t layerWalks = 0;
+    std::size_t objectsMade = 0;
+    std::size_t regenerations = 0;
+  };
+
+  SConversion Converted(const std::string& layout, bool copying) {
+    OpenDrawing(layout);
+    if (!copying) host_.Interfaces().RefuseOperation(standin::InterfaceKind::kServices, kCopyObjectSlot);
+    gControlsMade = 0;
+    RunConversion();
+    host_.Interfaces().AcceptOperation(standin::InterfaceKind::kServices, kCopyObjectSlot);
+    SConversion result;
+    result.drawing = SavedDrawing();
+    for (const LayerObject& object : ActiveLayerObjects())
+      if (object.kind == "FormwrightControl") result.uuids.push_back(object.parameters.at("__UUID"));
+    result.layerWalks = host_.Recorder().CallsOf(Svc::FirstMemberObject::kNumber).size();
+    result.objectsMade = gControlsMade;
+    result.regenerations = host_.Recorder().CallsOf(Svc::ResetObject::kNumber).size();
+    return result;
+  }
+
+  // The walks of the layer (their first member asked for) when Planora makes one control
+  // on the layout: its regeneration reads the layer.
+  std::size_t WalksOfOneMadeControl(const std::string& layout) {
+    OpenDrawing(layout);
+    host_.Recorder().Clear();
+    AsModuleCall([] { PNFC::PNObjects::PNParametricObj("FormwrightControl", PNFC::Math::PNPoint2D(0, 0), 0); });
+    return host_.Recorder().CallsOf(Svc::FirstMemberObject::kNumber).size();
+  }
+
+  static unsigned LayoutCount() {
+    const char* count = std::getenv("FORMWRIGHT_CONVERSION_CHECK_LAYOUTS");
+    return count != nullptr && std::atoi(count) > 0 ? static_cast<unsigned>(std::atoi(count)) : 12u;
+  }
+};
+
+TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLeaves) {
+  static const std::regex wellFormed(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})");
+  for (unsigned seed = 1; seed <= LayoutCount(); ++seed) {
+    const std::string layout = RandomOldLayout(seed);
+    const SConversion eachMade = Converted(layout, false);
+    const SConversion copied = Converted(layout, true);
+    ASSERT_EQ(WithUUIDsNumbered(copied.drawing), WithUUIDsNumbered(eachMade.drawing)) << "seed " << seed << "\n"
+                                                                                      << layout;
+    // Copies of one object: each control ends with a UUID of its own all the same, where
+    // making each object gives it one.
+    ASSERT_EQ(copied.uuids.size(), eachMade.uuids.size()) << "seed " << seed;
+    std::set<std::string> distinct;
+    for (std::size_t i = 0; i < copied.uuids.size(); ++i) {
+      const std::string& uuid = copied.uuids[i];
+      EXPECT_EQ(uuid.empty(), eachMade.uuids[i].empty()) << "control " << i << ", seed " << seed;
+      if (uuid.empty()) continue;
+      EXPECT_TRUE(std::regex_match(uuid, wellFormed)) << uuid << ", seed " << seed;
+      EXPECT_TRUE(distinct.insert(uuid).second) << uuid << " twice, seed " << seed;
+    }
+
+    // Not two equal drawings for want of copies: Planora made one object where it made
+    // one per old control before, and the regeneration of each object it made read the
+    // layer.
+    EXPECT_EQ(copied.objectsMade, std::min<std::size_t>(eachMade.objectsMade, 1)) << "seed " << seed;
+    if (eachMade.objectsMade == 0) continue;
+    EXPECT_EQ(copied.regenerations, eachMade.regenerations) << "seed " << seed;
+    const std::size_t walksOfEach = WalksOfOneMadeControl(layout);
+    EXPECT_GE(walksOfEach, 1u);
+    EXPECT_EQ(copied.layerWalks + walksOfEach * (eachMade.objectsMade - 1), eachMade.layerWalks) << "seed " << seed;
+  }
 }
 
 }  // namespace
