@@ -2,6 +2,8 @@
 // file and comes back the same, to the byte; malformed files are refused by line and
 // leave the drawing in memory as it was.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -196,7 +198,8 @@ TEST_F(FileTest, ARecordThatCannotBeReadMakesTheSaveFailAndWritesNoFile) {
   bytes[47] = 0x7F;
   EXPECT_THAT(standin::SaveDrawing(Content()).error, HasSubstr("__UUID"));
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "standin-drawing-unsaved.drawing";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("standin-drawing-unsaved-" + std::to_string(::getpid()) + ".drawing");
   std::filesystem::remove(file);
   const standin::DrawingFileResult unsaved = standin::SaveDrawingFile(host_, file);
   EXPECT_FALSE(unsaved.Succeeded());
@@ -206,7 +209,8 @@ TEST_F(FileTest, ARecordThatCannotBeReadMakesTheSaveFailAndWritesNoFile) {
 
 TEST_F(FileTest, FilesAreWrittenAndReadThroughTheHost) {
   NewControl(1, 2);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "standin-drawing-roundtrip.drawing";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("standin-drawing-roundtrip-" + std::to_string(::getpid()) + ".drawing");
   const standin::DrawingFileResult written = standin::SaveDrawingFile(host_, file);
   ASSERT_TRUE(written.Succeeded()) << written.Message();
   EXPECT_EQ(written.Message(), "");
