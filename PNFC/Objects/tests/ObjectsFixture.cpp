@@ -9,6 +9,7 @@
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/HostService.h"
 #include "planora/standin/ParametricKinds.h"
+#include "planora/standin/tests/FrameworkFixture.h"
 
 namespace objects_test {
 
@@ -126,14 +127,7 @@ void ObjectsTest::SetUp() {
   ResetHostMajorVersionForTesting();
 }
 
-void ObjectsTest::TearDown() {
-  ReleaseHostInterface(gHostServices);
-  EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
-  ResetHostMajorVersionForTesting();
-  gHostCallback = nullptr;
-  gHostInterfaceEntry = nullptr;
-  gHostServices = nullptr;
-}
+void ObjectsTest::TearDown() { EndFrameworkTest(host_); }
 
 standin::DrawingObject& ObjectsTest::Object(HostHandle handle) {
   standin::DrawingObject* found = Content().Find(handle);

@@ -7,6 +7,7 @@
 #include "PNFC/Records/HostVersion.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
+#include "planora/standin/tests/FrameworkFixture.h"
 
 namespace {
 
@@ -81,13 +82,8 @@ void RecordsTest::SetUp() {
 }
 
 void RecordsTest::TearDown() {
-  ReleaseHostInterface(gHostServices);
   // Every handle the record code locked is unlocked again, every reference given back.
-  EXPECT_THAT(host_.LedgerProblems(), ::testing::IsEmpty());
-  ResetHostMajorVersionForTesting();
-  gHostCallback = nullptr;
-  gHostInterfaceEntry = nullptr;
-  gHostServices = nullptr;
+  EndFrameworkTest(host_);
   gDrawing = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PNFC/Host/HostInterfaces.h"
+#include "PNFC/Records/HostVersion.h"
 #include "PNFC/Strings/TXString.h"
 #include "planora/standin/Host.h"
 
@@ -36,3 +37,15 @@ class FrameworkTest : public ::testing::Test {
 
   standin::Host host_;
 };
+
+// The end of a test whose fixture took the services interface itself: the interface is
+// given back, the host's ledgers must be balanced, and the framework's globals, which
+// outlive the host, are cleared.
+inline void EndFrameworkTest(const standin::Host& host) {
+  ReleaseHostInterface(gHostServices);
+  EXPECT_THAT(host.LedgerProblems(), ::testing::IsEmpty());
+  ResetHostMajorVersionForTesting();
+  gHostCallback = nullptr;
+  gHostInterfaceEntry = nullptr;
+  gHostServices = nullptr;
+}
