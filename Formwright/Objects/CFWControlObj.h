@@ -57,8 +57,8 @@ class CFWControlObj : public CFWControl {
  private:
   void CollectSiblingsAndLinks();
   // One side of UpdateLinks.
-  void UpdateLink(ELinkKind kind, HostObjectHandle layer);
-  void CreateLink(ELinkKind kind, HostObjectHandle layer);
+  void UpdateLink(ELinkKind kind);
+  void CreateLink(ELinkKind kind);
 
   void DeleteLinks(HandleList& links);
   // A relation has one link object: a layout imported again brings its links again,

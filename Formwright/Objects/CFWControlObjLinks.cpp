@@ -65,11 +65,11 @@ void CFWControlObj::DeleteSurplusLinks(HandleList& links) {
 void CFWControlObj::UpdateLinks() {
   CControlData* data = GetControlData();
   if (data == nullptr) return;
-  const HostObjectHandle layer = GetParentLayer();
-  if (layer == nullptr) return;
+  // A control on no layer has no neighbours to link to.
+  if (GetParentLayer() == nullptr) return;
 
-  UpdateLink(ELinkKind::kRight, layer);
-  UpdateLink(ELinkKind::kBottom, layer);
+  UpdateLink(ELinkKind::kRight);
+  UpdateLink(ELinkKind::kBottom);
   // One relation per pair of controls: the right one wins. A bottom link made above
   // goes at the next update, which finds no neighbour below by UUID.
   if (data->rightUUID.GetLength() != 0 && data->rightUUID.CompareNoCase(data->bottomUUID.GetText()) == 0)
@@ -78,7 +78,7 @@ void CFWControlObj::UpdateLinks() {
   data->prevBottomLinkEnd = data->bottomLinkEnd;
 }
 
-void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
+void CFWControlObj::UpdateLink(ELinkKind kind) {
   CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
   HandleList& links = right ? rightLinks_ : bottomLinks_;
@@ -92,7 +92,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
     if (byUUID != nullptr) {
       end = EndAtNeighbour(kind, byUUID, data.location);
       if (links.empty())
-        CreateLink(kind, layer);
+        CreateLink(kind);
       else
         DeleteSurplusLinks(links);
     } else {
@@ -109,20 +109,20 @@ void CFWControlObj::UpdateLink(ELinkKind kind, HostObjectHandle layer) {
   if (hit != nullptr) {
     targetUUID = PNParametricObj(hit).GetParameterString(kParamUUID);
     end = EndAtNeighbour(kind, hit, data.location);
-    CreateLink(kind, layer);
+    CreateLink(kind);
   } else {
     targetUUID = "";
     end = DefaultEnd(kind, data);
   }
 }
 
-void CFWControlObj::CreateLink(ELinkKind kind, HostObjectHandle layer) {
+void CFWControlObj::CreateLink(ELinkKind kind) {
   if (layer_ == nullptr) return;
   const CControlData& data = *GetControlData();
   const bool right = kind == ELinkKind::kRight;
   SLinkObjectDescription description;
   description.control = GetHandle();
-  description.layer = layer;
+  // The index puts the link on its own layer.
   // Both kinds leave from the right edge.
   description.start = data.GetRightAnchor();
   description.end = right ? data.rightLinkEnd : data.bottomLinkEnd;
