@@ -530,38 +530,123 @@ void PrintRatio(const char* what, double small, double large) {
   if (small > 0) std::printf("  %-42s %8.1f\n", what, large / small);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
   std::vector<int> counts;
   bool regenerate = true;
   Selection selection;
+};
+
+// The options, or none after the usage was told.
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options options;
   bool usage = true;
   if (const char* caps = std::getenv("FORMWRIGHT_BENCHMARK_CAPS"))
-    AddList(caps, [&](const std::string& cap) { usage = AddCap(cap, selection) && usage; });
+    AddList(caps, [&](const std::string& cap) { usage = AddCap(cap, options.selection) && usage; });
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-regeneration") == 0)
-      regenerate = false;
+      options.regenerate = false;
     else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
-      AddList(argv[++i], [&](const std::string& key) { selection.only.insert(key); });
+      AddList(argv[++i], [&](const std::string& key) { options.selection.only.insert(key); });
     else if (std::strcmp(argv[i], "--cap") == 0 && i + 1 < argc)
-      usage = AddCap(argv[++i], selection) && usage;
+      usage = AddCap(argv[++i], options.selection) && usage;
     else if (std::atoi(argv[i]) > 0)
-      counts.push_back(std::atoi(argv[i]));
+      options.counts.push_back(std::atoi(argv[i]));
     else
       usage = false;
   }
-  for (const std::string& key : selection.only) usage = usage && IsKnownRoutine(key);
-  for (const auto& [key, cap] : selection.caps) usage = usage && IsKnownRoutine(key);
+  for (const std::string& key : options.selection.only) usage = usage && IsKnownRoutine(key);
+  for (const auto& [key, cap] : options.selection.caps) usage = usage && IsKnownRoutine(key);
   if (!usage) {
     std::fprintf(stderr,
                  "usage: pls_export_benchmark [--no-regeneration] [--only <routine>,...] [--cap <routine>=<count>]... "
                  "[<control count> ...]\nroutines: table");
     for (const Routine& routine : Routines()) std::fprintf(stderr, " %s", routine.key);
     std::fprintf(stderr, "\n");
-    return 2;
+    return std::nullopt;
   }
-  if (counts.empty()) counts = {500, 2000, 8000, 20000};
+  if (options.counts.empty()) options.counts = {500, 2000, 8000, 20000};
+  return options;
+}
+
+// The head of the table of one import, export and re-import per size.
+void PrintPhaseTableHead(bool regenerate) {
+  std::printf("Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
+  if (!regenerate)
+    std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
+  std::printf("\n");
+  std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
+              "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
+              "PLS export", "peak MB", "export imported", "peak MB");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::fflush(stdout);
+}
+
+// One size's row of that table.
+void PrintPhaseRow(const Row& row) {
+  std::printf(
+      "| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f "
+      "|\n",
+      row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes), Phase(row.regenerated, "import"),
+      MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
+      row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
+      Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes),
+      Phase(row.reimported, "import"), MB(row.reimported.peakKilobytes));
+  std::fflush(stdout);
+}
+
+// The growth of each phase from 2,000 to 8,000 controls (four times the layout: 4 is
+// linear, 16 quadratic), when both were measured.
+void PrintGrowth(const std::vector<Row>& rows) {
+  const Row* small = nullptr;
+  const Row* large = nullptr;
+  for (const Row& row : rows) {
+    if (row.controls == 2000) small = &row;
+    if (row.controls == 8000) large = &row;
+  }
+  if (small != nullptr && large != nullptr) {
+    std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
+    PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
+    PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
+    PrintRatio("import of the export, with regeneration", Phase(small->reimported, "import"),
+               Phase(large->reimported, "import"));
+    PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
+    PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
+    PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
+    PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
+    PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
+               static_cast<double>(large->alone.peakKilobytes));
+    PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
+               static_cast<double>(large->regenerated.peakKilobytes));
+    PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
+               static_cast<double>(large->exported.peakKilobytes));
+  }
+}
+
+// The routines' table, once all sizes are measured: a routine's rows together.
+void PrintRoutineTable(std::map<std::string, std::vector<RoutineFigures>>& routineFigures) {
+  std::printf(
+      "\nEach routine alone: processor seconds of the routine, the peak memory of its process (MB, the\n"
+      "drawing's opening included), and the growth of both from the size before (the layout grows by\n"
+      "\"size\"; time growing as size is linear, as its square quadratic).\n\n");
+  std::printf("| %-22s | %8s | %10s | %8s | %6s | %10s | %10s |\n", "routine", "controls", "seconds", "peak MB", "size",
+              "time grows", "peak grows");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  for (const Routine& routine : Routines()) {
+    const std::vector<RoutineFigures>& figures = routineFigures[routine.key];
+    for (std::size_t i = 0; i < figures.size(); ++i)
+      PrintRoutineRow(routine, figures[i], i == 0 ? nullptr : &figures[i - 1]);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseArguments(argc, argv);
+  if (!options) return 2;
+  const std::vector<int>& counts = options->counts;
+  const bool regenerate = options->regenerate;
+  const Selection& selection = options->selection;
 
   const Modules modules{FORMWRIGHT_LIBRARY_FILE, FORMWRIGHT_CONTROL_FILE, FORMWRIGHT_RESOURCES_DIR};
   const fs::path folder = fs::temp_directory_path() / ("formwright-layout-benchmark-" + std::to_string(getpid()));
@@ -577,18 +662,7 @@ int main(int argc, char** argv) {
   };
 
   const bool table = selection.only.empty() || selection.only.count("table") != 0;
-  if (table) {
-    std::printf(
-        "Processor seconds of each phase, and the peak memory of each run (MB); each run in a fresh process.\n");
-    if (!regenerate)
-      std::printf("Without regeneration: the drawing is saved from an import without FormwrightControl.\n");
-    std::printf("\n");
-    std::printf("| %8s | %13s | %8s | %15s | %8s | %8s | %10s | %8s | %8s | %10s | %8s | %15s | %8s |\n", "controls",
-                "import alone", "peak MB", "import + regen", "peak MB", "save", "drawing MB", "open", "XML exp",
-                "PLS export", "peak MB", "export imported", "peak MB");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-    std::fflush(stdout);
-  }
+  if (table) PrintPhaseTableHead(regenerate);
   for (const int count : counts) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -612,18 +686,8 @@ int main(int argc, char** argv) {
       row.reimported = InChild([&](Figures& figures) { ImportExported(folder, modules, figures); });
     for (const Measured* measured : {&row.alone, &row.regenerated, &row.exported, &row.reimported})
       report(count, *measured);
-    if (table) {
-      // Each row as soon as it is measured: the large layouts take a while.
-      std::printf(
-          "| %8d | %13.3f | %8.1f | %15.3f | %8.1f | %8.3f | %10.1f | %8.3f | %8.3f | %10.3f | %8.1f | %15.3f | %8.1f "
-          "|\n",
-          row.controls, Phase(row.alone, "import"), MB(row.alone.peakKilobytes), Phase(row.regenerated, "import"),
-          MB(row.regenerated.peakKilobytes), Phase(row.regenerated, "save"),
-          row.regenerated.figures.drawingBytes / (1024.0 * 1024.0), Phase(row.exported, "open"),
-          Phase(row.exported, "XML export"), Phase(row.exported, "PLS export"), MB(row.exported.peakKilobytes),
-          Phase(row.reimported, "import"), MB(row.reimported.peakKilobytes));
-      std::fflush(stdout);
-    }
+    // Each row as soon as it is measured: the large layouts take a while.
+    if (table) PrintPhaseRow(row);
     rows.push_back(row);
 
     // Each routine alone. The import's own run is the one that saved the drawing, and the
@@ -652,45 +716,8 @@ int main(int argc, char** argv) {
   }
   fs::remove_all(folder);
 
-  if (table) {
-    // Growth from 2,000 to 8,000 controls (four times the layout): 4 is linear, 16 quadratic.
-    const Row* small = nullptr;
-    const Row* large = nullptr;
-    for (const Row& row : rows) {
-      if (row.controls == 2000) small = &row;
-      if (row.controls == 8000) large = &row;
-    }
-    if (small != nullptr && large != nullptr) {
-      std::printf("\nGrowth from 2,000 to 8,000 controls (4 is linear, 16 quadratic):\n");
-      PrintRatio("import alone", Phase(small->alone, "import"), Phase(large->alone, "import"));
-      PrintRatio("import with regeneration", Phase(small->regenerated, "import"), Phase(large->regenerated, "import"));
-      PrintRatio("import of the export, with regeneration", Phase(small->reimported, "import"),
-                 Phase(large->reimported, "import"));
-      PrintRatio("save", Phase(small->regenerated, "save"), Phase(large->regenerated, "save"));
-      PrintRatio("open", Phase(small->exported, "open"), Phase(large->exported, "open"));
-      PrintRatio("XML export", Phase(small->exported, "XML export"), Phase(large->exported, "XML export"));
-      PrintRatio("PLS export", Phase(small->exported, "PLS export"), Phase(large->exported, "PLS export"));
-      PrintRatio("peak memory, import alone", static_cast<double>(small->alone.peakKilobytes),
-                 static_cast<double>(large->alone.peakKilobytes));
-      PrintRatio("peak memory, import with regeneration", static_cast<double>(small->regenerated.peakKilobytes),
-                 static_cast<double>(large->regenerated.peakKilobytes));
-      PrintRatio("peak memory, open and exports", static_cast<double>(small->exported.peakKilobytes),
-                 static_cast<double>(large->exported.peakKilobytes));
-    }
-  }
+  if (table) PrintGrowth(rows);
 
-  // The routines' table, once all sizes are measured: a routine's rows together.
-  std::printf(
-      "\nEach routine alone: processor seconds of the routine, the peak memory of its process (MB, the\n"
-      "drawing's opening included), and the growth of both from the size before (the layout grows by\n"
-      "\"size\"; time growing as size is linear, as its square quadratic).\n\n");
-  std::printf("| %-22s | %8s | %10s | %8s | %6s | %10s | %10s |\n", "routine", "controls", "seconds", "peak MB", "size",
-              "time grows", "peak grows");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-  for (const Routine& routine : Routines()) {
-    const std::vector<RoutineFigures>& figures = routineFigures[routine.key];
-    for (std::size_t i = 0; i < figures.size(); ++i)
-      PrintRoutineRow(routine, figures[i], i == 0 ? nullptr : &figures[i - 1]);
-  }
+  PrintRoutineTable(routineFigures);
   return clean ? 0 : 1;
 }
