@@ -23,6 +23,20 @@
 #include "planora/standin/tests/TestFolder.h"
 
 class FormwrightLibraryTest : public ::testing::Test {
+ public:
+  // The routines as Planora calls them: each by its place in the library's list.
+  static constexpr int32_t kResetElements = 0;
+  static constexpr int32_t kExportTestScript = 1;
+  static constexpr int32_t kShowLayoutProps = 2;
+  static constexpr int32_t kExportPLSScript = 3;
+  static constexpr int32_t kExportCPPDialog = 4;
+  static constexpr int32_t kShowCPPCtrlIDs = 5;
+  static constexpr int32_t kAutomaticArrange = 6;
+  static constexpr int32_t kAutomaticRenumber = 7;
+  static constexpr int32_t kConvertOldFW = 8;
+  static constexpr int32_t kImportLayout = 9;
+  static constexpr int32_t kExportLayout = 10;
+
  protected:
   static constexpr const char* kModule = "FormwrightLibrary";
   static constexpr int32_t kInitialise = -1;

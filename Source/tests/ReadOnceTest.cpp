@@ -27,11 +27,15 @@ struct SRoutine {
 // Each routine that asks for a file is answered with one in the run folder; a dialog
 // the routine shows is cancelled at once.
 constexpr SRoutine kRoutines[] = {
-    {"FW_ResetElements", 0, nullptr},        {"FW_ExportTestScript", 1, nullptr},
-    {"FW_ShowLayoutProps", 2, nullptr},      {"FW_ExportPLSScript", 3, "Dialog.pls"},
-    {"FW_ExportCPPDialog", 4, "Dialog.cpp"}, {"FW_ShowCPPCtrlIDs", 5, nullptr},
-    {"FW_AutomaticArrange", 6, nullptr},     {"FW_AutomaticRenumber", 7, nullptr},
-    {"FW_ExportLayout", 10, "Dialog.xml"},
+    {"FW_ResetElements", FormwrightLibraryTest::kResetElements, nullptr},
+    {"FW_ExportTestScript", FormwrightLibraryTest::kExportTestScript, nullptr},
+    {"FW_ShowLayoutProps", FormwrightLibraryTest::kShowLayoutProps, nullptr},
+    {"FW_ExportPLSScript", FormwrightLibraryTest::kExportPLSScript, "Dialog.pls"},
+    {"FW_ExportCPPDialog", FormwrightLibraryTest::kExportCPPDialog, "Dialog.cpp"},
+    {"FW_ShowCPPCtrlIDs", FormwrightLibraryTest::kShowCPPCtrlIDs, nullptr},
+    {"FW_AutomaticArrange", FormwrightLibraryTest::kAutomaticArrange, nullptr},
+    {"FW_AutomaticRenumber", FormwrightLibraryTest::kAutomaticRenumber, nullptr},
+    {"FW_ExportLayout", FormwrightLibraryTest::kExportLayout, "Dialog.xml"},
 };
 
 // Two linked controls beside their stored settings, so every writer has work.

@@ -18,8 +18,6 @@ namespace Svc = Planora::Services;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int32_t kResetElements = 0;
-
 // The controls' IDs are out of order on the layer; one is negative, which counts as
 // the largest. A link, a rectangle, a control of no known type and a control on
 // another layer are no part of it.

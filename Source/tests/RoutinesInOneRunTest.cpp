@@ -29,10 +29,6 @@ namespace {
 
 namespace Svc = Planora::Services;
 
-constexpr int32_t kResetElements = 0;
-constexpr int32_t kAutomaticArrange = 6;
-constexpr int32_t kAutomaticRenumber = 7;
-
 constexpr const char* kRunSettingKey = "RegenerationRun";
 
 Svc::SetSavedSetting::Fn gStoreSetting = nullptr;

@@ -34,9 +34,6 @@ void PrintTo(const LayerObject& object, std::ostream* out);
 
 class XMLLayoutTest : public FormwrightLibraryTest {
  protected:
-  static constexpr int32_t kImportLayout = 9;
-  static constexpr int32_t kExportLayout = 10;
-
   void SetUp() override;
   void TearDown() override;
 

@@ -17,8 +17,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr int32_t kExportPLSScript = 3;
-
 std::string Control(const char* name, const char* type, int id, const char* width, const char* below) {
   return std::string("  parametric \"") + name + "\"\n    record \"FormwrightControl\"\n      text \"type\" \"" + type +
          "\"\n      integer \"ctrlID\" " + std::to_string(id) + "\n      text \"ctrlName\" \"" + name +

@@ -20,9 +20,6 @@ using cpp_test::Step;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr int32_t kExportCPPDialog = 4;
-constexpr int32_t kShowCPPCtrlIDs = 5;
-
 std::string Control(const char* name, const char* type, int id, const char* below) {
   return std::string("  parametric \"") + name + "\"\n    record \"FormwrightControl\"\n      text \"type\" \"" + type +
          "\"\n      integer \"ctrlID\" " + std::to_string(id) + "\n      text \"ctrlName\" \"" + name +
