@@ -99,8 +99,8 @@ void CFWControlObj::Normalize() {
     }
   } else if (!idIsFree && !layer->MoveUpIDs(handle_, data->ID)) {
     // The control keeps its ID and the siblings from that ID on move up by one (written
-    // directly, not regenerated), unless one of them holds the largest ID there is:
-    // then this control gives way instead.
+    // directly, not regenerated; from a negative ID the negative ones alone), unless one
+    // of them holds the largest ID there is: then this control gives way instead.
     data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
   }
 }

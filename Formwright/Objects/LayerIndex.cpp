@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LinkObject.h"
 #include "Formwright/Objects/LinkObjectWrites.h"
@@ -278,16 +279,25 @@ void CLayerIndex::SnapControls(HostObjectHandle self) {
 }
 
 bool CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
-  const auto isRaised = [self, from](const SControl& control) {
-    return control.object != self && static_cast<int32_t>(control.ID) >= static_cast<int32_t>(from);
+  const auto start = static_cast<int32_t>(from);
+  // A clash among the negative IDs a stored layout may hold never renumbers the dialog's
+  // other controls: it moves the negative IDs alone.
+  const int32_t last = start < 0 ? -1 : std::numeric_limits<int32_t>::max();
+  const auto isRaised = [self, start, last](const SControl& control) {
+    const auto ID = static_cast<int32_t>(control.ID);
+    return control.object != self && ID >= start && ID <= last;
   };
-  for (const SControl& control : controls_)
-    if (isRaised(control) && static_cast<int32_t>(control.ID) == std::numeric_limits<int32_t>::max()) return false;
+  if (last == std::numeric_limits<int32_t>::max())
+    for (const SControl& control : controls_)
+      if (isRaised(control) && static_cast<int32_t>(control.ID) == last) return false;
+  // In the layer's order. A control at -1 would reach 0, the mark of a new control: it
+  // takes the first ID from 4 that no other control holds by then, those moved before
+  // it included.
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     SControl& control = controls_[position];
     if (!isRaised(control)) continue;
     UnindexControl(position);
-    ++control.ID;
+    control.ID = static_cast<int32_t>(control.ID) == -1 ? GetFirstFreeID(self, kSmallestControlID) : control.ID + 1;
     PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
     IndexControl(position);
   }

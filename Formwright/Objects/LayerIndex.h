@@ -83,9 +83,12 @@ class CLayerIndex {
   // that already lies so.
   void SnapControls(HostObjectHandle self);
   // Raises by one the ID of every other control whose ID is from on. IDs are the signed
-  // numbers Planora stores, in their order; the largest of them cannot move up without
-  // wrapping round to the smallest, so when a control to be raised holds it, nothing
-  // moves and the answer is false.
+  // numbers Planora stores, in their order. From a negative ID only the negative IDs up
+  // to -1 move, and one at -1 takes the first free ID from 4 instead of 0 (one after
+  // another in the layer's order), so no ID moves onto 0 to 3 or between the two
+  // ranges. From 0 on, the largest ID cannot move up without wrapping round to the
+  // smallest, so when a control to be raised holds it, nothing moves and the answer is
+  // false.
   bool MoveUpIDs(HostObjectHandle self, uint32_t from);
   // The smallest ID from from on that no other control holds.
   uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from) const;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "PNFC/Host/HostServices.h"
+#include "PNFC/Math/Scalars.h"
 #include "PNFC/Records/FieldPreferences.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Records/TFieldValue.h"
@@ -22,8 +23,6 @@ constexpr uint8_t kStyleLengthB = 10;
 constexpr uint8_t kStyleScaledBy186 = 11;
 constexpr uint8_t kStyleScaledBy187 = 12;
 constexpr int16_t kUnitInTwelfths = 2;
-// The largest magnitude an integer field takes from a text; both signs alike.
-constexpr double kIntegerLimit = 2147483647.0;
 
 void SetCounted(unsigned char* countedOut, std::string_view text) {
   const std::size_t length = text.size() < kCountedCapacity ? text.size() : kCountedCapacity;
@@ -73,14 +72,6 @@ bool MeansTrue(const unsigned char* countedText) {
   for (const char* word : {"TRUE", "T", "Yes", "1"})
     if (HostEqualStrings(gHostCallback, text, word, kHostEqualStringsIgnoringCase)) return true;
   return false;
-}
-
-// The nearest integer, halves away from zero, kept within the integer limits.
-int32_t NearestInteger(double value) {
-  const double rounded = std::round(value);
-  if (rounded >= kIntegerLimit) return INT32_MAX;
-  if (rounded <= -kIntegerLimit) return -INT32_MAX;
-  return static_cast<int32_t>(rounded);
 }
 
 // A number typed in a style that Planora scales: brought back to the stored unit.
@@ -169,7 +160,9 @@ bool TFieldValue::SetFromText(const unsigned char* countedText) {
   switch (type_) {
     case 1:
       answer = HostParseNumber(gHostCallback, style_, text, &number) && !std::isnan(number);
-      result.integer = answer ? NearestInteger(number) : 0;
+      // The nearest integer, halves away from zero, within what the field holds: the
+      // smallest integer included, so that every value the field shows reads back.
+      result.integer = answer ? PNFC::Math::TruncateToInt32(std::round(number)) : 0;
       break;
     case 2:
       result.byte = MeansTrue(text) ? 1 : 0;

@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +23,7 @@
 #include "PNFC/Objects/PNLine2DObj.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/DrawingServices.h"
 
 namespace objects_test {
 namespace {
@@ -125,6 +131,46 @@ INSTANTIATE_TEST_SUITE_P(
                      5,
                      {4, 2147483646, 2147483647},
                      "{A}"},
+        // A clash among negative IDs moves the negative ones alone, from that ID up to -1;
+        // one that would reach 0, the mark of a new control, takes the first free ID from 4.
+        IdentityCase{"NegativeClashMovesNoPositiveID",
+                     {{"a", 4, "{B}"}, {"b", 5, "{C}"}, {"d", 6, "{D}"}, {"e", -1, "{E}"}},
+                     {"c", -1, "{A}"},
+                     "c",
+                     -1,
+                     {4, 5, 6, 7},
+                     "{A}"},
+        IdentityCase{"NegativeClashMovesTheNegativeIDsUpToMinusOne",
+                     {{"a", -3, "{B}"}, {"b", -2, "{C}"}, {"d", -1, "{D}"}, {"e", 4, "{E}"}, {"f", 10, "{F}"}},
+                     {"c", -3, "{A}"},
+                     "c",
+                     -3,
+                     {-2, -1, 5, 4, 10},
+                     "{A}"},
+        // Each in the layer's order takes the first ID that no control holds by then.
+        IdentityCase{"IDsThatWouldReachZeroTakeFreeIDsInLayerOrder",
+                     {{"a", -1, "{B}"}, {"b", 4, "{C}"}, {"d", -1, "{D}"}, {"e", 6, "{E}"}},
+                     {"c", -1, "{A}"},
+                     "c",
+                     -1,
+                     {5, 4, 7, 6},
+                     "{A}"},
+        // Below the clash nothing moves, and neither does a stored ID of 0 to 3, which its
+        // own control raises.
+        IdentityCase{"NegativeClashLeavesLowerAndSmallIDs",
+                     {{"a", -5, "{B}"}, {"b", 2, "{C}"}, {"d", -2, "{D}"}},
+                     {"c", -2, "{A}"},
+                     "c",
+                     -2,
+                     {-5, 2, -1},
+                     "{A}"},
+        IdentityCase{"ClashOnTheSmallestID",
+                     {{"a", INT32_MIN, "{B}"}, {"b", -1, "{C}"}},
+                     {"c", INT32_MIN, "{A}"},
+                     "c",
+                     INT32_MIN,
+                     {INT32_MIN + 1, 4},
+                     "{A}"},
         IdentityCase{
             "FreeIDLeavesSiblings", {{"a", 3, "{B}"}, {"b", 10, "{C}"}}, {"c", 9, "{A}"}, "c", 9, {3, 10}, "{A}"},
         IdentityCase{
@@ -145,6 +191,48 @@ TEST_F(UniqueIdentityTest, OfTwoCopiesTheOneLoadedFirstGetsANewUUID) {
 
   EXPECT_EQ(TextOf(copy, kParamUUID), NewUUID(1));
   EXPECT_EQ(TextOf(original, kParamUUID), "{COPY}");
+}
+
+// Layers drawn at random, with positive IDs of their own and negative ones that clash
+// often. Each control normalised once, in the layer's order, as an import regenerates
+// what it made: then no two controls share an ID, none holds 0 to 3, and every
+// positive ID is where it was.
+TEST_F(UniqueIdentityTest, NegativeClashesLeaveEveryIDItsOwnAndThePositiveOnesWhereTheyWere) {
+  const int32_t negativeIDs[] = {INT32_MIN, INT32_MIN + 1, -3, -2, -1, -1};
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    standin::ResetDrawing(host_);
+    std::mt19937 random(seed);
+    std::vector<int32_t> positiveIDs = {4, 5, 6, 9, 2147483647};
+    std::shuffle(positiveIDs.begin(), positiveIDs.end(), random);
+    const std::size_t count = 4 + random() % 8;
+    std::vector<std::string> names;
+    std::vector<int32_t> stored;
+    for (std::size_t i = 0; i < count; ++i) {
+      names.push_back("c" + std::to_string(i));
+      const bool positive = !positiveIDs.empty() && random() % 3 == 0;
+      stored.push_back(positive ? positiveIDs.back() : negativeIDs[random() % std::size(negativeIDs)]);
+      if (positive) positiveIDs.pop_back();
+    }
+    std::vector<Planora::HostHandle> controls;
+    for (std::size_t i = 0; i < count; ++i) controls.push_back(PlaceControl({names[i].c_str(), stored[i], ""}));
+
+    for (const Planora::HostHandle control : controls) {
+      CFWControlObj object(control);
+      ASSERT_TRUE(object.Load());
+      object.Save();
+    }
+
+    std::set<int32_t> IDs;
+    for (std::size_t i = 0; i < count; ++i) {
+      const int32_t ID = IntegerOf(controls[i], kParamCtrlID);
+      EXPECT_TRUE(IDs.insert(ID).second) << names[i] << " shares ID " << ID;
+      EXPECT_FALSE(ID >= 0 && ID < 4) << names[i] << " holds " << ID;
+      if (stored[i] > 0) {
+        EXPECT_EQ(ID, stored[i]) << names[i] << " held a positive ID";
+      }
+    }
+  }
 }
 
 // A link object as a fixture lays it down.

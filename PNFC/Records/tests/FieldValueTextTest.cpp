@@ -125,7 +125,10 @@ TEST_F(FieldValueTextTest, SetFromTextParsesEveryType) {
   const FromTextCase cases[] = {
       {1, 0, "42", 42, true},
       {1, 0, "2147483648", INT32_MAX, true},
-      {1, 0, "-1e12", -INT32_MAX, true},
+      {1, 0, "-1e12", INT32_MIN, true},
+      {1, 0, "-2147483648", INT32_MIN, true},
+      {1, 0, "-2147483647", -INT32_MAX, true},
+      {1, 0, "-inf", INT32_MIN, true},
       {1, 0, "inf", INT32_MAX, true},
       {1, 0, "-0.5", -1, true},
       {1, 0, "0.5", 1, true},
@@ -178,6 +181,20 @@ TEST_F(FieldValueTextTest, SetFromTextParsesEveryType) {
     AssignValue(value, PresetFor(c.type));
     EXPECT_EQ(value.SetFromText(Counted(c.text).data()), c.answer);
     EXPECT_EQ(ValueOf(value), c.expected);
+  }
+}
+
+// What an integer field shows reads back as the value it was, to both ends of its range.
+TEST_F(FieldValueTextTest, TheTextOfEveryIntegerReadsBackAsIt) {
+  for (const int32_t stored : {INT32_MIN, INT32_MIN + 1, -1, 0, INT32_MAX}) {
+    SCOPED_TRACE(stored);
+    TFieldValue value(1, 0, 0);
+    ASSERT_TRUE(value.SetLong(stored));
+    std::vector<unsigned char> text(256, 0);
+    ASSERT_TRUE(value.GetAsText(text.data()));
+    TFieldValue read(1, 0, 0);
+    ASSERT_TRUE(read.SetFromText(text.data()));
+    EXPECT_EQ(ValueOf(read), FieldData{stored});
   }
 }
 
