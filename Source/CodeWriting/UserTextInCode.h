@@ -11,17 +11,13 @@ class CControlData;
 
 namespace CodeWriting {
 
-// A text written where the script needs a number (a size, an offset, a value), as
-// typed, returned as it is. Only a number (an optional sign, digits with at most one
-// decimal point, an optional exponent) or a $name (a "$" and an identifier that is no
-// PlanoScript keyword, or a "$" and a number) passes; any other text, empty or blank
-// included, refuses the export (CExportRefused), naming the control and what the text
-// is. So nothing else reaches the code: no statement, comment or marker of the
-// embedded layout.
+// A text written where the script needs a number (a size, an offset, a value, an
+// alignment group), as typed, returned as it is: a number, a name or a $name, or an
+// expression of them (NumberExpression.h), blanks around it allowed. Any other text,
+// empty or blank included, refuses the export (CExportRefused), naming the control and
+// what the text is (what: "width", "alignment group", ...). So nothing else reaches the
+// code: no statement, comment or marker of the embedded layout.
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text);
-// The same for an alignment group, which the layout also stores as a name ("A"): a name
-// that is no PlanoScript keyword passes too.
-TXString AlignmentGroupText(const Formwright::CControlData& data, const TXString& text);
 
 // A text inside a double-quoted Rez (or C) literal. A double quote gets its backslash
 // unless a backslash already escapes it; other backslashes pass as typed, since users
