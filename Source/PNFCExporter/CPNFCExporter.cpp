@@ -317,8 +317,9 @@ void CPNFCExporter::Export() {
     return;
   }
 
-  if (const PNFilePath* failed = CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines}))
-    Formwright::TellExportFailed(*failed);
+  const CodeWriting::SPairNotWritten notWritten =
+      CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines});
+  if (notWritten.failed != nullptr) Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
 }
 
 }  // namespace PNFCExporter

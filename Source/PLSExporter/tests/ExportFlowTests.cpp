@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/tests/ModelTestHost.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 #include "planora/standin/Files.h"
 
@@ -19,6 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+std::string FullPath(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 class ExportFlowTest : public PLSExportTest {
  protected:
@@ -115,6 +121,36 @@ TEST_P(UnopenedFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenedFileTest, ::testing::Values("Dialog.pls", "Dialog.r"),
                          [](const auto& info) { return info.param == std::string("Dialog.pls") ? "Script" : "Rez"; });
+
+// Opening a file empties it. A folder standing at the Rez source's name is found before
+// either file is opened: the script the user had stays as it was.
+TEST_F(ExportFlowTest, AFolderAtTheRezSourcesNameLeavesBothFilesAsTheyWere) {
+  Touch(RunFolder() / "Dialog.pls");
+  std::filesystem::create_directory(RunFolder() / "Dialog.r");
+
+  Export(RunFolder() / "Dialog.pls");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "kept");
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(RunFolder() / "Dialog.r"));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice, "");
+}
+
+// What Planora cannot tell beforehand still leaves the file opened first empty: the
+// alert names it beside the file that could not be opened.
+TEST_F(ExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty) {
+  Touch(RunFolder() / "Dialog.pls");
+  host_.Files().FailOpensOf("Dialog.r");
+
+  Export(RunFolder() / "Dialog.pls");
+
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "");
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(RunFolder() / "Dialog.r"));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice,
+            Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.pls"));
+}
 
 // Without Planora's XML service there is no document: its comment line stands alone.
 TEST_F(ExportFlowTest, LayoutXMLThatCannotBeMadeLeavesItsCommentAlone) {

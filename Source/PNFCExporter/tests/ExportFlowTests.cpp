@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Formwright/tests/ModelTestHost.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "planora/standin/Files.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+std::string FullPath(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 class CPPExportFlowTest : public CPPExportTest {
  protected:
@@ -123,6 +129,44 @@ TEST_P(UnopenedCPPFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenedCPPFileTest, ::testing::Values("Dialog.h", "Dialog.cpp"),
                          [](const auto& info) { return info.param == std::string("Dialog.h") ? "Header" : "Source"; });
+
+// Opening a file empties it. A folder standing at the source's name, or a folder that
+// does not exist, is found before either file is opened: the header the user had stays
+// as it was.
+TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
+  Touch(RunFolder() / "Dialog.h");
+  std::filesystem::create_directory(RunFolder() / "Dialog.cpp");
+
+  ExportCPP(RunFolder() / "Dialog.cpp");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "kept");
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, pls_test::kExportFailedText + FullPath(RunFolder() / "Dialog.cpp"));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice, "");
+}
+
+TEST_F(CPPExportFlowTest, AFolderThatDoesNotExistOpensNeitherFile) {
+  ExportCPP(RunFolder() / "missing" / "Dialog.cpp");
+  EXPECT_THAT(OpensAndOptions(), IsEmpty());
+  EXPECT_THAT(CriticalAlerts(),
+              ElementsAre(pls_test::kExportFailedText + FullPath(RunFolder() / "missing" / "Dialog.h")));
+}
+
+// What Planora cannot tell beforehand still leaves the file opened first empty: the
+// alert names it beside the file that could not be opened.
+TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty) {
+  Touch(RunFolder() / "Dialog.h");
+  host_.Files().FailOpensOf("Dialog.cpp");
+
+  ExportCPP(RunFolder() / "Dialog.cpp");
+
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "");
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, pls_test::kExportFailedText + FullPath(RunFolder() / "Dialog.cpp"));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice,
+            Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.h"));
+}
 
 }  // namespace
 }  // namespace cpp_test
