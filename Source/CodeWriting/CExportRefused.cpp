@@ -201,6 +201,12 @@ CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
                         "Choose a file name without quotes or line breaks. Nothing was written.");
 }
 
+CExportRefused CExportRefused::FileNameIncluded(const char* what, const TXString& fileName) {
+  return CExportRefused("The layout cannot be exported: " + TXString(what) + " would be the file " +
+                            QuotedExcerpt(fileName) + ", which the generated code includes for its own.",
+                        "Choose another file name, then export again. Nothing was written.");
+}
+
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }
 
 }  // namespace CodeWriting

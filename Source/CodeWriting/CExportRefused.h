@@ -78,6 +78,9 @@ class CExportRefused {
   static CExportRefused NameReserved(const TXString& name, const char* file, const TXString& owner);
   // The file the user chose cannot be named where generated code names it.
   static CExportRefused FileNameUnusable(const TXString& name);
+  // A generated file would take the name of a file that generated code includes for its
+  // own; what names the generated file, e.g. "the C++ class's header".
+  static CExportRefused FileNameIncluded(const char* what, const TXString& fileName);
 
   const TXString& Text() const { return text_; }
   const TXString& Advice() const { return advice_; }

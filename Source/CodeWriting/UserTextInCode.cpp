@@ -132,4 +132,16 @@ TXString CppIncludedName(const TXString& name) {
   return name;
 }
 
+void RefuseIncludedFileName(const char* what, const TXString& fileName,
+                            std::initializer_list<const char*> includeLines) {
+  for (const char* line : includeLines) {
+    const char* open = std::strchr(line, '"');
+    const char* close = open != nullptr ? std::strchr(open + 1, '"') : nullptr;
+    if (close == nullptr) continue;
+    const std::string included(open + 1, close);
+    if (PNFC::Strings::CompareNoCase(fileName.GetText(), included.c_str()) == 0)
+      throw CExportRefused::FileNameIncluded(what, fileName);
+  }
+}
+
 }  // namespace CodeWriting

@@ -3,6 +3,8 @@
 // CCodeNaming's): so that no text, whatever it holds, changes the structure of the code
 // around it. For texts that are what their place expects, nothing changes.
 
+#include <initializer_list>
+
 #include "PNFC/Strings/TXString.h"
 
 namespace Formwright {
@@ -55,5 +57,13 @@ TXString CppLineComment(const TXString& text);
 // no escapes, so a name holding a quote or a line break cannot be written there and
 // refuses the export (CExportRefused).
 TXString CppIncludedName(const TXString& name);
+
+// The file a generated file will be, as an #include names it (fileName), checked
+// against the #include lines of the generated code (their file names between quotes):
+// a file of one of those names, letter case aside as Windows compares file names, would
+// be written over the file the code includes, or include itself. Refuses the export
+// (CExportRefused); what names the generated file for the alert ("the C++ class's header").
+void RefuseIncludedFileName(const char* what, const TXString& fileName,
+                            std::initializer_list<const char*> includeLines);
 
 }  // namespace CodeWriting

@@ -1,6 +1,6 @@
 // The export's dealings with Planora: the file chooser and its settings, the two files
 // made from the one chosen, the files Planora refuses, a cancelled chooser, a file that
-// cannot be opened, a folder that does not exist yet.
+// cannot be opened, a folder that does not exist yet, a name the Rez source includes.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace pls_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 std::string FullPath(const std::filesystem::path& path) {
@@ -150,6 +151,31 @@ TEST_F(ExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty
   EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(RunFolder() / "Dialog.r"));
   EXPECT_EQ(model_test::ShownAlerts().front().advice,
             Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.pls"));
+}
+
+// The Rez source includes MacTypes.r and QGRsrc.r: under either name (letter case aside,
+// as Windows compares names) it would include itself, and replace the file it means.
+TEST_F(ExportFlowTest, ARezSourceNamedAsAFileItIncludesIsRefused) {
+  for (const char* name : {"QGRsrc", "mactypes", "QGRSRC"}) {
+    SCOPED_TRACE(name);
+    Touch(RunFolder() / (std::string(name) + ".r"));
+    Export(RunFolder() / (std::string(name) + ".pls"));
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    EXPECT_EQ(ReadFile(RunFolder() / (std::string(name) + ".r")), "kept");
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the Rez source would be the file \"" + std::string(name) +
+                                                        ".r\", which the generated code includes for its own.")));
+    model_test::ShownAlerts().clear();
+    std::filesystem::remove(RunFolder() / (std::string(name) + ".r"));
+  }
+
+  // Without the includes, the name is a name like any other.
+  Formwright::CLayoutData layout;
+  layout.Name = "Flow";
+  layout.SetExportResourcesInR(false);
+  SaveLayout(layout);
+  Export(RunFolder() / "QGRsrc.pls");
+  EXPECT_THAT(FilesWritten(), ElementsAre("QGRsrc.pls", "QGRsrc.r"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
 }
 
 // Without Planora's XML service there is no document: its comment line stands alone.

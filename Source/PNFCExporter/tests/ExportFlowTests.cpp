@@ -1,6 +1,7 @@
 // The export's dealings with Planora: the file chooser and its settings, the header
 // and source made from the one chosen file, the files Planora refuses, a cancelled
-// chooser, a file that cannot be opened, and the layout's default name.
+// chooser, a file that cannot be opened, a name the source includes, and the layout's
+// default name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace cpp_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 std::string FullPath(const std::filesystem::path& path) {
@@ -167,6 +169,25 @@ TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEm
   EXPECT_EQ(model_test::ShownAlerts().front().advice,
             Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.h"));
 }
+
+// The source includes StdAfx.h and PluginResource.h besides its header: a header of
+// either name (letter case aside, as Windows compares names) would replace the
+// project's own file, and the source would include itself.
+class IncludedHeaderNameTest : public CPPExportFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IncludedHeaderNameTest, IsRefusedAndTheFileIsKept) {
+  const std::string name = GetParam();
+  Touch(RunFolder() / (name + ".h"));
+
+  ExportCPP(RunFolder() / (name + ".cpp"));
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / (name + ".h")), "kept");
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the C++ class's header would be the file \"" + name +
+                                                      ".h\", which the generated code includes for its own.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IncludedHeaderNameTest, ::testing::Values("StdAfx", "stdafx", "PLUGINRESOURCE"));
 
 }  // namespace
 }  // namespace cpp_test
