@@ -278,6 +278,35 @@ TEST_F(ScriptNamesTest, TheTestScriptRefusesItsOwnWordsAndWritesNothing) {
   ExpectOneAlertHolding({"control 4 \"tmp\" gives the name \"tmp\", which the PlanoScript test script already uses"});
 }
 
+// The test script reads names as PlanoScript does, letter case aside: its own words
+// and names that differ in case only meet there too.
+class TestScriptNameTest : public ScriptNamesTest, public ::testing::WithParamInterface<SNameCase> {};
+
+TEST_P(TestScriptNameTest, TheTestScriptRefusesAndWritesNothing) {
+  LayOut(GetParam());
+  EXPECT_EQ(ExportTestScript(), "<no test script>");
+  ExpectOneAlertHolding(GetParam().alerted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TestScriptNameTest,
+    ::testing::Values(
+        SNameCase{"OwnWordInCapitals",
+                  "",
+                  "Dlg",
+                  {"TMP"},
+                  {},
+                  {"control 4 \"TMP\" gives the name \"TMP\", which the PlanoScript test script already uses"}},
+        SNameCase{"CaseOnly",
+                  "k",
+                  "Dlg",
+                  {"Abc", "ABC"},
+                  {},
+                  {"control 5 \"ABC\" and",
+                   "control 4 \"Abc\" both give the name \"kABC\" in the PlanoScript test "
+                   "script"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
 TEST_F(ScriptNamesTest, TheTestScriptRefusesNamesThatMeet) {
   LayOut({"Meet", "k", "Dlg", {"Go"}, {{"kGo", "INTEGER", "0", "0"}}, {}});
   EXPECT_EQ(ExportTestScript(), "<no test script>");

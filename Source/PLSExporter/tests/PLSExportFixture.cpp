@@ -53,6 +53,13 @@ std::vector<SLayoutCase> StringListsOfOneIDCases() {
          layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
        },
        "its text list and its table \"Units\" have the one ID 11000"},
+      // Every two lists are compared, not neighbours alone: the help list lies between.
+      {"a table with the dialog's ID past the help list",
+       [](CLayoutData& layout) {
+         layout.HelpStrsInTable = true;
+         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+       },
+       "its text list and its table \"Units\" have the one ID 11000"},
   };
 }
 

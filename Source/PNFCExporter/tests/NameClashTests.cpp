@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         SClashCase{"this", "", {{"kCheckBox", "this"}}, {}, {"\"this\""}},
         SClashCase{"PNDialog", "", {{"kCheckBox", "PNDialog"}}, {}, {"\"PNDialog\""}},
         SClashCase{"ImplementationName", "", {{"kCheckBox", "__LINE__"}}, {}, {"\"__LINE__\""}},
+        SClashCase{"ImplementationNameOfACapital", "", {{"kCheckBox", "_Val"}}, {}, {"\"_Val\""}},
         SClashCase{"PrefixAndNameMakeAKeyword",
                    "c",
                    {{"kCheckBox", "lass"}},
