@@ -12,7 +12,6 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/tests/ModelTestHost.h"
-#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 #include "planora/standin/Files.h"
 
@@ -22,10 +21,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::string FullPath(const std::filesystem::path& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
-}
 
 class ExportFlowTest : public PLSExportTest {
  protected:
@@ -133,9 +128,7 @@ TEST_F(ExportFlowTest, AFolderAtTheRezSourcesNameLeavesBothFilesAsTheyWere) {
 
   EXPECT_THAT(FilesWritten(), IsEmpty());
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "kept");
-  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
-  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(RunFolder() / "Dialog.r"));
-  EXPECT_EQ(model_test::ShownAlerts().front().advice, "");
+  ExpectExportFailed(RunFolder() / "Dialog.r");
 }
 
 // What Planora cannot tell beforehand still leaves the file opened first empty: the
@@ -147,10 +140,7 @@ TEST_F(ExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty
   Export(RunFolder() / "Dialog.pls");
 
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "");
-  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
-  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(RunFolder() / "Dialog.r"));
-  EXPECT_EQ(model_test::ShownAlerts().front().advice,
-            Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.pls"));
+  ExpectExportFailed(RunFolder() / "Dialog.r", RunFolder() / "Dialog.pls");
 }
 
 // The Rez source includes MacTypes.r and QGRsrc.r: under either name (letter case aside,

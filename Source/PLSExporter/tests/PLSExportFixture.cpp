@@ -11,6 +11,7 @@
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/Clock.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "Source/PLSExporter/tests/ServedTexts.h"
 #include "planora/standin/Files.h"
@@ -171,6 +172,18 @@ std::vector<std::string> PLSExportTest::CriticalAlerts() {
   for (const model_test::ShownAlert& alert : model_test::ShownAlerts())
     if (alert.kind == "critical") texts.push_back(alert.text);
   return texts;
+}
+
+std::string PLSExportTest::FullPath(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+void PLSExportTest::ExpectExportFailed(const std::filesystem::path& failed,
+                                       const std::optional<std::filesystem::path>& emptied) {
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(failed));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice,
+            emptied ? Formwright::LibraryTexts::kExportEmptied + FullPath(*emptied) : std::string());
 }
 
 std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Formwright/tests/ModelTestHost.h"
-#include "Source/LibraryTexts.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "planora/standin/Files.h"
 
@@ -22,10 +20,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::string FullPath(const std::filesystem::path& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
-}
 
 class CPPExportFlowTest : public CPPExportTest {
  protected:
@@ -143,16 +137,13 @@ TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
 
   EXPECT_THAT(FilesWritten(), IsEmpty());
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "kept");
-  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
-  EXPECT_EQ(model_test::ShownAlerts().front().text, pls_test::kExportFailedText + FullPath(RunFolder() / "Dialog.cpp"));
-  EXPECT_EQ(model_test::ShownAlerts().front().advice, "");
+  ExpectExportFailed(RunFolder() / "Dialog.cpp");
 }
 
 TEST_F(CPPExportFlowTest, AFolderThatDoesNotExistOpensNeitherFile) {
   ExportCPP(RunFolder() / "missing" / "Dialog.cpp");
   EXPECT_THAT(OpensAndOptions(), IsEmpty());
-  EXPECT_THAT(CriticalAlerts(),
-              ElementsAre(pls_test::kExportFailedText + FullPath(RunFolder() / "missing" / "Dialog.h")));
+  ExpectExportFailed(RunFolder() / "missing" / "Dialog.h");
 }
 
 // What Planora cannot tell beforehand still leaves the file opened first empty: the
@@ -164,10 +155,7 @@ TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEm
   ExportCPP(RunFolder() / "Dialog.cpp");
 
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "");
-  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
-  EXPECT_EQ(model_test::ShownAlerts().front().text, pls_test::kExportFailedText + FullPath(RunFolder() / "Dialog.cpp"));
-  EXPECT_EQ(model_test::ShownAlerts().front().advice,
-            Formwright::LibraryTexts::kExportEmptied + FullPath(RunFolder() / "Dialog.h"));
+  ExpectExportFailed(RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h");
 }
 
 // The source includes StdAfx.h and PluginResource.h besides its header: a header of
