@@ -13,6 +13,9 @@
 
 namespace Formwright {
 
+// The most bytes of an alert's text that Planora shows.
+inline constexpr int32_t kMostAlertBytes = 255;
+
 // The most bytes an excerpt takes from the text, before its quotes and "...".
 inline constexpr int32_t kExcerptBytes = 40;
 

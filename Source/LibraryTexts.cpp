@@ -10,9 +10,10 @@ void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
                                 TXString());
 }
 
-void TellExportFailed(const PNFC::PNFiles::PNFilePath& file) {
-  PNFC::PNUI::ShowCriticalAlert(TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
-                                TXString());
+void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles::PNFilePath* emptied) {
+  PNFC::PNUI::ShowCriticalAlert(
+      TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
+      emptied != nullptr ? TXString(LibraryTexts::kExportEmptied) + emptied->GetFullPath() : TXString());
 }
 
 }  // namespace Formwright

@@ -21,6 +21,10 @@ constexpr int32_t kTestScriptFailedAdvice = 48;
 constexpr int32_t kTransferList = 12001;
 constexpr int32_t kExportFailed = 3;  // an export whose file could not be written; its path follows
 
+// The advice of an export that could not write a file after it had opened the other of
+// the pair, which opening emptied; that file's path follows.
+constexpr const char* kExportEmptied = "The export had opened this file first, which is now empty: ";
+
 // An import that could not store everything never says it imported the layout as it was.
 constexpr const char* kImportUnstored = "The layout was imported, but these values could not be stored: ";
 constexpr const char* kImportUnstoredAdvice =
@@ -65,7 +69,8 @@ namespace Formwright {
 // export is written.
 void TellFileRefused(const PNFC::PNFiles::PNFilePath& file);
 
-// The critical alert that names a file an export could not open or write.
-void TellExportFailed(const PNFC::PNFiles::PNFilePath& file);
+// The critical alert that names a file an export could not open or write, and the file
+// it had opened before and so left empty, when there is one.
+void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles::PNFilePath* emptied = nullptr);
 
 }  // namespace Formwright

@@ -19,16 +19,16 @@ std::string FromCounted(const unsigned char* counted) {
   return counted == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
 }
 
-void PN_CDECL RecordCritical(const unsigned char* text, const unsigned char* /*advice*/) {
-  ShownAlerts().push_back({"critical", FromCounted(text)});
+void PN_CDECL RecordCritical(const unsigned char* text, const unsigned char* advice) {
+  ShownAlerts().push_back({"critical", FromCounted(text), FromCounted(advice)});
 }
 
-int32_t PN_CDECL RecordQuestion(const unsigned char* text, const unsigned char* /*advice*/, int32_t /*defaultButton*/,
+int32_t PN_CDECL RecordQuestion(const unsigned char* text, const unsigned char* advice, int32_t /*defaultButton*/,
                                 const unsigned char* /*okText*/, const unsigned char* /*cancelText*/,
                                 const unsigned char* /*customTextA*/, const unsigned char* /*customTextB*/,
                                 const unsigned char* /*emptyA*/, const unsigned char* /*emptyB*/,
                                 const unsigned char* /*emptyC*/) {
-  ShownAlerts().push_back({"question", FromCounted(text)});
+  ShownAlerts().push_back({"question", FromCounted(text), FromCounted(advice)});
   return gQuestionAnswer;
 }
 

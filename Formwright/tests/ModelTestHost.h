@@ -26,6 +26,7 @@ std::string Str(const TXString& text);
 struct ShownAlert {
   std::string kind;  // "critical" or "question"
   std::string text;
+  std::string advice = {};
 };
 
 // What the alert services were shown, in order.

@@ -35,7 +35,9 @@ std::string OwnerKey(const char* kind, const void* address, const char* form) {
   return key + std::string(form);
 }
 
-TXString ControlOwnerWords(const Formwright::CControlData& data) { return "the name of " + ControlWords(data); }
+SNameOwner ControlOwner(SNameOwner::EKind kind, const Formwright::CControlData& data) {
+  return SNameOwner{.kind = kind, .controlID = data.ID, .text = data.name};
+}
 
 int32_t CheckedResourceID(const TXString& what, int32_t id) {
   if (id < kSmallestResourceID || id > kLargestResourceID) throw CExportRefused::ResourceIDOutOfRange(what, id);
@@ -56,15 +58,15 @@ bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why) {
   return true;
 }
 
-void CGeneratedNames::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) {
-  if (IsReservedIn(file_, name)) throw CExportRefused::NameReserved(name, FileWords(file_), ownerWords);
-  const auto [at, claimed] = claims_.try_emplace(NameKey(name, IgnoresCase(file_)), SClaim{owner, ownerWords});
+void CGeneratedNames::Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) {
+  if (IsReservedIn(file_, name)) throw CExportRefused::NameReserved(name, FileWords(file_), whose);
+  const auto [at, claimed] = claims_.try_emplace(NameKey(name, IgnoresCase(file_)), SClaim{owner, whose});
   if (!claimed && at->second.owner != owner)
-    throw CExportRefused::NamesMeet(name, FileWords(file_), ownerWords, at->second.words);
+    throw CExportRefused::NamesMeet(name, FileWords(file_), whose, at->second.whose);
 }
 
-void CCodeNaming::Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const {
-  if (context_.fNames != nullptr) context_.fNames->Claim(name, owner, ownerWords);
+void CCodeNaming::Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) const {
+  if (context_.fNames != nullptr) context_.fNames->Claim(name, owner, whose);
 }
 
 TXString CCodeNaming::Prefix() const {
@@ -84,14 +86,14 @@ TXString CCodeNaming::ControlIdentifier(const Formwright::CControlData& data) co
 
 TXString CCodeNaming::ControlName(const Formwright::CControlData& data) const {
   const TXString name = Prefix() + ControlIdentifier(data);
-  Claim(name, OwnerKey("control", &data, "constant"), ControlOwnerWords(data));
+  Claim(name, OwnerKey("control", &data, "constant"), ControlOwner(SNameOwner::EKind::kControlConstant, data));
   return name;
 }
 
 TXString CCodeNaming::ControlDerivedName(const char* form, const Formwright::CControlData& data) const {
   TXString name;
   name.Format(form, ControlIdentifier(data).GetText());
-  Claim(name, OwnerKey("control", &data, form), ControlOwnerWords(data));
+  Claim(name, OwnerKey("control", &data, form), ControlOwner(SNameOwner::EKind::kControlMember, data));
   return name;
 }
 
@@ -106,7 +108,7 @@ TXString CCodeNaming::LayoutDerivedName(const char* form) const {
   TXString name;
   name.Format(form, LayoutName().GetText());
   Claim(name, OwnerKey("layout", &context_.fLayout, form),
-        "the layout's name " + Formwright::QuotedExcerpt(context_.fLayout.Name));
+        SNameOwner{.kind = SNameOwner::EKind::kLayoutName, .text = context_.fLayout.Name});
   return name;
 }
 
@@ -133,7 +135,7 @@ void CCodeNaming::ClaimVariableNames() const {
   const std::vector<Formwright::SLayoutVariable> variables = context_.fLayout.GetVariables();
   for (std::size_t i = 0; i < variables.size(); ++i)
     Claim(VariableName(variables[i]), "variable#" + std::to_string(i),
-          "the name of the layout variable " + Formwright::QuotedExcerpt(variables[i].Name));
+          SNameOwner{.kind = SNameOwner::EKind::kVariable, .text = variables[i].Name});
 }
 
 TXString CCodeNaming::StringConstant(const Formwright::SResTable& table,
@@ -142,9 +144,8 @@ TXString CCodeNaming::StringConstant(const Formwright::SResTable& table,
   const TXString identifier = Identifier(context_.fLayout.ResourceConstantPrefix + name);
   const char first = identifier.GetLength() > 0 ? identifier.GetText()[0] : '0';
   if (first >= '0' && first <= '9') throw CExportRefused::StringConstantUnusable(table, entry, identifier);
-  Claim(
-      identifier, OwnerKey("string", &entry, "constant"),
-      "the string " + Formwright::QuotedExcerpt(entry.Text) + " of the table " + Formwright::QuotedExcerpt(table.Name));
+  Claim(identifier, OwnerKey("string", &entry, "constant"),
+        SNameOwner{.kind = SNameOwner::EKind::kTableString, .text = entry.Text, .table = table.Name});
   return identifier;
 }
 

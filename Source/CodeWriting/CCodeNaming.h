@@ -59,15 +59,15 @@ class CGeneratedNames {
  public:
   explicit CGeneratedNames(EGeneratedFile file) : file_(file) {}
 
-  // The name, written in the file for the owner (a key that tells owners apart) and
-  // said in an alert as ownerWords. Throws CExportRefused when the file uses the name
-  // for its own, or another owner claimed it; the same owner may claim it again.
-  void Claim(const TXString& name, const std::string& owner, const TXString& ownerWords);
+  // The name, written in the file for the owner (a key that tells owners apart), whose
+  // an alert says it is. Throws CExportRefused when the file uses the name for its own,
+  // or another owner claimed it; the same owner may claim it again.
+  void Claim(const TXString& name, const std::string& owner, const SNameOwner& whose);
 
  private:
   struct SClaim {
     std::string owner;
-    TXString words;
+    SNameOwner whose;
   };
   EGeneratedFile file_;
   std::map<std::string, SClaim> claims_;
@@ -126,7 +126,7 @@ class CCodeNaming {
   int32_t TableListID(const Formwright::SResTable& table) const;
 
  private:
-  void Claim(const TXString& name, const std::string& owner, const TXString& ownerWords) const;
+  void Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) const;
   // The identifier of one of the variable's texts (what names which: "name", "type");
   // a text that makes none refuses the export.
   TXString VariableIdentifier(const Formwright::SLayoutVariable& variable, const char* what,

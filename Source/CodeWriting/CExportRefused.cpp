@@ -37,6 +37,55 @@ constexpr int32_t kShortExcerptBytes = 24;
 
 constexpr const char* kLineBreakAdvice = "Write the text on one line, then export again. Nothing was written.";
 
+// The text composed with the longest excerpts (of bytes each) that let it show whole,
+// its reason at the end included.
+template <class Compose>
+TXString FittedText(const Compose& compose) {
+  constexpr int32_t kLeastExcerptBytes = 8;
+  constexpr int32_t kExcerptStep = 4;
+  for (int32_t bytes = Formwright::kExcerptBytes;; bytes -= kExcerptStep) {
+    const TXString text = compose(bytes);
+    if (text.GetLength() <= Formwright::kMostAlertBytes || bytes - kExcerptStep < kLeastExcerptBytes) return text;
+  }
+}
+
+// Whose the name is, its texts quoted as excerpts of at most bytes each.
+TXString OwnerWords(const SNameOwner& owner, int32_t bytes) {
+  switch (owner.kind) {
+    case SNameOwner::EKind::kControlConstant:
+    case SNameOwner::EKind::kControlMember:
+      return "the name of " + ControlWords(owner.controlID, owner.text, bytes);
+    case SNameOwner::EKind::kLayoutName:
+      return "the layout's name " + QuotedExcerpt(owner.text, bytes);
+    case SNameOwner::EKind::kVariable:
+      return "the name of the layout variable " + QuotedExcerpt(owner.text, bytes);
+    case SNameOwner::EKind::kTableString:
+      return "the string " + QuotedExcerpt(owner.text, bytes) + " of the table " + QuotedExcerpt(owner.table, bytes);
+  }
+  return TXString();
+}
+
+// What the user can change to free a name the file uses for its own: a prefix helps
+// only the names it stands before.
+const char* ReservedNameAdvice(SNameOwner::EKind kind) {
+  switch (kind) {
+    case SNameOwner::EKind::kControlConstant:
+      return "Rename the control, or give the layout another control prefix, which stands before every control's "
+             "name, then export again. Nothing was written.";
+    case SNameOwner::EKind::kControlMember:
+      return "Rename the control: this name is made of the control's name alone, without the control prefix. Then "
+             "export again. Nothing was written.";
+    case SNameOwner::EKind::kLayoutName:
+      return "Rename the layout in its properties, then export again. Nothing was written.";
+    case SNameOwner::EKind::kVariable:
+      return "Rename the variable in the layout's properties, then export again. Nothing was written.";
+    case SNameOwner::EKind::kTableString:
+      return "Give the string another constant name, or give the layout another resource-constant prefix, then "
+             "export again. Nothing was written.";
+  }
+  return "Rename it, then export again. Nothing was written.";
+}
+
 }  // namespace
 
 TXString ControlWords(uint32_t id, const TXString& name, int32_t mostNameBytes) {
@@ -181,24 +230,35 @@ CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& 
                         "Nothing was written.");
 }
 
-CExportRefused CExportRefused::NamesMeet(const TXString& name, const char* file, const TXString& owner,
-                                         const TXString& other) {
-  return CExportRefused("The layout cannot be exported: " + owner + " and " + other + " both give the name " +
-                            QuotedExcerpt(name) + " in " + TXString(file) + ", which can declare it once only.",
+CExportRefused CExportRefused::NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
+                                         const SNameOwner& other) {
+  return CExportRefused(FittedText([&](int32_t bytes) {
+                          return "The layout cannot be exported: " + OwnerWords(owner, bytes) + " and " +
+                                 OwnerWords(other, bytes) + " both give the name " + QuotedExcerpt(name, bytes) +
+                                 " in " + TXString(file) + ", which can declare it once only.";
+                        }),
                         "Rename one of them, then export again. Nothing was written.");
 }
 
-CExportRefused CExportRefused::NameReserved(const TXString& name, const char* file, const TXString& owner) {
-  return CExportRefused("The layout cannot be exported: " + owner + " gives the name " + QuotedExcerpt(name) +
-                            ", which " + TXString(file) + " already uses for its own.",
-                        "Rename it (a control prefix sets every control's name apart), then export again. Nothing "
-                        "was written.");
+CExportRefused CExportRefused::NameReserved(const TXString& name, const char* file, const SNameOwner& owner) {
+  return CExportRefused(FittedText([&](int32_t bytes) {
+                          return "The layout cannot be exported: " + OwnerWords(owner, bytes) + " gives the name " +
+                                 QuotedExcerpt(name, bytes) + ", which " + TXString(file) +
+                                 " already uses for its own.";
+                        }),
+                        ReservedNameAdvice(owner.kind));
 }
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
   return CExportRefused("The layout cannot be exported: the file name " + QuotedExcerpt(name) +
                             " cannot be written in an #include, which ends at a quote or a line break.",
                         "Choose a file name without quotes or line breaks. Nothing was written.");
+}
+
+CExportRefused CExportRefused::FileNameIncluded(const char* what, const TXString& fileName) {
+  return CExportRefused("The layout cannot be exported: " + TXString(what) + " would be the file " +
+                            QuotedExcerpt(fileName) + ", which the generated code includes for its own.",
+                        "Choose another file name, then export again. Nothing was written.");
 }
 
 void CExportRefused::Show() const { PNFC::PNUI::ShowCriticalAlert(text_, advice_); }

@@ -34,6 +34,21 @@ enum class EUnusableName {
 TXString ControlWords(uint32_t id, const TXString& name, int32_t mostNameBytes);
 TXString ControlWords(const Formwright::CControlData& data);
 
+// Whose a name in generated code is: what an alert says of it, and what it advises.
+struct SNameOwner {
+  enum class EKind {
+    kControlConstant,  // a control's constant: the control prefix, then the control's name
+    kControlMember,    // a name made of the control's name alone: a member, a handler
+    kLayoutName,       // a name made of the layout's name: the procedure, the class
+    kVariable,         // the name of a layout variable
+    kTableString,      // the constant of a custom table's string
+  };
+  EKind kind = EKind::kControlConstant;
+  uint32_t controlID = 0;  // a control's
+  TXString text = {};      // the control's, the layout's or the variable's name; the string's text
+  TXString table = {};     // a table string's table's name
+};
+
 class CExportRefused {
  public:
   CExportRefused(const TXString& text, const TXString& advice) : text_(text), advice_(advice) {}
@@ -73,11 +88,16 @@ class CExportRefused {
                                             const Formwright::SResTableString& entry, int64_t index);
   // Two texts of the layout give one name in a generated file, which can declare it
   // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"".
-  static CExportRefused NamesMeet(const TXString& name, const char* file, const TXString& owner, const TXString& other);
-  // A text of the layout gives a name the generated file already uses for its own.
-  static CExportRefused NameReserved(const TXString& name, const char* file, const TXString& owner);
+  static CExportRefused NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
+                                  const SNameOwner& other);
+  // A text of the layout gives a name the generated file already uses for its own; the
+  // advice says what the user can rename, by whose the name is.
+  static CExportRefused NameReserved(const TXString& name, const char* file, const SNameOwner& owner);
   // The file the user chose cannot be named where generated code names it.
   static CExportRefused FileNameUnusable(const TXString& name);
+  // A generated file would take the name of a file that generated code includes for its
+  // own; what names the generated file, e.g. "the C++ class's header".
+  static CExportRefused FileNameIncluded(const char* what, const TXString& fileName);
 
   const TXString& Text() const { return text_; }
   const TXString& Advice() const { return advice_; }

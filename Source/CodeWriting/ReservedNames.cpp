@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "PNFC/Strings/NoCaseCompare.h"
+#include "Source/CodeWriting/DialogBaseMembers.h"
 
 namespace CodeWriting {
 
@@ -146,9 +147,9 @@ constexpr Words kCppKeywords = {
     "EOF",         "assert",    "errno",      "offsetof",  "stdin",    "stdout",       "stderr",
 };
 
-// The framework names the generated class and its dispatch-map macros use, the
-// operations of its base PNDialog (a handler of the same name would hide one), and the
-// constants and operations the class declares itself.
+// The framework names the generated class and its dispatch-map macros use, and the
+// constants and parameters the class declares itself. The operations and members of
+// its bases are DialogBaseMembers(): a handler of the same name would hide one.
 constexpr Words kCppFrameworkNames = {
     "PNFC",
     "PNUI",
@@ -164,7 +165,6 @@ constexpr Words kCppFrameworkNames = {
     "kEditControlDimension",
     "kEditControlCoordinateX",
     "kEditControlCoordinateY",
-    "DispatchEvent",
     "controlID",
     "eventArgs",
     "ADD_DISPATCH_EVENT",
@@ -180,72 +180,14 @@ constexpr Words kCppFrameworkNames = {
     "kDialogID",
     "kOK",
     "kCancel",
-    "CreateDialogLayout",
-    "OnInizializeContent",
-    "OnDDXInitialize",
-    "OnUpdateUI",
-    "AddControl",
-    "AddControlBelow",
-    "AddControlRight",
-    "AddDDXBinding",
-    "AddDDX_CheckButton",
-    "AddDDX_CheckGroupBox",
-    "AddDDX_ChooseClassPopup",
-    "AddDDX_ColorPopup",
-    "AddDDX_EditInteger",
-    "AddDDX_EditReal",
-    "AddDDX_EditText",
-    "AddDDX_LineAttribsPopup",
-    "AddDDX_LineStylePopup",
-    "AddDDX_LineWeightPopup",
-    "AddDDX_MarkerPopup",
-    "AddDDX_PatternPopup",
-    "AddDDX_PulldownMenu",
-    "AddDDX_RadioButton",
-    "AddDDX_RadioGroupBox",
-    "AddSavedValue",
-    "CloseWithUpdate",
-    "CreateDialogLayoutFromRsrc",
-    "CreateEmptyDialogLayout",
-    "DispatchHostEvent",
-    "EnableCancelButton",
-    "EnableControl",
-    "EnableOKButton",
-    "Exchange",
-    "ExchangeDDX",
-    "FindControl",
-    "GetControlID",
-    "GetDialogPosition",
-    "GetDialogRect",
-    "GetDialogSize",
-    "GetHelpTopic",
-    "GetSavedValue",
-    "GetTitle",
-    "IsSetUp",
-    "LoadSaveSettings",
-    "OnCancelPressed",
-    "OnControlItemHit",
-    "OnDialogSetDown",
-    "OnOKPressed",
-    "OnPreDispatchEvent",
-    "OnPrepareContent",
-    "RegisterControl",
-    "RunDialogLayout",
-    "SavedSettingsKey",
-    "SetControlHelpText",
-    "SetDialogPosition",
-    "SetDialogSize",
-    "SetItemHit",
-    "SetTitle",
-    "ShowControl",
-    "TypedControl",
 };
 
 bool Equal(const char* a, const char* b, bool ignoreCase) {
   return ignoreCase ? PNFC::Strings::CompareNoCase(a, b) == 0 : std::strcmp(a, b) == 0;
 }
 
-bool AmongWords(Words words, const TXString& identifier, bool ignoreCase) {
+template <class WordList>
+bool AmongWords(const WordList& words, const TXString& identifier, bool ignoreCase) {
   return std::any_of(words.begin(), words.end(),
                      [&](const char* word) { return Equal(word, identifier.GetText(), ignoreCase); });
 }
@@ -293,7 +235,7 @@ bool IsReservedIn(EGeneratedFile file, const TXString& identifier) {
     case EGeneratedFile::kCppSource:
     case EGeneratedFile::kCppConstants:
       return IsImplementationName(identifier) || AmongWords(kCppKeywords, identifier, false) ||
-             AmongWords(kCppFrameworkNames, identifier, false);
+             AmongWords(kCppFrameworkNames, identifier, false) || AmongWords(DialogBaseMembers(), identifier, false);
   }
   return false;
 }

@@ -2,7 +2,9 @@
 // The words a generated file already gives a meaning to, which no name from the layout
 // may take there: the keywords of the file's language, the routines and framework names
 // its fixed lines call, and the constants, variables and operations its fixed lines
-// declare themselves. Each generated file is a space of names of its own.
+// declare themselves; for the C++ class, every member its bases declare, as read from
+// the framework's headers (DialogBaseMembers.h). Each generated file is a space of
+// names of its own.
 
 #include "PNFC/Strings/TXString.h"
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "PNFC/Strings/CodePage.h"
+#include "PNFC/Strings/NoCaseCompare.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
-#include "Source/CodeWriting/ReservedNames.h"
+#include "Source/CodeWriting/NumberExpression.h"
 
 namespace CodeWriting {
 
@@ -19,51 +20,6 @@ bool HoldsAnyOf(const TXString& text, const char* characters) {
   for (const char* c = characters; *c != '\0'; ++c)
     if (text.Find(*c) >= 0) return true;
   return false;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-
-// Past the digits from at; answers how many there were.
-int32_t SkipDigits(const char*& at) {
-  int32_t count = 0;
-  for (; IsDigit(*at); ++at) ++count;
-  return count;
-}
-
-// An optional sign, digits with at most one decimal point (a digit on one side of it
-// at least), an optional exponent: 12, -3, +0.5, .5, 2., 1e3, 2.5E-2.
-bool IsNumber(const TXString& text) {
-  const char* at = text.GetText();
-  if (*at == '+' || *at == '-') ++at;
-  int32_t digits = SkipDigits(at);
-  if (*at == '.') {
-    ++at;
-    digits += SkipDigits(at);
-  }
-  if (digits == 0) return false;
-  if (*at == 'e' || *at == 'E') {
-    ++at;
-    if (*at == '+' || *at == '-') ++at;
-    if (SkipDigits(at) == 0) return false;
-  }
-  return *at == '\0' && at - text.GetText() == text.GetLength();
-}
-
-// An identifier that is no keyword of the script.
-bool IsName(const TXString& text) {
-  const char* at = text.GetText();
-  if (!IsLetter(*at)) return false;
-  for (; IsLetter(*at) || IsDigit(*at); ++at) {
-  }
-  return *at == '\0' && at - text.GetText() == text.GetLength() && !IsPlanoScriptKeyword(text);
-}
-
-// A "$" and a name, or a number (the $ goes where the script is written; "$-3" writes -3).
-bool IsDollarForm(const TXString& text) {
-  if (text.GetLength() < 2 || text.GetText()[0] != '$') return false;
-  const TXString rest(text.GetText() + 1, text.GetLength() - 1);
-  return IsName(rest) || IsNumber(rest);
 }
 
 // A lead byte with no byte after it (a text cut inside a double-byte character) would
@@ -86,13 +42,7 @@ bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
 }  // namespace
 
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text) {
-  if (!IsNumber(text) && !IsDollarForm(text)) throw CExportRefused::NotANumber(data, what, text);
-  return text;
-}
-
-TXString AlignmentGroupText(const Formwright::CControlData& data, const TXString& text) {
-  if (!IsNumber(text) && !IsDollarForm(text) && !IsName(text))
-    throw CExportRefused::NotANumber(data, "alignment group", text);
+  if (!IsNumberExpression(text)) throw CExportRefused::NotANumber(data, what, text);
   return text;
 }
 
@@ -180,6 +130,18 @@ TXString CppLineComment(const TXString& text) {
 TXString CppIncludedName(const TXString& name) {
   if (HoldsAnyOf(name, "\"\r\n")) throw CExportRefused::FileNameUnusable(name);
   return name;
+}
+
+void RefuseIncludedFileName(const char* what, const TXString& fileName,
+                            std::initializer_list<const char*> includeLines) {
+  for (const char* line : includeLines) {
+    const char* open = std::strchr(line, '"');
+    const char* close = open != nullptr ? std::strchr(open + 1, '"') : nullptr;
+    if (close == nullptr) continue;
+    const std::string included(open + 1, close);
+    if (PNFC::Strings::CompareNoCase(fileName.GetText(), included.c_str()) == 0)
+      throw CExportRefused::FileNameIncluded(what, fileName);
+  }
 }
 
 }  // namespace CodeWriting

@@ -3,6 +3,8 @@
 // CCodeNaming's): so that no text, whatever it holds, changes the structure of the code
 // around it. For texts that are what their place expects, nothing changes.
 
+#include <initializer_list>
+
 #include "PNFC/Strings/TXString.h"
 
 namespace Formwright {
@@ -11,17 +13,13 @@ class CControlData;
 
 namespace CodeWriting {
 
-// A text written where the script needs a number (a size, an offset, a value), as
-// typed, returned as it is. Only a number (an optional sign, digits with at most one
-// decimal point, an optional exponent) or a $name (a "$" and an identifier that is no
-// PlanoScript keyword, or a "$" and a number) passes; any other text, empty or blank
-// included, refuses the export (CExportRefused), naming the control and what the text
-// is. So nothing else reaches the code: no statement, comment or marker of the
-// embedded layout.
+// A text written where the script needs a number (a size, an offset, a value, an
+// alignment group), as typed, returned as it is: a number, a name or a $name, or an
+// expression of them (NumberExpression.h), blanks around it allowed. Any other text,
+// empty or blank included, refuses the export (CExportRefused), naming the control and
+// what the text is (what: "width", "alignment group", ...). So nothing else reaches the
+// code: no statement, comment or marker of the embedded layout.
 TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text);
-// The same for an alignment group, which the layout also stores as a name ("A"): a name
-// that is no PlanoScript keyword passes too.
-TXString AlignmentGroupText(const Formwright::CControlData& data, const TXString& text);
 
 // A text inside a double-quoted Rez (or C) literal. A double quote gets its backslash
 // unless a backslash already escapes it; other backslashes pass as typed, since users
@@ -59,5 +57,13 @@ TXString CppLineComment(const TXString& text);
 // no escapes, so a name holding a quote or a line break cannot be written there and
 // refuses the export (CExportRefused).
 TXString CppIncludedName(const TXString& name);
+
+// The file a generated file will be, as an #include names it (fileName), checked
+// against the #include lines of the generated code (their file names between quotes):
+// a file of one of those names, letter case aside as Windows compares file names, would
+// be written over the file the code includes, or include itself. Refuses the export
+// (CExportRefused); what names the generated file for the alert ("the C++ class's header").
+void RefuseIncludedFileName(const char* what, const TXString& fileName,
+                            std::initializer_list<const char*> includeLines);
 
 }  // namespace CodeWriting

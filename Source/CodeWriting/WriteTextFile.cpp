@@ -1,12 +1,16 @@
 #include "Source/CodeWriting/WriteTextFile.h"
 
+#include "PNFC/Files/PNBinaryFile.h"
+#include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Files/PNTextFile.h"
 
 namespace CodeWriting {
 
 namespace {
 
+using PNFC::PNFiles::PNBinaryFile;
 using PNFC::PNFiles::PNFilePath;
+using PNFC::PNFiles::PNFolderPath;
 using PNFC::PNFiles::PNTextFile;
 
 // The text files are always given this setting before they are opened.
@@ -26,6 +30,17 @@ bool WriteAndClose(PNTextFile& textFile, const CGeneratedLines& lines) {
   return textFile.Close() && written;
 }
 
+// What Planora can tell of a file before it is opened for writing, which empties it:
+// its folder does not exist, or something stands at its name that cannot even be
+// opened for reading (a folder). A file that does not exist yet is not opened at all.
+bool CannotBeOpened(const PNFilePath& file) {
+  const PNFolderPath folder = file.GetFolder();
+  if (folder && !folder.Exists()) return true;
+  if (!file.Exists()) return false;
+  PNBinaryFile probe;  // closes the file however this ends
+  return probe && !probe.OpenForReading(file);
+}
+
 }  // namespace
 
 bool WriteTextFile(PNFilePath& file, const CGeneratedLines& lines) {
@@ -34,15 +49,17 @@ bool WriteTextFile(PNFilePath& file, const CGeneratedLines& lines) {
   return Open(textFile, file) && WriteAndClose(textFile, lines);
 }
 
-const PNFilePath* WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second) {
+SPairNotWritten WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second) {
+  for (const STextFileOutput* output : {&first, &second})
+    if (CannotBeOpened(*output->file)) return {output->file, nullptr};
   PNTextFile firstFile;
   PNTextFile secondFile;
-  if (!Open(firstFile, *first.file)) return first.file;
-  if (!Open(secondFile, *second.file)) return second.file;
+  if (!Open(firstFile, *first.file)) return {first.file, nullptr};
+  if (!Open(secondFile, *second.file)) return {second.file, first.file};
   const bool firstWritten = WriteAndClose(firstFile, *first.lines);
   const bool secondWritten = WriteAndClose(secondFile, *second.lines);
-  if (!firstWritten) return first.file;
-  return secondWritten ? nullptr : second.file;
+  if (!firstWritten) return {first.file, nullptr};
+  return {secondWritten ? nullptr : second.file, nullptr};
 }
 
 }  // namespace CodeWriting

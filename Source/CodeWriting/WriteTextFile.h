@@ -17,11 +17,21 @@ struct STextFileOutput {
 // text-file interface.
 bool WriteTextFile(PNFC::PNFiles::PNFilePath& file, const CGeneratedLines& lines);
 
+// What became of two files that belong together and were not both written whole: the
+// file that could not be opened or written, and the one the export had opened before
+// it, which is left empty (null when none was).
+struct SPairNotWritten {
+  const PNFC::PNFiles::PNFilePath* failed = nullptr;
+  const PNFC::PNFiles::PNFilePath* emptied = nullptr;
+};
+
 // Writes two files that belong together (a script and its Rez source, a class's source
-// and header): both are opened before either gets a line, so when one cannot be opened
-// neither gets a line (one opened already is left empty, as Planora's open left it).
-// Null when both were written whole; else the file that could not be opened or
-// written, for the user to be told.
-const PNFC::PNFiles::PNFilePath* WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second);
+// and header). Opening a file for writing empties it, so Planora is first asked of each
+// what it can tell before: a file whose folder does not exist, or whose name is taken
+// by something that cannot be opened at all (a folder), is not written, and neither
+// is the other. Then both are opened before either gets a line, so when one still
+// cannot be opened neither gets a line; one opened already is left empty, as Planora's
+// open left it, and is named. Nothing (failed null) when both were written whole.
+SPairNotWritten WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second);
 
 }  // namespace CodeWriting

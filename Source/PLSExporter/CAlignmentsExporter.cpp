@@ -9,8 +9,8 @@
 #include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
-using CodeWriting::AlignmentGroupText;
 using CodeWriting::CGeneratedLines;
+using CodeWriting::NumberText;
 
 namespace PLSExporter {
 
@@ -44,7 +44,7 @@ void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
     record.edge = static_cast<int32_t>(entry.edge);
     record.mode = static_cast<int32_t>(entry.mode);
     record.controlName = naming_.ControlIdentifier(*data);
-    record.groupText = Formwright::CNameTools(AlignmentGroupText(*data, entry.group)).StripDollarPrefix();
+    record.groupText = Formwright::CNameTools(NumberText(*data, "alignment group", entry.group)).StripDollarPrefix();
     records_.push_back(record);
   }
 }

@@ -120,8 +120,9 @@ void CExportPLSScript::Export() {
   }
 
   MakeFolderOf(script);
-  if (const PNFilePath* failed = WriteTextFilePair({&script, &scriptLines}, {&rez, &rezLines})) {
-    Formwright::TellExportFailed(*failed);
+  const CodeWriting::SPairNotWritten notWritten = WriteTextFilePair({&script, &scriptLines}, {&rez, &rezLines});
+  if (notWritten.failed != nullptr) {
+    Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
     return;
   }
   TellLeftOutControls(tree);

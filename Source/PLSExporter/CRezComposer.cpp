@@ -22,6 +22,9 @@ void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CG
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
 
   if (layout.GetExportResourcesInR()) {
+    TXString rezFile;
+    rezFile.Format(T::kRezFileName, scriptName.GetText());
+    CodeWriting::RefuseIncludedFileName("the Rez source", rezFile, {T::kIncludeMacTypes, T::kIncludeQGRsrc});
     lines.Add(T::kIfndefMachO);
     lines.Add(T::kDefineMachO);
     lines.Add(T::kEndif);

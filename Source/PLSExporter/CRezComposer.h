@@ -15,8 +15,9 @@ class CRezComposer {
   CRezComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context)
       : tree_(tree), context_(context) {}
 
-  // scriptName: the script file's name without extension. Throws CExportRefused for a
-  // control whose text no string list can hold.
+  // scriptName: the script file's name without extension, which the Rez source shares.
+  // Throws CExportRefused for a control whose text no string list can hold, and for a
+  // Rez source that would be a file it includes.
   void Compose(const TXString& stamp, const TXString& scriptName, CodeWriting::CGeneratedLines& lines);
 
  private:

@@ -29,6 +29,9 @@ inline constexpr char kIncludeCarbon[] = "    #include <Carbon/Carbon.r>";
 inline constexpr char kElse[] = "#else";
 inline constexpr char kIncludeMacTypes[] = "    #include \"MacTypes.r\"";
 inline constexpr char kIncludeQGRsrc[] = "#include \"QGRsrc.r\"";
+// The Rez source's own file name, the script file's name without extension before it:
+// it may be neither file it includes.
+inline constexpr char kRezFileName[] = "%s.r";
 
 // ---- The script's own text ---------------------------------------------------------
 // Text list ID, layout name, the script file's name without extension.

@@ -137,9 +137,15 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   const char* name = className.GetText();
   const Formwright::CNameMaxLenListener names = MeasureNames(tree);
 
+  // The header written beside the source may be neither file the source includes
+  // besides it: it would replace the project's own, and the source include itself.
+  TXString headerFile;
+  headerFile.Format(T::kHeaderFileName, CodeWriting::CppIncludedName(headerName).GetText());
+  CodeWriting::RefuseIncludedFileName("the C++ class's header", headerFile,
+                                      {T::kIncludeStdAfx, T::kIncludePluginResource});
   lines.Add(T::kIncludeStdAfx);
   lines.AddEmpty();
-  lines.AddFormat(T::kIncludeHeader, CodeWriting::CppIncludedName(headerName).GetText());
+  lines.AddFormat(T::kIncludeHeader, headerFile.GetText());
   lines.Add(T::kIncludePluginResource);
   lines.AddEmpty();
 
@@ -317,8 +323,9 @@ void CPNFCExporter::Export() {
     return;
   }
 
-  if (const PNFilePath* failed = CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines}))
-    Formwright::TellExportFailed(*failed);
+  const CodeWriting::SPairNotWritten notWritten =
+      CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines});
+  if (notWritten.failed != nullptr) Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
 }
 
 }  // namespace PNFCExporter

@@ -71,8 +71,9 @@ inline constexpr char kColorType[] = "Tools::CRGBColor";
 
 // ---- Source: includes and constants -------------------------------------------------
 inline constexpr char kIncludeStdAfx[] = "#include \"StdAfx.h\"";
-// The header's file name without extension.
-inline constexpr char kIncludeHeader[] = "#include \"%s.h\"";
+// The header's file name: its name without extension, then ".h".
+inline constexpr char kHeaderFileName[] = "%s.h";
+inline constexpr char kIncludeHeader[] = "#include \"%s\"";
 inline constexpr char kIncludePluginResource[] = "#include \"PluginResource.h\"";
 inline constexpr char kControlIDsComment[] = "// dialog control IDs";
 inline constexpr char kDialogIDName[] = "kDialogID";

@@ -1,6 +1,6 @@
 // The export's dealings with Planora: the file chooser and its settings, the two files
 // made from the one chosen, the files Planora refuses, a cancelled chooser, a file that
-// cannot be opened, a folder that does not exist yet.
+// cannot be opened, a folder that does not exist yet, a name the Rez source includes.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/tests/ModelTestHost.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 #include "planora/standin/Files.h"
 
@@ -18,6 +19,7 @@ namespace pls_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class ExportFlowTest : public PLSExportTest {
@@ -115,6 +117,56 @@ TEST_P(UnopenedFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenedFileTest, ::testing::Values("Dialog.pls", "Dialog.r"),
                          [](const auto& info) { return info.param == std::string("Dialog.pls") ? "Script" : "Rez"; });
+
+// Opening a file empties it. A folder standing at the Rez source's name is found before
+// either file is opened: the script the user had stays as it was.
+TEST_F(ExportFlowTest, AFolderAtTheRezSourcesNameLeavesBothFilesAsTheyWere) {
+  Touch(RunFolder() / "Dialog.pls");
+  std::filesystem::create_directory(RunFolder() / "Dialog.r");
+
+  Export(RunFolder() / "Dialog.pls");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "kept");
+  ExpectExportFailed(RunFolder() / "Dialog.r");
+}
+
+// What Planora cannot tell beforehand still leaves the file opened first empty: the
+// alert names it beside the file that could not be opened.
+TEST_F(ExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty) {
+  Touch(RunFolder() / "Dialog.pls");
+  host_.Files().FailOpensOf("Dialog.r");
+
+  Export(RunFolder() / "Dialog.pls");
+
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.pls"), "");
+  ExpectExportFailed(RunFolder() / "Dialog.r", RunFolder() / "Dialog.pls");
+}
+
+// The Rez source includes MacTypes.r and QGRsrc.r: under either name (letter case aside,
+// as Windows compares names) it would include itself, and replace the file it means.
+TEST_F(ExportFlowTest, ARezSourceNamedAsAFileItIncludesIsRefused) {
+  for (const char* name : {"QGRsrc", "mactypes", "QGRSRC"}) {
+    SCOPED_TRACE(name);
+    Touch(RunFolder() / (std::string(name) + ".r"));
+    Export(RunFolder() / (std::string(name) + ".pls"));
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    EXPECT_EQ(ReadFile(RunFolder() / (std::string(name) + ".r")), "kept");
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the Rez source would be the file \"" + std::string(name) +
+                                                        ".r\", which the generated code includes for its own.")));
+    model_test::ShownAlerts().clear();
+    std::filesystem::remove(RunFolder() / (std::string(name) + ".r"));
+  }
+
+  // Without the includes, the name is a name like any other.
+  Formwright::CLayoutData layout;
+  layout.Name = "Flow";
+  layout.SetExportResourcesInR(false);
+  SaveLayout(layout);
+  Export(RunFolder() / "QGRsrc.pls");
+  EXPECT_THAT(FilesWritten(), ElementsAre("QGRsrc.pls", "QGRsrc.r"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
 
 // Without Planora's XML service there is no document: its comment line stands alone.
 TEST_F(ExportFlowTest, LayoutXMLThatCannotBeMadeLeavesItsCommentAlone) {

@@ -1,7 +1,8 @@
-// Number positions take a number or a $name and nothing else, and every name a script
-// declares is declared once: a name of the layout that equals a word the script uses
-// itself, or that another control, variable or the layout gives the same script,
-// refuses the export with one alert naming both, and nothing is written.
+// Number positions take a number, a name or a $name, or an expression of them, blanks
+// around it or not, and nothing else; and every name a script declares is declared
+// once: a name of the layout that equals a word the script uses itself, or that another
+// control, variable or the layout gives the same script, refuses the export with one
+// alert naming both, and nothing is written.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ const std::vector<SNumberPosition> kNumberPositions = {
 };
 
 // A layout of its own inside the one the script embeds, code, words of the script, a
-// path, and what is no number: none may stand where a number does.
+// path, what is no number, and expressions the script could not read as one value: none
+// may stand where a number does.
 const std::vector<std::string> kNotNumbers = {
     "<BEGIN_XML><Formwright><LayoutData><Name>Evil</Name></LayoutData></Formwright><END_XML>",
     "1<BEGIN_XML><Formwright><LayoutData><Name>Evil</Name></LayoutData></Formwright><END_XML>",
@@ -69,11 +71,26 @@ const std::vector<std::string> kNotNumbers = {
     "$END",
     "$",
     "$1x",
-    "$w / 2",
     "12px",
     "1.2.3",
     "--1",
     "1e",
+    "1ex",
+    "(30",
+    "30)",
+    "(30))",
+    "()",
+    "2*-3",
+    "1 2",
+    "GetStr (3)",
+    "1 + $w",
+    " $w",
+    "$(30)",
+    "$ w",
+    "30;",
+    "30\n",
+    "(1 + END)",
+    "2 DIV 3",
 };
 
 // Whether the text reaches the export from the place, as the control loads it.
@@ -96,7 +113,7 @@ class NumberPositionTest : public PLSExportTest {
   int cases_ = 0;
 };
 
-TEST_F(NumberPositionTest, OnlyANumberOrADollarNameIsWritten) {
+TEST_F(NumberPositionTest, OnlyANumberExpressionIsWritten) {
   for (const SNumberPosition& at : kNumberPositions) {
     for (const std::string& text : kNotNumbers) {
       if (!Reaches(at, text)) continue;
@@ -111,10 +128,27 @@ TEST_F(NumberPositionTest, OnlyANumberOrADollarNameIsWritten) {
   }
 }
 
-TEST_F(NumberPositionTest, NumbersAndDollarNamesAreWrittenAsBefore) {
+// Blanks around a number and the script's own arithmetic are written as typed, as the
+// script reads them.
+TEST_F(NumberPositionTest, NumbersNamesAndExpressionsAreWrittenAsTyped) {
   // The integer edit box and the slider keep the $, as they always did.
   const std::vector<std::pair<std::string, std::string>> written = {
-      {"12", "12"}, {"-2.5", "-2.5"}, {"+.5", "+.5"}, {"1e3", "1e3"}, {"$width", "width"}};
+      {"12", "12"},
+      {"-2.5", "-2.5"},
+      {"+.5", "+.5"},
+      {"1e3", "1e3"},
+      {"$width", "width"},
+      {"30 ", "30 "},
+      {" 30", " 30"},
+      {"\t7\t", "\t7\t"},
+      {"2*15", "2*15"},
+      {"(30)", "(30)"},
+      {"$w+1", "w+1"},
+      {"$w / 2", "w / 2"},
+      {"-(width - 4) * 2 / 3", "-(width - 4) * 2 / 3"},
+      {"$-3*(2+x)", "-3*(2+x)"},
+      {"2.5E-2 + ((1))", "2.5E-2 + ((1))"},
+  };
   for (const SNumberPosition& at : kNumberPositions) {
     for (const auto& [typed, expected] : written) {
       if (!Reaches(at, typed)) continue;
@@ -243,6 +277,35 @@ TEST_F(ScriptNamesTest, TheTestScriptRefusesItsOwnWordsAndWritesNothing) {
   EXPECT_EQ(ExportTestScript(), "<no test script>");
   ExpectOneAlertHolding({"control 4 \"tmp\" gives the name \"tmp\", which the PlanoScript test script already uses"});
 }
+
+// The test script reads names as PlanoScript does, letter case aside: its own words
+// and names that differ in case only meet there too.
+class TestScriptNameTest : public ScriptNamesTest, public ::testing::WithParamInterface<SNameCase> {};
+
+TEST_P(TestScriptNameTest, TheTestScriptRefusesAndWritesNothing) {
+  LayOut(GetParam());
+  EXPECT_EQ(ExportTestScript(), "<no test script>");
+  ExpectOneAlertHolding(GetParam().alerted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TestScriptNameTest,
+    ::testing::Values(
+        SNameCase{"OwnWordInCapitals",
+                  "",
+                  "Dlg",
+                  {"TMP"},
+                  {},
+                  {"control 4 \"TMP\" gives the name \"TMP\", which the PlanoScript test script already uses"}},
+        SNameCase{"CaseOnly",
+                  "k",
+                  "Dlg",
+                  {"Abc", "ABC"},
+                  {},
+                  {"control 5 \"ABC\" and",
+                   "control 4 \"Abc\" both give the name \"kABC\" in the PlanoScript test "
+                   "script"}}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(ScriptNamesTest, TheTestScriptRefusesNamesThatMeet) {
   LayOut({"Meet", "k", "Dlg", {"Go"}, {{"kGo", "INTEGER", "0", "0"}}, {}});

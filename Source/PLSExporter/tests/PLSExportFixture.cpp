@@ -11,6 +11,7 @@
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Tools/Clock.h"
+#include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CExportPLSScript.h"
 #include "Source/PLSExporter/tests/ServedTexts.h"
 #include "planora/standin/Files.h"
@@ -50,6 +51,13 @@ std::vector<SLayoutCase> StringListsOfOneIDCases() {
        "its table \"Units\" and its table \"Sizes\" have the one ID 300"},
       {"a table with the dialog's ID",
        [](CLayoutData& layout) {
+         layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
+       },
+       "its text list and its table \"Units\" have the one ID 11000"},
+      // Every two lists are compared, not neighbours alone: the help list lies between.
+      {"a table with the dialog's ID past the help list",
+       [](CLayoutData& layout) {
+         layout.HelpStrsInTable = true;
          layout.SetTables({{.ID = 11000, .Name = "Units", .Strings = {{"mm", "kMM"}}}});
        },
        "its text list and its table \"Units\" have the one ID 11000"},
@@ -164,6 +172,18 @@ std::vector<std::string> PLSExportTest::CriticalAlerts() {
   for (const model_test::ShownAlert& alert : model_test::ShownAlerts())
     if (alert.kind == "critical") texts.push_back(alert.text);
   return texts;
+}
+
+std::string PLSExportTest::FullPath(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+void PLSExportTest::ExpectExportFailed(const std::filesystem::path& failed,
+                                       const std::optional<std::filesystem::path>& emptied) {
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  EXPECT_EQ(model_test::ShownAlerts().front().text, kExportFailedText + FullPath(failed));
+  EXPECT_EQ(model_test::ShownAlerts().front().advice,
+            emptied ? Formwright::LibraryTexts::kExportEmptied + FullPath(*emptied) : std::string());
 }
 
 std::vector<std::string> LinesHolding(const std::string& text, const std::string& part) {

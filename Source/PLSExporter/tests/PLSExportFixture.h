@@ -87,6 +87,12 @@ class PLSExportTest : public objects_test::LayerOfControlsTest {
   static void Touch(const std::filesystem::path& path);
   // The texts of the critical alerts shown.
   static std::vector<std::string> CriticalAlerts();
+  // The file's full path, as alerts name it.
+  static std::string FullPath(const std::filesystem::path& path);
+  // The one alert shown: the export could not write the file failed, and left the file
+  // emptied empty when one is given.
+  static void ExpectExportFailed(const std::filesystem::path& failed,
+                                 const std::optional<std::filesystem::path>& emptied = std::nullopt);
 
  private:
   std::filesystem::path folder_;

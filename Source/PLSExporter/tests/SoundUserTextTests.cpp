@@ -129,9 +129,10 @@ TEST_F(SoundUserTextTest, ResourceIDsOutsideTheirRangeRefuseTheExport) {
 TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   LayOut({{kParamSizeToText, false}, {kParamCtrlWidth, Text("5 // wide")}});
   ExpectRefused("the width of control 5 \"Text\" is \"5 // wide\"");
-  // Nor does a division: a number position takes a number or a $name only.
+  // A division is the script's own arithmetic, and passes as typed; a comment is not.
   CControlData data;
-  EXPECT_THROW(CodeWriting::NumberText(data, "width", "$w / 2"), CodeWriting::CExportRefused);
+  EXPECT_EQ(Str(CodeWriting::NumberText(data, "width", "$w / 2")), "$w / 2");
+  EXPECT_THROW(CodeWriting::NumberText(data, "width", "$w // 2"), CodeWriting::CExportRefused);
 }
 
 // ---- Fault 7: refusal alerts quote bounded excerpts ----------------------------------------

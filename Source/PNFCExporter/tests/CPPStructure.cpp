@@ -122,7 +122,7 @@ std::vector<std::regex> Patterns() {
   for (const char* line : namedLines) patterns.emplace_back(Pattern(line, {kName}));
   patterns.emplace_back(Pattern(std::string(T::kControlDefine) + T::kLeftControlRemark, {kName}));
   patterns.emplace_back(Pattern(std::string(T::kControlEnumerator) + T::kLeftControlRemark, {kName}));
-  patterns.emplace_back(Pattern(T::kIncludeHeader, {kIncludedName}));
+  patterns.emplace_back(Pattern(T::kIncludeHeader, {kIncludedName + "\\.h"}));
   patterns.emplace_back(Pattern(T::kCustomStringDefine, {kName, kCommentText}));
   return patterns;
 }

@@ -1,6 +1,7 @@
 // The export's dealings with Planora: the file chooser and its settings, the header
 // and source made from the one chosen file, the files Planora refuses, a cancelled
-// chooser, a file that cannot be opened, and the layout's default name.
+// chooser, a file that cannot be opened, a name the source includes, and the layout's
+// default name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace cpp_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class CPPExportFlowTest : public CPPExportTest {
@@ -123,6 +125,57 @@ TEST_P(UnopenedCPPFileTest, LeavesBothFilesWithoutALineAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenedCPPFileTest, ::testing::Values("Dialog.h", "Dialog.cpp"),
                          [](const auto& info) { return info.param == std::string("Dialog.h") ? "Header" : "Source"; });
+
+// Opening a file empties it. A folder standing at the source's name, or a folder that
+// does not exist, is found before either file is opened: the header the user had stays
+// as it was.
+TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
+  Touch(RunFolder() / "Dialog.h");
+  std::filesystem::create_directory(RunFolder() / "Dialog.cpp");
+
+  ExportCPP(RunFolder() / "Dialog.cpp");
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "kept");
+  ExpectExportFailed(RunFolder() / "Dialog.cpp");
+}
+
+TEST_F(CPPExportFlowTest, AFolderThatDoesNotExistOpensNeitherFile) {
+  ExportCPP(RunFolder() / "missing" / "Dialog.cpp");
+  EXPECT_THAT(OpensAndOptions(), IsEmpty());
+  ExpectExportFailed(RunFolder() / "missing" / "Dialog.h");
+}
+
+// What Planora cannot tell beforehand still leaves the file opened first empty: the
+// alert names it beside the file that could not be opened.
+TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEmpty) {
+  Touch(RunFolder() / "Dialog.h");
+  host_.Files().FailOpensOf("Dialog.cpp");
+
+  ExportCPP(RunFolder() / "Dialog.cpp");
+
+  EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "");
+  ExpectExportFailed(RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h");
+}
+
+// The source includes StdAfx.h and PluginResource.h besides its header: a header of
+// either name (letter case aside, as Windows compares names) would replace the
+// project's own file, and the source would include itself.
+class IncludedHeaderNameTest : public CPPExportFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IncludedHeaderNameTest, IsRefusedAndTheFileIsKept) {
+  const std::string name = GetParam();
+  Touch(RunFolder() / (name + ".h"));
+
+  ExportCPP(RunFolder() / (name + ".cpp"));
+
+  EXPECT_THAT(FilesWritten(), IsEmpty());
+  EXPECT_EQ(ReadFile(RunFolder() / (name + ".h")), "kept");
+  EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the C++ class's header would be the file \"" + name +
+                                                      ".h\", which the generated code includes for its own.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IncludedHeaderNameTest, ::testing::Values("StdAfx", "stdafx", "PLUGINRESOURCE"));
 
 }  // namespace
 }  // namespace cpp_test

@@ -11,6 +11,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/DialogBaseMembers.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 
 namespace cpp_test {
@@ -21,6 +22,7 @@ using Formwright::SResTable;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 struct SControl {
   const char* type;
@@ -75,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"kPushButton", "UpdateUI"}},
                    {},
                    {"control 4 \"UpdateUI\" gives the name \"OnUpdateUI\""}},
+        SClashCase{"HandlerHidingAnOperationOfTheBase",
+                   "k",
+                   {{"kPushButton", "UnreadableNumbers"}},
+                   {},
+                   {"control 4 \"UnreadableNumbers\" gives the name \"OnUnreadableNumbers\", which the C++ class's "
+                    "header already uses"}},
         // Names the templates make equal.
         SClashCase{"MemberOfAPatternPopup",
                    "k",
@@ -106,12 +114,43 @@ INSTANTIATE_TEST_SUITE_P(
         SClashCase{"this", "", {{"kCheckBox", "this"}}, {}, {"\"this\""}},
         SClashCase{"PNDialog", "", {{"kCheckBox", "PNDialog"}}, {}, {"\"PNDialog\""}},
         SClashCase{"ImplementationName", "", {{"kCheckBox", "__LINE__"}}, {}, {"\"__LINE__\""}},
+        SClashCase{"ImplementationNameOfACapital", "", {{"kCheckBox", "_Val"}}, {}, {"\"_Val\""}},
         SClashCase{"PrefixAndNameMakeAKeyword",
                    "c",
                    {{"kCheckBox", "lass"}},
                    {},
                    {"control 4 \"lass\" gives the name \"class\""}}),
     [](const auto& info) { return std::string(info.param.title); });
+
+// The class's bases, as the framework declares them: a push button whose handler would
+// be named as one of their members, or a control whose constant would, is refused as
+// any other word the class uses.
+TEST_F(CPPExportTest, NoMemberOfTheClassesBasesCanBeTaken) {
+  const auto members = CodeWriting::DialogBaseMembers();
+  // One of each class, operations and data alike, the framework's header read whole.
+  EXPECT_THAT(std::vector<std::string>(members.begin(), members.end()),
+              IsSupersetOf({"SetControlText", "controlID_", "AddControl", "OnUnreadableNumbers", "TypedControl",
+                            "unreadableNumbers_"}));
+  int cases = 0;
+  for (const std::string member : members) {
+    std::vector<std::pair<SControl, std::string>> takers = {{{"kCheckBox", member.c_str()}, ""}};
+    const std::string handled = member.substr(2);
+    if (member.rfind("On", 0) == 0 && !handled.empty()) takers.push_back({{"kPushButton", handled.c_str()}, "k"});
+    for (const auto& [control, prefix] : takers) {
+      SCOPED_TRACE(std::string(control.type) + " " + control.name);
+      standin::DrawingContent& content = host_.Drawing().Content();
+      content.SetActiveLayer(content.NewLayer("Case " + std::to_string(++cases)).handle);
+      Place({.type = control.type, .name = control.name, .id = 4});
+      CLayoutData layout;
+      layout.ControlPrefix = prefix.c_str();
+      SaveLayout(layout);
+      ExportCPP(RunFolder() / "Dialog.cpp");
+      EXPECT_THAT(FilesWritten(), IsEmpty());
+      EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("gives the name \"" + member + "\"")));
+      model_test::ShownAlerts().clear();
+    }
+  }
+}
 
 // The constants shown for copying keep the same rule.
 TEST_F(CPPExportTest, ConstantsForCopyingRefuseAConstantOfTheirOwn) {
