@@ -67,8 +67,8 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, ILa
 // the first is made by Planora; before anything is written into it, it is copied for
 // every later old control (a copy is not regenerated) and each copy goes to the end of
 // the same layer, at its old control's place, placed as Planora places a new object.
-// A copy holds what the first held as made but its own UUID; the converted values
-// written over it and the final regenerations in one run settle the rest.
+// A copy holds what the first held as made; the UUID and the converted values written
+// over it and the regenerations settle the rest.
 class CNewControlObjects {
  public:
   // For each of the layer's objects found, its old control kind, or null.
@@ -96,7 +96,6 @@ class CNewControlObjects {
     PNFC::Math::PNTransformMatrix placement;
     PNObject(first).GetEntityMatrix(placement);
     const double z = placement.GetOffset().z;
-    const bool drawsUUIDs = PNParametricObj(first).GetParameterString(kParamUUID).GetLength() != 0;
     for (std::size_t later = at + 1; later < found_.size(); ++later) {
       if (kinds_[later] == nullptr) continue;
       const HostObjectHandle copy = PNFC::PNObjects::CopyObject(first);
@@ -105,9 +104,6 @@ class CNewControlObjects {
       const PNPoint2D location = PNParametricObj(found_[later]).GetLocation();
       placement.SetOffset(PNFC::Math::PNPoint3D(location.x, location.y, z));
       PNObject(copy).SetEntityMatrix(placement);
-      // A UUID of its own where the first got one, drawn as its regeneration drew that: the
-      // final run then meets the copies as it met the objects Planora made, each with its own.
-      if (drawsUUIDs) PNParametricObj(copy).SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
       copies_[later] = copy;
     }
   }
@@ -124,6 +120,10 @@ HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& k
                              CUnstoredValues& unstored) {
   if (object == nullptr) return nullptr;
   PNParametricObj made(object);
+  // A UUID of its own, a copy's too, written before any other text: every text after it
+  // that the record cannot hold is refused and told, never the UUID that the relations,
+  // the links and the exports name the control by.
+  const bool UUIDStored = made.SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
   // The save writes what differs from the loaded values. Loaded from the new object
   // itself, they make the save write every converted value the object does not hold
   // yet, a false or a 0 included; against never-loaded (empty, false) values those
@@ -132,6 +132,7 @@ HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& k
   data.LoadFromObject(made.GetHandle());
   FillControlData(old, kind, data);
   std::vector<int32_t> refused = data.SaveToObject(made.GetHandle());
+  if (!UUIDStored) refused.insert(refused.begin(), kParamUUID);
   // The settings' save never writes the type: a control's type is fixed once it exists.
   if (!made.SetParameterString(kParamType, data.typeName)) refused.push_back(kParamType);
   if (refused.empty()) return made.GetHandle();

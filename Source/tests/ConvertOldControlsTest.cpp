@@ -401,15 +401,22 @@ TEST_F(ConvertOldControlsTest, ConvertsAWholeOldLayoutOnTheActiveLayer) {
   ASSERT_EQ(objects.size(), 2 + old.size());
   EXPECT_EQ(objects[0].kind, "FW5 System Color");
   EXPECT_EQ(objects[1].kind, "Beam");
+  static const std::regex wellFormed(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})");
+  std::set<std::string> UUIDs;
   for (std::size_t i = 0; i < old.size(); ++i) {
     const LayerObject& made = objects[2 + i];
     SCOPED_TRACE(old[i].kind);
     EXPECT_EQ(made.kind, "FormwrightControl");
     EXPECT_EQ(made.x, old[i].x);
     EXPECT_EQ(made.y, old[i].y);
+    // A UUID of its own, though no control module regenerated it.
+    const std::string UUID = made.parameters.at("__UUID");
+    EXPECT_TRUE(std::regex_match(UUID, wellFormed)) << UUID;
+    EXPECT_TRUE(UUIDs.insert(UUID).second) << UUID << " twice";
     // Every parameter the old control does not give keeps the new object's value.
     std::map<std::string, std::string> expected = defaults;
     expected["visible"] = "true";
+    expected["__UUID"] = UUID;
     for (const auto& [field, value] : old[i].expected) expected[field] = value;
     EXPECT_THAT(Differences(made.parameters, expected), IsEmpty());
   }
@@ -743,15 +750,14 @@ TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLe
     const SConversion copied = Converted(layout, true);
     ASSERT_EQ(WithUUIDsNumbered(copied.drawing), WithUUIDsNumbered(eachMade.drawing)) << "seed " << seed << "\n"
                                                                                       << layout;
-    // Copies of one object: each control ends with a UUID of its own all the same, where
-    // making each object gives it one.
+    // Copies of one object: each control ends with a UUID of its own all the same, as
+    // it does when each object is made.
     ASSERT_EQ(copied.uuids.size(), eachMade.uuids.size()) << "seed " << seed;
     std::set<std::string> distinct;
     for (std::size_t i = 0; i < copied.uuids.size(); ++i) {
       const std::string& uuid = copied.uuids[i];
-      EXPECT_EQ(uuid.empty(), eachMade.uuids[i].empty()) << "control " << i << ", seed " << seed;
-      if (uuid.empty()) continue;
-      EXPECT_TRUE(std::regex_match(uuid, wellFormed)) << uuid << ", seed " << seed;
+      EXPECT_TRUE(std::regex_match(uuid, wellFormed)) << uuid << ", control " << i << ", seed " << seed;
+      EXPECT_TRUE(std::regex_match(eachMade.uuids[i], wellFormed)) << "control " << i << ", seed " << seed;
       EXPECT_TRUE(distinct.insert(uuid).second) << uuid << " twice, seed " << seed;
     }
 
