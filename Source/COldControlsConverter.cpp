@@ -158,6 +158,12 @@ std::optional<SConvertedControl> MakeControl(const PNParametricObj& old, const O
   return std::nullopt;
 }
 
+// Deletes the objects, in their order, and forgets them.
+void DeleteObjects(std::vector<HostObjectHandle>& objects) {
+  for (const HostObjectHandle object : objects) PNFC::PNObjects::DeleteObjectHandle(object, 1);
+  objects.clear();
+}
+
 // Has Planora regenerate the objects, in one run: the control module reads the layer
 // once for all of them.
 void RegenerateInOneRun(const std::vector<HostObjectHandle>& objects) {
@@ -203,6 +209,10 @@ void COldControlsConverter::Convert() {
     toDelete.push_back(object);
   }
 
+  // A new control can be refused later only for a neighbour's UUID: without link points
+  // to follow, the old objects go before the new controls are drawn, when deleting
+  // costs the least.
+  if (!HasLinkPointsToFollow(made)) DeleteObjects(toDelete);
   // Regenerating draws each new control and makes its name and ID unique on the layer.
   std::vector<HostObjectHandle> drawn;
   for (const SConvertedControl& control : made) drawn.push_back(control.object);
@@ -220,7 +230,7 @@ void COldControlsConverter::Convert() {
     PNFC::PNObjects::DeleteObjectHandle(control.object, 1);
   }
 
-  for (const HostObjectHandle object : toDelete) PNFC::PNObjects::DeleteObjectHandle(object, 1);
+  DeleteObjects(toDelete);
   // Regenerating the controls that name a neighbour draws their links.
   RegenerateInOneRun(relations.related);
 

@@ -13,9 +13,23 @@ using PNFC::Math::PNPoint2D;
 using PNFC::Math::PNRectangle2D;
 using PNFC::PNObjects::PNParametricObj;
 
+namespace {
+
+// An old control with no neighbour on that side holds its record's default there,
+// (0, 0): the control's own corner, where no neighbour is looked for.
+bool LeadsSomewhere(const PNPoint2D& end) { return end.x != 0.0 || end.y != 0.0; }
+
+}  // namespace
+
+bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls) {
+  for (const SConvertedControl& control : controls)
+    if (LeadsSomewhere(control.rightLinkEnd) || LeadsSomewhere(control.bottomLinkEnd)) return true;
+  return false;
+}
+
 SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls) {
   SConvertedRelations result;
-  if (controls.empty()) return result;
+  if (!HasLinkPointsToFollow(controls)) return result;
   // One reading of the layer, with every control as drawn: nothing is drawn or moved
   // while the neighbours are looked up.
   const CLayerIndex drawn(layer);
@@ -27,6 +41,7 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
     const PNRectangle2D ownArea(location, object.GetParameterReal(kParamDrawWidth),
                                 -object.GetParameterReal(kParamDrawHeight));
     const auto neighbourAt = [&](const PNPoint2D& end) -> TXString {
+      if (!LeadsSomewhere(end)) return TXString();
       const HostObjectHandle neighbour = drawn.FindControlAt(control.object, location + end, ownArea);
       return neighbour == nullptr ? TXString() : PNParametricObj(neighbour).GetParameterString(kParamUUID);
     };

@@ -36,9 +36,14 @@ struct SConvertedRelations {
   std::vector<SRefusedRelations> refused;
 };
 
+// Whether any of the controls has a link point that may end on a neighbour: one other
+// than (0, 0), the default of an old control that had no neighbour on that side.
+bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls);
+
 // Names the neighbour of each link point of the controls, all drawn: the control of
 // the layer under it that does not overlap the control, as a dragged link end finds
-// it. A right and a bottom link point on one neighbour name it once, as the right one.
+// it. A right and a bottom link point on one neighbour name it once, as the right one;
+// a link point at (0, 0) names none.
 SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls);
 
 }  // namespace Formwright
