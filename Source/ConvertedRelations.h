@@ -6,6 +6,7 @@
 // looked up once every converted control has been drawn, whatever the order of the
 // controls on the layer, and each is named by its UUID.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
