@@ -1,6 +1,8 @@
 #include "Source/COldControlsConverter.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -17,6 +19,7 @@
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Tools/CUUID.h"
 #include "Source/AlertText.h"
+#include "Source/ConvertedRelations.h"
 #include "Source/LibraryTexts.h"
 #include "Source/OldControlKinds.h"
 #include "Source/UnstoredValues.h"
@@ -67,8 +70,8 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, ILa
 // the first is made by Planora; before anything is written into it, it is copied for
 // every later old control (a copy is not regenerated) and each copy goes to the end of
 // the same layer, at its old control's place, placed as Planora places a new object.
-// A copy holds what the first held as made but its own UUID; the converted values
-// written over it and the final regenerations in one run settle the rest.
+// A copy holds what the first held as made; the UUID and the converted values written
+// over it and the regenerations settle the rest.
 class CNewControlObjects {
  public:
   // For each of the layer's objects found, its old control kind, or null.
@@ -96,7 +99,6 @@ class CNewControlObjects {
     PNFC::Math::PNTransformMatrix placement;
     PNObject(first).GetEntityMatrix(placement);
     const double z = placement.GetOffset().z;
-    const bool drawsUUIDs = PNParametricObj(first).GetParameterString(kParamUUID).GetLength() != 0;
     for (std::size_t later = at + 1; later < found_.size(); ++later) {
       if (kinds_[later] == nullptr) continue;
       const HostObjectHandle copy = PNFC::PNObjects::CopyObject(first);
@@ -105,9 +107,6 @@ class CNewControlObjects {
       const PNPoint2D location = PNParametricObj(found_[later]).GetLocation();
       placement.SetOffset(PNFC::Math::PNPoint3D(location.x, location.y, z));
       PNObject(copy).SetEntityMatrix(placement);
-      // A UUID of its own where the first got one, drawn as its regeneration drew that: the
-      // final run then meets the copies as it met the objects Planora made, each with its own.
-      if (drawsUUIDs) PNParametricObj(copy).SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
       copies_[later] = copy;
     }
   }
@@ -118,12 +117,23 @@ class CNewControlObjects {
   bool copied_ = false;
 };
 
-// Fills the new control's object; null when there is none, or when it cannot hold every
-// converted value (then it is deleted again, and the values it refused are noted).
-HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& kind, HostObjectHandle object,
-                             CUnstoredValues& unstored) {
-  if (object == nullptr) return nullptr;
+// How the conversion's alert names the old control.
+TXString OldControlWords(const PNParametricObj& old) {
+  TXString otherwise;
+  otherwise.Format("the control of kind %s", QuotedExcerpt(old.GetParametricName()).GetText());
+  return ControlWordsForAlert(OldControlName(old), otherwise);
+}
+
+// Fills the new control's object; nothing when there is none, or when it cannot hold
+// every converted value (then it is deleted again, and the values it refused are noted).
+std::optional<SConvertedControl> MakeControl(const PNParametricObj& old, const OldControlKind& kind,
+                                             HostObjectHandle object, CUnstoredValues& unstored) {
+  if (object == nullptr) return std::nullopt;
   PNParametricObj made(object);
+  // A UUID of its own, a copy's too, written before any other text: every text after it
+  // that the record cannot hold is refused and told, never the UUID that the relations,
+  // the links and the exports name the control by.
+  const bool UUIDStored = made.SetParameterString(kParamUUID, PNFC::Tools::CUUID().ToString());
   // The save writes what differs from the loaded values. Loaded from the new object
   // itself, they make the save write every converted value the object does not hold
   // yet, a false or a 0 included; against never-loaded (empty, false) values those
@@ -131,17 +141,35 @@ HostObjectHandle MakeControl(const PNParametricObj& old, const OldControlKind& k
   CControlData data;
   data.LoadFromObject(made.GetHandle());
   FillControlData(old, kind, data);
+  // The old link points are kept as they are, not as dragged ends: the neighbours they
+  // end on are looked up once every new control is drawn.
+  data.prevRightLinkEnd = data.rightLinkEnd;
+  data.prevBottomLinkEnd = data.bottomLinkEnd;
   std::vector<int32_t> refused = data.SaveToObject(made.GetHandle());
+  if (!UUIDStored) refused.insert(refused.begin(), kParamUUID);
   // The settings' save never writes the type: a control's type is fixed once it exists.
   if (!made.SetParameterString(kParamType, data.typeName)) refused.push_back(kParamType);
-  if (refused.empty()) return made.GetHandle();
+  if (refused.empty())
+    return SConvertedControl{old.GetHandle(), made.GetHandle(), data.rightLinkEnd, data.bottomLinkEnd};
 
-  TXString otherwise;
-  otherwise.Format("the control of kind %s", QuotedExcerpt(old.GetParametricName()).GetText());
-  const TXString control = ControlWordsForAlert(data.name, otherwise);
+  const TXString control = OldControlWords(old);
   for (const int32_t index : refused) unstored.Add(control, made.GetParameterName(index));
   PNFC::PNObjects::DeleteObjectHandle(made.GetHandle(), 1);
-  return nullptr;
+  return std::nullopt;
+}
+
+// Deletes the objects, in their order, and forgets them.
+void DeleteObjects(std::vector<HostObjectHandle>& objects) {
+  for (const HostObjectHandle object : objects) PNFC::PNObjects::DeleteObjectHandle(object, 1);
+  objects.clear();
+}
+
+// Has Planora regenerate the objects, in one run: the control module reads the layer
+// once for all of them.
+void RegenerateInOneRun(const std::vector<HostObjectHandle>& objects) {
+  if (objects.empty()) return;
+  CRegenerationRun run;
+  for (const HostObjectHandle object : objects) run.Regenerate(object);
 }
 
 }  // namespace
@@ -161,7 +189,7 @@ void COldControlsConverter::Convert() {
   CNewControlObjects newObjects(found, kinds);
 
   std::vector<HostObjectHandle> toDelete;
-  std::vector<HostObjectHandle> made;
+  std::vector<SConvertedControl> made;
   bool unreadableTold = false;
   CUnstoredValues unstored;
   for (std::size_t at = 0; at < found.size(); ++at) {
@@ -174,20 +202,37 @@ void COldControlsConverter::Convert() {
     }
     const OldControlKind* kind = kinds[at];
     if (kind == nullptr) continue;
-    const HostObjectHandle control = MakeControl(old, *kind, newObjects.Take(at), unstored);
+    const std::optional<SConvertedControl> control = MakeControl(old, *kind, newObjects.Take(at), unstored);
     // An old control that could not be replaced stays, so nothing of the layout is lost.
-    if (control == nullptr) continue;
-    made.push_back(control);
+    if (!control) continue;
+    made.push_back(*control);
     toDelete.push_back(object);
   }
 
-  for (const HostObjectHandle object : toDelete) PNFC::PNObjects::DeleteObjectHandle(object, 1);
-  // Regenerating gives each new control its UUID and a name and ID unique on the layer.
-  // One run: the control module reads the layer once for all of them.
-  {
-    CRegenerationRun run;
-    for (const HostObjectHandle object : made) run.Regenerate(object);
+  // A new control can be refused later only for a neighbour's UUID: without link points
+  // to follow, the old objects go before the new controls are drawn, when deleting
+  // costs the least.
+  if (!HasLinkPointsToFollow(made)) DeleteObjects(toDelete);
+  // Regenerating draws each new control and makes its name and ID unique on the layer.
+  std::vector<HostObjectHandle> drawn;
+  for (const SConvertedControl& control : made) drawn.push_back(control.object);
+  RegenerateInOneRun(drawn);
+
+  // Then the old link points find their neighbours among the controls as drawn, the
+  // old objects still there to stay for a control that cannot store them.
+  const SConvertedRelations relations = SetConvertedRelations(layer_, made);
+  for (const SRefusedRelations& refused : relations.refused) {
+    const SConvertedControl& control = made[refused.control];
+    const TXString words = OldControlWords(PNParametricObj(control.old));
+    for (const int32_t parameter : refused.parameters)
+      unstored.Add(words, PNParametricObj(control.object).GetParameterName(parameter));
+    std::erase(toDelete, control.old);
+    PNFC::PNObjects::DeleteObjectHandle(control.object, 1);
   }
+
+  DeleteObjects(toDelete);
+  // Regenerating the controls that name a neighbour draws their links.
+  RegenerateInOneRun(relations.related);
 
   if (!unstored.IsEmpty()) unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
 }

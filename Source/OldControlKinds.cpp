@@ -109,11 +109,13 @@ const OldControlKind* FindOldControlKind(const TXString& kindName) {
   return nullptr;
 }
 
+TXString OldControlName(const PNParametricObj& old) { return old.GetParameterString(1); }
+
 void FillControlData(const PNParametricObj& old, const OldControlKind& kind, CControlData& data) {
   data.typeName = kind.typeName;
   // The old ID is a signed number; its bits carry over as they are.
   data.ID = static_cast<uint32_t>(old.GetParameterLong(0));
-  data.name = old.GetParameterString(1);
+  data.name = OldControlName(old);
   if (kind.takesLabel) data.label = old.GetParameterString(2);
   data.helpText = old.GetParameterString(3);
   data.horzOffset = IntegerText(old.GetParameterLong(4));

@@ -28,6 +28,9 @@ struct OldControlKind {
 // The kind of that name, ignoring letter case; null for any other name.
 const OldControlKind* FindOldControlKind(const TXString& kindName);
 
+// The old control's name, as its new control takes it.
+TXString OldControlName(const PNFC::PNObjects::PNParametricObj& old);
+
 // Sets the type and every setting the old object gives; the others keep data's values.
 void FillControlData(const PNFC::PNObjects::PNParametricObj& old, const OldControlKind& kind, CControlData& data);
 

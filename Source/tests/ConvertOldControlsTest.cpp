@@ -401,16 +401,29 @@ TEST_F(ConvertOldControlsTest, ConvertsAWholeOldLayoutOnTheActiveLayer) {
   ASSERT_EQ(objects.size(), 2 + old.size());
   EXPECT_EQ(objects[0].kind, "FW5 System Color");
   EXPECT_EQ(objects[1].kind, "Beam");
+  static const std::regex wellFormed(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})");
+  std::set<std::string> UUIDs;
   for (std::size_t i = 0; i < old.size(); ++i) {
     const LayerObject& made = objects[2 + i];
     SCOPED_TRACE(old[i].kind);
     EXPECT_EQ(made.kind, "FormwrightControl");
     EXPECT_EQ(made.x, old[i].x);
     EXPECT_EQ(made.y, old[i].y);
-    // Every parameter the old control does not give keeps the new object's value.
+    // A UUID of its own, though no control module regenerated it.
+    const std::string UUID = made.parameters.at("__UUID");
+    EXPECT_TRUE(std::regex_match(UUID, wellFormed)) << UUID;
+    EXPECT_TRUE(UUIDs.insert(UUID).second) << UUID << " twice";
+    // Every parameter the old control does not give keeps the new object's value. The
+    // link points stay where the old control had them, not dragged there: the converted
+    // control's regeneration does not look for a neighbour under them.
     std::map<std::string, std::string> expected = defaults;
     expected["visible"] = "true";
+    expected["__UUID"] = UUID;
     for (const auto& [field, value] : old[i].expected) expected[field] = value;
+    for (const auto& [point, previous] :
+         {std::pair{"__rightLinkX", "__prevRightLinkX"}, std::pair{"__rightLinkY", "__prevRightLinkY"},
+          std::pair{"__bottomLinkX", "__prevBottomLinkX"}, std::pair{"__bottomLinkY", "__prevBottomLinkY"}})
+      expected[previous] = expected.at(point);
     EXPECT_THAT(Differences(made.parameters, expected), IsEmpty());
   }
   // Resetting asks for the new controls, in the order they were made.
@@ -743,15 +756,14 @@ TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLe
     const SConversion copied = Converted(layout, true);
     ASSERT_EQ(WithUUIDsNumbered(copied.drawing), WithUUIDsNumbered(eachMade.drawing)) << "seed " << seed << "\n"
                                                                                       << layout;
-    // Copies of one object: each control ends with a UUID of its own all the same, where
-    // making each object gives it one.
+    // Copies of one object: each control ends with a UUID of its own all the same, as
+    // it does when each object is made.
     ASSERT_EQ(copied.uuids.size(), eachMade.uuids.size()) << "seed " << seed;
     std::set<std::string> distinct;
     for (std::size_t i = 0; i < copied.uuids.size(); ++i) {
       const std::string& uuid = copied.uuids[i];
-      EXPECT_EQ(uuid.empty(), eachMade.uuids[i].empty()) << "control " << i << ", seed " << seed;
-      if (uuid.empty()) continue;
-      EXPECT_TRUE(std::regex_match(uuid, wellFormed)) << uuid << ", seed " << seed;
+      EXPECT_TRUE(std::regex_match(uuid, wellFormed)) << uuid << ", control " << i << ", seed " << seed;
+      EXPECT_TRUE(std::regex_match(eachMade.uuids[i], wellFormed)) << "control " << i << ", seed " << seed;
       EXPECT_TRUE(distinct.insert(uuid).second) << uuid << " twice, seed " << seed;
     }
 
@@ -765,6 +777,51 @@ TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLe
     EXPECT_GE(walksOfEach, 1u);
     EXPECT_EQ(copied.layerWalks + walksOfEach * (eachMade.objectsMade - 1), eachMade.layerWalks) << "seed " << seed;
   }
+}
+
+// A label that a new control's record holds with the control's UUID and type, but not
+// with the UUIDs of its neighbours as well: the old control stays rather than lose its
+// relations, and the alert names what could not be stored.
+TEST_F(ConvertOldControlsByCopyTest, AControlThatCannotStoreItsNeighboursUUIDsStaysAndIsNamed) {
+  const std::string label(32355, 'G');
+  // "Go" has "Caption" on its right and "Stop" below it; "Stop" has "Caption" on its right.
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              OldObject("FW5 Push Button", "go", 0, -100,
+                        Common(5, "Go", {{2, label}, {17, "100"}, {18, "95"}, {19, "14"}, {20, "70"}})) +
+              OldObject("FW5 Static Text", "caption", 100, 0, Common(6, "Caption", {})) +
+              OldObject("FW5 Push Button", "stop", 0, -30, Common(7, "Stop", {{17, "100"}, {18, "25"}})) + "end\n");
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].text,
+            "Some controls were not converted, since a new control could not store these values: "
+            "control \"Go\": __RightUUID, __BottomUUID.");
+  // "Caption" and "Stop" are converted, with the link from "Stop" to "Caption".
+  EXPECT_THAT(LayerKinds(),
+              ElementsAre("FW5 Push Button", "FormwrightControl", "FormwrightControl", "Formwright Link"));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 4u);
+  const std::string caption = objects[1].parameters.at("__UUID");
+  const std::string stop = objects[2].parameters.at("__UUID");
+  EXPECT_EQ(objects[2].parameters.at("__RightUUID"), caption);
+  EXPECT_EQ(objects[3].parameters.at("__SourceUUID"), stop);
+  EXPECT_EQ(objects[3].parameters.at("__TargetUUID"), caption);
+}
+
+// Both link points of an old control on one neighbour: one relation, the right one, and
+// one link object, as a control keeps them.
+TEST_F(ConvertOldControlsByCopyTest, BothLinkPointsOnOneNeighbourMakeOneRelation) {
+  OpenDrawing(
+      "standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+      OldObject("FW5 Push Button", "go", 0, 0, Common(5, "Go", {{17, "100"}, {18, "-5"}, {19, "110"}, {20, "0"}})) +
+      OldObject("FW5 Static Text", "caption", 100, 0, Common(6, "Caption", {})) + "end\n");
+  RunConversion();
+  EXPECT_THAT(Alerts(), IsEmpty());
+  EXPECT_THAT(LayerKinds(), ElementsAre("FormwrightControl", "FormwrightControl", "Formwright Link"));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[0].parameters.at("__RightUUID"), objects[1].parameters.at("__UUID"));
+  EXPECT_EQ(objects[0].parameters.at("__BottomUUID"), "");
+  EXPECT_EQ(objects[2].parameters.at("__LinkKind"), "0");
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ constexpr Grammar kGrammar[] = {
     {"expect-answer", CommandKind::kExpectAnswer, 1, 1, "expect-answer <number>"},
     {"expect-balanced", CommandKind::kExpectBalanced, 0, 0, "expect-balanced"},
     {"expect-file", CommandKind::kExpectFile, 2, 2, "expect-file <run-path> <fixture>"},
+    {"expect-file-uuids-numbered", CommandKind::kExpectFileUUIDsNumbered, 2, 2,
+     "expect-file-uuids-numbered <run-path> <fixture>"},
     {"expect-no-file", CommandKind::kExpectNoFile, 1, 1, "expect-no-file <run-path>"},
     {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
     {"copy-file", CommandKind::kCopyFile, 2, 2, "copy-file <fixture> <run-path>"},
@@ -162,6 +164,7 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kCallRoutine:
       return FillRoutine(command, words);
     case CommandKind::kExpectFile:
+    case CommandKind::kExpectFileUUIDsNumbered:
       if (words[2].empty()) return "the fixture needs a path";
       command.fixture = words[2];
       return FillRunPath(command, words[1]);

@@ -29,6 +29,8 @@ enum class CommandKind {
   kAnswerCancel,    // answer-cancel                 (the next file dialog is cancelled)
   kAnswerQuestion,  // answer-question <button>      (the next question alert, Planora's button code)
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
+  // A file whose UUIDs a run draws afresh.
+  kExpectFileUUIDsNumbered,  // expect-file-uuids-numbered <run-path> <fixture>
   // Menu modules (MenuCommands.cpp).
   kLoadMenu,           // load-menu <module>                  (loads it, then action 1)
   kChoose,             // choose <module> <item>              (action 3 with the item)

@@ -1,7 +1,9 @@
 #include "planora/runner/ScenarioRunner.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string_view>
 #include <system_error>
 
@@ -43,6 +45,38 @@ std::string WithRunFolderNamed(std::string text, const fs::path& runFolder) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A UUID's text without its braces: 8, 4, 4, 4 and 12 hexadecimal digits joined by
+// "-". Its length, or 0 when text holds none at that place.
+std::size_t UUIDLengthAt(const std::string& text, std::size_t at) {
+  constexpr std::string_view kForm = "00000000-0000-0000-0000-000000000000";
+  if (text.size() - at < kForm.size()) return 0;
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    const char c = text[at + i];
+    const bool fits = kForm[i] == '-' ? c == '-' : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    if (!fits) return 0;
+  }
+  return kForm.size();
+}
+
+// Each UUID replaced by "uuid <n>", n its place in the order of first appearance
+// (ignoring letter case): what a run that draws its UUIDs afresh keeps of them.
+std::string WithUUIDsNumbered(const std::string& text) {
+  std::map<std::string, std::size_t> numbers;
+  std::string numbered;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = UUIDLengthAt(text, at);
+    if (length == 0) {
+      numbered += text[at++];
+      continue;
+    }
+    std::string uuid = text.substr(at, length);
+    for (char& c : uuid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    numbered += "uuid " + std::to_string(numbers.emplace(uuid, numbers.size() + 1).first->second);
+    at += length;
+  }
+  return numbered;
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -100,7 +134,9 @@ std::string ScenarioRunner::Execute(const Command& command) {
     case CommandKind::kCallRoutine:
       return CallRoutine(command.routine, command.arguments);
     case CommandKind::kExpectFile:
-      return ExpectFile(command.path, command.fixture);
+      return ExpectFile(command.path, command.fixture, false);
+    case CommandKind::kExpectFileUUIDsNumbered:
+      return ExpectFile(command.path, command.fixture, true);
     case CommandKind::kExpectNoFile:
       return ExpectNoFile(command.path);
     case CommandKind::kDeleteFile:
@@ -240,17 +276,22 @@ std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
   return {};
 }
 
-std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture) {
+std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture, bool uuidsNumbered) {
   const fs::path fixturePath = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
-  const std::optional<std::string> expected = ReadFile(fixturePath);
+  std::optional<std::string> expected = ReadFile(fixturePath);
   if (!expected) return "cannot read the fixture " + fixturePath.string();
-  const std::optional<std::string> actual = ReadFile(folders_.run / path);
+  std::optional<std::string> actual = ReadFile(folders_.run / path);
   if (!actual) return "the run folder has no file " + path;
+  if (uuidsNumbered) {
+    expected = WithUUIDsNumbered(*expected);
+    actual = WithUUIDsNumbered(*actual);
+  }
   if (*actual != *expected) {
     std::size_t offset = 0;
     while (offset < actual->size() && offset < expected->size() && (*actual)[offset] == (*expected)[offset]) ++offset;
-    return path + " differs from " + fixturePath.string() + " first at byte offset " + std::to_string(offset) + " (" +
-           std::to_string(actual->size()) + " bytes, expected " + std::to_string(expected->size()) + ")";
+    return path + " differs from " + fixturePath.string() + (uuidsNumbered ? ", UUIDs numbered," : "") +
+           " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual->size()) +
+           " bytes, expected " + std::to_string(expected->size()) + ")";
   }
   out_ << path << " is as expected\n";
   return {};

@@ -40,7 +40,9 @@ class ScenarioRunner {
   std::string Execute(const Command& command);
   std::string CallLibrary(const std::string& module, int32_t action, intptr_t argument);
   std::string CallRoutine(const std::string& routine, const std::vector<int16_t>& arguments);
-  std::string ExpectFile(const std::string& path, const std::string& fixture);
+  // With uuidsNumbered, each UUID of either file reads as its number in the order of
+  // first appearance there.
+  std::string ExpectFile(const std::string& path, const std::string& fixture, bool uuidsNumbered);
   std::string ExpectNoFile(const std::string& path);
   std::string DeleteFile(const std::string& path);
   std::string CopyFile(const std::string& fixture, const std::string& path);

@@ -143,6 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    "the run folder has a file Plug-ins/a b.pst"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A run that draws its UUIDs afresh matches a fixture with other UUIDs in the same
+// places, each equal where the fixture's are equal; the UUIDs' braces and letter case
+// do not matter.
+TEST_F(RunFilesTest, ExpectFileWithUUIDsNumberedComparesWhereEachUUIDStands) {
+  const auto write = [this](const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  };
+  write("run/ids.txt",
+        "a {6A2F2472-F893-11F1-8487-02FC00000001} b %LB6a2f4f7e-f893-11f1-8487-02fc00000001%RB\n"
+        "c 6A2F2472-F893-11F1-8487-02FC00000001 d 6A2F2472-F893-11F1\n");
+  write("same-pattern.txt",
+        "a {00000000-0000-0000-0000-000000000001} b %LB00000000-0000-0000-0000-000000000002%RB\n"
+        "c 00000000-0000-0000-0000-000000000001 d 6A2F2472-F893-11F1\n");
+  write("other-pattern.txt",
+        "a {00000000-0000-0000-0000-000000000001} b %LB00000000-0000-0000-0000-000000000002%RB\n"
+        "c 00000000-0000-0000-0000-000000000002 d 6A2F2472-F893-11F1\n");
+
+  EXPECT_EQ(Run("expect-file-uuids-numbered ids.txt same-pattern.txt\n"), runner::kExitPassed) << errors_.str();
+  EXPECT_EQ(Run("expect-file ids.txt same-pattern.txt\n"), runner::kExitFailed);
+  EXPECT_EQ(Run("expect-file-uuids-numbered ids.txt other-pattern.txt\n"), runner::kExitFailed);
+  EXPECT_THAT(errors_.str(), HasSubstr("ids.txt differs from"));
+  EXPECT_THAT(errors_.str(), HasSubstr(", UUIDs numbered, first at byte offset 33 "));
+}
+
 TEST_F(RunFilesTest, DeleteFileRemovesOneFileOfTheRunFolder) {
   EXPECT_EQ(Run("delete-file \"Plug-ins/a b.pst\"\nexpect-no-file \"Plug-ins/a b.pst\"\ndelete-file Plug-ins/none\n"),
             runner::kExitPassed)

@@ -1,0 +1,50 @@
+#pragma once
+// The relations of the controls converted from the previous generation of the designer.
+// An old control's two link points end on its neighbours as the layout was drawn. A
+// control finds the neighbour under a link point by the sizes its neighbours are drawn
+// at, and a new control has none before its first regeneration: so the neighbours are
+// looked up once every converted control has been drawn, whatever the order of the
+// controls on the layer, and each is named by its UUID.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Records/RecordTypes.h"
+
+namespace Formwright {
+
+// A new control made for an old one, with the old control's link points (from the
+// control's place).
+struct SConvertedControl {
+  HostObjectHandle old;
+  HostObjectHandle object;
+  PNFC::Math::PNPoint2D rightLinkEnd;
+  PNFC::Math::PNPoint2D bottomLinkEnd;
+};
+
+// The texts of a control's relations that its object could not store.
+struct SRefusedRelations {
+  std::size_t control;  // index into the controls given
+  std::vector<int32_t> parameters;
+};
+
+struct SConvertedRelations {
+  // The controls that name a neighbour now, in the order given: their regeneration
+  // draws the links.
+  std::vector<HostObjectHandle> related;
+  std::vector<SRefusedRelations> refused;
+};
+
+// Whether any of the controls has a link point that may end on a neighbour: one other
+// than (0, 0), the default of an old control that had no neighbour on that side.
+bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls);
+
+// Names the neighbour of each link point of the controls, all drawn: the control of
+// the layer under it that does not overlap the control, as a dragged link end finds
+// it. A right and a bottom link point on one neighbour name it once, as the right one;
+// a link point at (0, 0) names none.
+SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls);
+
+}  // namespace Formwright
