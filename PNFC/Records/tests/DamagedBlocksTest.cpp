@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 

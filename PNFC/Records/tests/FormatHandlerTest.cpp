@@ -6,7 +6,7 @@
 
 #include "PNFC/Records/NewFormatBlock.h"
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 

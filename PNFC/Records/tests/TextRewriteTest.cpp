@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 
