@@ -48,7 +48,7 @@ TEST_F(ClickRenumberTest, ClicksGiveTheControlsTheirIdsAndEmptySpaceLeavesAGap) 
 }
 
 TEST_F(ClickRenumberTest, AControlClickedTwiceTakesItsLaterId) {
-  host_.Tool().SetPointer(standin::Point{}, Named("Second"));
+  host_.Tool().SetObjectUnderPointer(Named("Second"));
   EXPECT_EQ(Send(Message::kCursor), 154);
   ClickOn(Named("Second"));
   EXPECT_EQ(Send(Message::kCursor), 147) << "a picked control cannot be taken again";
@@ -61,7 +61,7 @@ TEST_F(ClickRenumberTest, AControlClickedTwiceTakesItsLaterId) {
 }
 
 TEST_F(ClickRenumberTest, ALinkTakesAnIdButIsNoControl) {
-  host_.Tool().SetPointer(standin::Point{}, Link());
+  host_.Tool().SetObjectUnderPointer(Link());
   EXPECT_EQ(Send(Message::kCursor), 147);
   ClickOn(Link());
   EXPECT_EQ(CallsOf(629), 1u);
