@@ -189,7 +189,7 @@ TEST_F(ClickRenumberTest, TheStepDownButtonStopsAtFourAndAtTheLastPick) {
   EXPECT_EQ(Data().nextId, 4);
   EXPECT_FALSE(PreviousIdEnabled());
 
-  // The last pick took 9: the next ID may come down to 9, not to 8.
+  // The last pick took 9: the next ID may come down to 8, one below it, and no further.
   for (int i = 0; i < 5; ++i) Press(Item::kItemNextId);
   ClickOn(Named("First"));
   EXPECT_EQ(Data().picks.Last().id, 9);
