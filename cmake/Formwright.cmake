@@ -107,14 +107,16 @@ function(formwright_add_test target)
   # and nothing of a test run is left in the system's temporary folder.
   set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY "${temporary}")
+  # A parameterised test's case is listed by the name its suite gives it, never by the
+  # printed value of its parameter (a struct prints as its raw bytes, pointers and all).
   if(CMAKE_CROSSCOMPILING)
     # A cross build lists its tests when they run, through the emulator (Wine, by way of
     # cmake/run-test-under-wine), so that building needs none. Windows programs under
     # Wine see this machine's root as drive Z:.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
   endif()
 endfunction()

@@ -61,6 +61,6 @@ TEST_P(BlockSizeAsksTest, AnOperationAsksAsOftenWhateverTheNumberOfFields) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, BlockSizeAsksTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, BlockSizeAsksTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 }  // namespace

@@ -114,6 +114,6 @@ TEST_P(FieldRoundTripTest, ValuesTheFrameworkWritesAreFoundByTheStandInAndNothin
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, FieldRoundTripTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, FieldRoundTripTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_P(ParametricFlagTest, AFormatOfAnotherKindIsNotValid) {
   EXPECT_EQ(format.GetNumFields(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, ParametricFlagTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, ParametricFlagTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 TEST_F(RecordsTest, DefaultValuesComeFromTheFormatsFirstRecord) {
   const HostHandle format = AddFormat(kHandledFields);
