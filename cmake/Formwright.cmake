@@ -3,11 +3,14 @@
 # Headers are named from the top of the tree ("PNFC/Strings/TXString.h"), but no target
 # sees the whole tree: each library's include root in the build folder links to its own
 # folder alone, and a target sees the roots of what it links. A layer that includes a
-# header of a layer above it therefore does not compile. Layers, bottom up:
+# header of a layer above it therefore does not compile, as long as the header is named
+# from the tree's top: the compiler looks for a quoted include beside the including file
+# before any root, so every include names its header from the top (checked over every
+# file by tests/layers/CheckIncludePaths.cmake). Layers, bottom up:
 # planora/contract; PNFC; Formwright; Source (the library work; the XML serializer and
 # the code-writing core; the PlanoScript writer and the C++ writer, which see each other
-# not; the FormwrightLibrary module); modules. The stand-in host and its runner stand on
-# the contract alone.
+# not; the FormwrightLibrary module); modules. On the contract's other side the stand-in
+# host stands on the contract (and pugixml) alone, and its runner on the stand-in.
 #
 # A root links the whole folder, its subfolders with it, unless OWN_FILES_ONLY is given:
 # then the root holds a link to each file of the folder itself and none to its
@@ -40,27 +43,29 @@ function(formwright_include_root target visibility folder)
 endfunction()
 
 # A check in CTest that the include roots keep a library from a header it must not see:
-# a probe that includes the header alone, compiled against the include roots of the
-# library that must not see it (LIBRARY) and nothing else. It passes only when the
-# compiler says that very header is not found, so a probe broken in any other way fails.
-# With ALLOWED, the probe names a header the library may include and passes when it
-# compiles: the control that shows the probes can compile at all. The probes are built by
-# their tests, not with the tree, one at a time, since they build in the build folder.
+# a probe that includes the header alone, compiled as the library's own files compile
+# (every include folder and definition they see, private ones too, and what the
+# library's users see of it). It passes only when the header is in the tree and the
+# compiler says that very header is not found, so a probe broken in any other way fails
+# (tests/layers/RunIncludeProbe.cmake). With ALLOWED, the probe names a header the
+# library may include and passes when it compiles: the control that shows the probes can
+# compile at all. The probes are built by their tests, not with the tree, one at a time,
+# since they build in the build folder.
 function(formwright_include_probe name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "ALLOWED" "LIBRARY;HEADER" "")
   set(target include_probe_${name})
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
   file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${arg_HEADER}\"\n")
   add_library(${target} OBJECT EXCLUDE_FROM_ALL "${source}")
-  target_include_directories(${target} PRIVATE "$<TARGET_PROPERTY:${arg_LIBRARY},INTERFACE_INCLUDE_DIRECTORIES>")
-  target_compile_definitions(${target} PRIVATE "$<TARGET_PROPERTY:${arg_LIBRARY},INTERFACE_COMPILE_DEFINITIONS>")
-  add_test(NAME include_probe_${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+  foreach(kind IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set(seen "$<TARGET_PROPERTY:${arg_LIBRARY},${kind}>" "$<TARGET_PROPERTY:${arg_LIBRARY},INTERFACE_${kind}>")
+    set_property(TARGET ${target} APPEND PROPERTY ${kind} "$<REMOVE_DUPLICATES:${seen}>")
+  endforeach()
+  add_test(NAME include_probe_${name}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DTARGET=${target} -DHEADER=${arg_HEADER} -DALLOWED=${arg_ALLOWED}
+            -P ${PROJECT_SOURCE_DIR}/tests/layers/RunIncludeProbe.cmake)
   set_tests_properties(include_probe_${name} PROPERTIES RESOURCE_LOCK build_folder)
-  if(NOT arg_ALLOWED)
-    # gcc: "<header>: No such file or directory"; clang: "'<header>' file not found".
-    set_tests_properties(include_probe_${name} PROPERTIES
-      PASS_REGULAR_EXPRESSION "${arg_HEADER}(: No such file|' file not found)")
-  endif()
 endfunction()
 
 # A plug-in module: a shared library whose one exported symbol is plugin_main.
@@ -102,14 +107,16 @@ function(formwright_add_test target)
   # and nothing of a test run is left in the system's temporary folder.
   set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY "${temporary}")
+  # A parameterised test's case is listed by the name its suite gives it, never by the
+  # printed value of its parameter (a struct prints as its raw bytes, pointers and all).
   if(CMAKE_CROSSCOMPILING)
     # A cross build lists its tests when they run, through the emulator (Wine, by way of
     # cmake/run-test-under-wine), so that building needs none. Windows programs under
     # Wine see this machine's root as drive Z:.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=Z:${temporary}")
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 DISCOVERY_MODE POST_BUILD PROPERTIES ENVIRONMENT
       "FORMWRIGHT_BUILD_DIR=${PROJECT_BINARY_DIR};FORMWRIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR};TEST_TMPDIR=${temporary};TMPDIR=${temporary}")
   endif()
 endfunction()

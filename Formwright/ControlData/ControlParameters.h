@@ -1,8 +1,10 @@
 #pragma once
 // The 46 parameters of a "FormwrightControl" object: the stored form of one dialog
 // control. Planora's side defines the object; we rely on each parameter's index (from
-// 0), the kind in which we read and write it, and its name, by which the layout's XML
-// exchange matches parameters.
+// 0) and the kind in which we read and write it; the table also gives each one's name
+// as the object knows it. The layout's XML exchange does not go by this table: it reads
+// the names from the object itself and keeps its own table of defaults
+// (CXMLSerializator.cpp).
 
 #include <cstdint>
 

@@ -1,7 +1,8 @@
 #pragma once
 // Making and deleting link objects on the drawing. Only the layer's index
-// (LayerIndex.cpp) includes this: every link made or deleted is then in its index, so a
-// run of regenerations can keep the index from one to the next.
+// (LayerIndex.cpp) calls these, and LinkObject.cpp, which defines them, is the one other
+// file that includes this: every link made or deleted is then in the index, so a run of
+// regenerations can keep the index from one to the next.
 
 #include "Formwright/Objects/LinkObject.h"
 

@@ -22,12 +22,6 @@ using PNFC::PluginSupport::PNPluginLibraryArgTable;
 
 namespace {
 
-constexpr const char* kRoutineNames[CFormwrightRoutines::kRoutineCount] = {
-    "FW_ResetElements",   "FW_ExportTestScript", "FW_ShowLayoutProps",  "FW_ExportPLSScript",
-    "FW_ExportCPPDialog", "FW_ShowCPPCtrlIDs",   "FW_AutomaticArrange", "FW_AutomaticRenumber",
-    "FW_ConvertOldFW",    "FW_ImportLayout",     "FW_ExportLayout",
-};
-
 using Handler = void (CFormwrightRoutines::*)(PNFC::PluginSupport::PNPluginLibraryArgTable&);
 constexpr Handler kHandlers[CFormwrightRoutines::kRoutineCount] = {
     &CFormwrightRoutines::FW_ResetElements,    &CFormwrightRoutines::FW_ExportTestScript,
@@ -39,10 +33,6 @@ constexpr Handler kHandlers[CFormwrightRoutines::kRoutineCount] = {
 };
 
 }  // namespace
-
-const char* CFormwrightRoutines::RoutineName(int32_t routineIndex) {
-  return static_cast<uint32_t>(routineIndex) < kRoutineCount ? kRoutineNames[routineIndex] : nullptr;
-}
 
 int32_t CFormwrightRoutines::Initialize() {
   InstallCompanionFiles();

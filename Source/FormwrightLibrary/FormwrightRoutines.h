@@ -9,7 +9,8 @@
 
 class CFormwrightRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
  public:
-  // The routines by index, in the order Planora binds their names.
+  // The routines by index: the place of each one's name in the list by which Planora
+  // binds them (resources/FormwrightLibrary/routines.txt).
   enum ERoutine : int32_t {
     kResetElements = 0,
     kExportTestScript = 1,
@@ -24,9 +25,6 @@ class CFormwrightRoutines : public PNFC::PluginSupport::PNPluginLibraryRoutine {
     kExportLayout = 10,
     kRoutineCount = 11
   };
-
-  // The routine's name as Planora knows it.
-  static const char* RoutineName(int32_t routineIndex);
 
   ~CFormwrightRoutines() override = default;
 

@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ContainerSizeTest,
                                            // Wider than any 32-bit size: it stops at the largest.
                                            ContainerCase{"2147483647", "0", 2147483647.0, 36}),
                          [](const ::testing::TestParamInfo<ContainerCase>& info) {
-                           return "case" + std::to_string(info.index);
+                           return std::string("Horizontal") + info.param.horzOffset + "Vertical" +
+                                  info.param.vertOffset;
                          });
 
 struct HalvesCase {

@@ -22,6 +22,7 @@
 #include "PNFC/Objects/PNParametricObj.h"
 #include "Source/tests/XMLLayoutFixture.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace {
 
@@ -512,7 +513,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, RealEditTypeTest,
                                            RealEditCase{"X-Coordinate", "kEditRealType_CoordX"},
                                            RealEditCase{"y-coordinate", "kEditRealType_CoordY"},
                                            RealEditCase{"Dimension", "kEditRealType_Dimension"},
-                                           RealEditCase{"Degrees", "kEditRealType_RealNumber"}));
+                                           RealEditCase{"Degrees", "kEditRealType_RealNumber"}),
+                         CaseNamedBy<&RealEditCase::text>());
 
 TEST_F(ConvertOldControlsTest, AnOldControlThatCannotBeReplacedStays) {
   OpenDrawing(OldLayoutDrawing());

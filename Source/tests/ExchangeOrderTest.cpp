@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "Source/ExchangeOrder.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace {
 
@@ -71,11 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, ExchangeOrderTest,
                                            SKeys{"two alike among many", {9, 4, 12, 4, 7, 30, 1}},
                                            SKeys{"many alike", Scrambled(300, 12, 2)}, SKeys{"all alike", {3, 3, 3, 3}},
                                            SKeys{"descending", {9, 8, 7, 6, 5, 4}}),
-                         [](const ::testing::TestParamInfo<SKeys>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c != 0; ++c)
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return name;
-                         });
+                         CaseNamedBy<&SKeys::what>());
 
 }  // namespace

@@ -303,7 +303,8 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
   UpdateStepButtons();
 }
 
-// The next ID can be stepped down to 4, and never to or below an ID a pick already took.
+// The next ID can be stepped down to 4 and, once a control is picked, to one below the
+// last pick's ID: the step stays possible while the last pick's ID is at most the next ID.
 void CFWRenumbererToolApp::UpdateStepButtons() {
   bool previousEnabled = false;
   if (data_ != nullptr) {

@@ -161,7 +161,6 @@ class DialogArea {
   Dialog& Create(const std::string& module, int32_t resourceId);
   Dialog* Find(int32_t dialogId);
   void Destroy(int32_t dialogId);
-  std::size_t OpenCount() const { return dialogs_.size(); }
 
   // The item of an open dialog, or null with a problem recorded (what was asked is `use`).
   DialogItem* ItemFor(int32_t dialogId, int32_t item, const char* use);

@@ -166,10 +166,6 @@ std::vector<Planora::HostHandle>* DrawingContent::ListHolding(const DrawingObjec
   return nullptr;
 }
 
-const std::vector<Planora::HostHandle>* DrawingContent::ListOf(Planora::HostHandle object) const {
-  return const_cast<DrawingContent*>(this)->MutableListOf(object);
-}
-
 std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list, Planora::HostHandle object) const {
   const DrawingObject* found = Find(object);
   if (found == nullptr) return list.size();

@@ -179,8 +179,6 @@ class DrawingContent {
   const DrawingObject* Peek(Planora::HostHandle handle) const;
   // Takes the object out of whatever list holds it; answers its former position.
   std::size_t Detach(Planora::HostHandle object);
-  // The list that holds the object, or null when it lies in none.
-  const std::vector<Planora::HostHandle>* ListOf(Planora::HostHandle object) const;
   // The object's position in list, which must be the list that holds it; the list's
   // size when it is not there.
   std::size_t PositionIn(const std::vector<Planora::HostHandle>& list, Planora::HostHandle object) const;
@@ -276,7 +274,6 @@ class DrawingModel {
     regenerator_ = std::move(regenerator);
     serves_ = std::move(serves);
   }
-  bool HasRegenerator() const { return static_cast<bool>(regenerator_); }
   // Drops the object's members and lets the regenerator draw them anew.
   void Regenerate(Planora::HostHandle object);
   // Makes new objects go into the object for the scope's life, as a regeneration does.

@@ -8,8 +8,10 @@
 // (CurrentDialogs() in Dialogs.h, CurrentInterfaces() in Interfaces.h, ...), and so
 // includes that header alone. This header is for those that need the whole host: the
 // tests and the runner that make one, and the few service files that work across
-// areas (tool sessions, menu modules, library routines, parametric modules) or are
-// handed the host (the drawing and its files).
+// areas (tool sessions, menu modules, library routines, parametric modules, and the
+// file chooser and the XML document, which hand out and read the paths of the files'
+// area) or are handed the host (the drawing's services, its reading and writing, and
+// the files).
 //
 // A new host offers its own services (326, 375-387, 503, 504, 667, 969, the alerts
 // 991, 993, 995) and interfaces (IHostServices, IHostAllocator, IHostFilePath,

@@ -57,7 +57,6 @@ class ResourceStore {
   void HandOut(Planora::HostMemoryHandle handle, std::string description);
   // False (and recorded) for a handle that 385 did not hand out or that was released before.
   bool TakeBack(Planora::HostMemoryHandle handle);
-  std::size_t HandlesOut() const { return handedOut_.size(); }
   // One line per resource not released and per bad release; empty when all went back.
   std::vector<std::string> Problems() const;
 

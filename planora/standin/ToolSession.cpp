@@ -99,7 +99,7 @@ ToolStep TerminateTool(Host& host, const std::string& name) {
 ToolStep MovePointer(Host& host, Point point) {
   LoadedModule* module = SelectedTool(host);
   if (module == nullptr) return Failed("no tool is selected");
-  host.Tool().SetPointer(point, ObjectAtPoint(point));
+  host.Tool().SetObjectUnderPointer(ObjectAtPoint(point));
   const std::optional<int32_t> answer = Send(host, *module, Message::kCursor, 0, 0);
   if (answer) host.Tool().SetCursor(*answer);
   Redraw(host, *module);

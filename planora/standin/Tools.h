@@ -1,7 +1,7 @@
 #pragma once
 // Tool modules in the stand-in: the mode bar a tool builds, its message line, the
-// pointer and the object under it, the feedback it draws, and the answers of Planora's
-// tool queries that no Part gives a meaning to (scriptable, 0 unless a test sets one).
+// object under the pointer, the feedback it draws, and the answers of the tool queries
+// whose meaning is Planora's own (scriptable, 0 unless a test sets one).
 // The services that fill this area are installed by InstallToolServices; what a person
 // does with a tool (select it, click, press keys, use the mode bar) is ToolSession.h.
 
@@ -48,16 +48,14 @@ class ToolArea {
   const std::string& Message() const { return message_; }
   void SetMessage(std::string message) { message_ = std::move(message); }
 
-  // The pointer, in drawing coordinates, and the object under it (null for none).
-  Point Pointer() const { return pointer_; }
+  // The object under the pointer (null for none).
   Planora::HostHandle ObjectUnderPointer() const { return objectUnderPointer_; }
-  void SetPointer(Point pointer, Planora::HostHandle object) {
-    pointer_ = pointer;
-    objectUnderPointer_ = object;
-  }
+  void SetObjectUnderPointer(Planora::HostHandle object) { objectUnderPointer_ = object; }
 
   // What the tool drew since the feedback was last cleared, one description per
-  // primitive (see DescribeFeedback in ToolServices.cpp).
+  // primitive as the feedback services of ToolServices.cpp write it: the primitive's
+  // kind and its numbers ("line 0 0 10 5"), or "service <n>" for Planora's own feedback
+  // (the forms are listed in planora/runner/README.md).
   std::vector<std::string>& Feedback() { return feedback_; }
   const std::vector<std::string>& Feedback() const { return feedback_; }
 
@@ -79,7 +77,6 @@ class ToolArea {
  private:
   std::vector<ModeBarItem> modeBar_;
   std::string message_;
-  Point pointer_;
   Planora::HostHandle objectUnderPointer_ = nullptr;
   std::vector<std::string> feedback_;
   std::map<int32_t, int32_t> answers_;

@@ -1,10 +1,10 @@
 // Fill and pen of objects and of the document's defaults, and colours with their
 // Planora colour indices.
 
-#include "ObjectsFixture.h"
 #include "PNFC/Objects/CRGBColor.h"
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectAttr.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/standin/Palette.h"
 
 namespace objects_test {

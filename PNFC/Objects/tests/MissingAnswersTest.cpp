@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Math/HostPresets.h"
 #include "PNFC/Objects/CRGBColor.h"
@@ -22,6 +21,7 @@
 #include "PNFC/Objects/PNPolygon2DObj.h"
 #include "PNFC/Objects/PNRecordFormatObj.h"
 #include "PNFC/Objects/PNRecordObj.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 
 namespace objects_test {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <set>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Objects/PNArcObj.h"
 #include "PNFC/Objects/PNBadObjectTypeException.h"
 #include "PNFC/Objects/PNCannotCreateObjectException.h"
@@ -18,6 +17,7 @@
 #include "PNFC/Objects/PNPolygon2DObj.h"
 #include "PNFC/Objects/PNRecordFormatObj.h"
 #include "PNFC/Objects/PNRecordObj.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 
 namespace objects_test {

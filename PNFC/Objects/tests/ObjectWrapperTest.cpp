@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Math/HostPresets.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNArcObj.h"
@@ -15,6 +14,7 @@
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNPolygon2DObj.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 
 namespace objects_test {

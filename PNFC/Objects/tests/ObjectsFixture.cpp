@@ -1,4 +1,4 @@
-#include "ObjectsFixture.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 
 namespace objects_test {

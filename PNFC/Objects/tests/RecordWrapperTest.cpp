@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Objects/PNRecordFormatObj.h"
 #include "PNFC/Objects/PNRecordObj.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 
 namespace objects_test {
 namespace {

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <optional>
 
-#include "ObjectsFixture.h"
 #include "PNFC/Objects/ObjectTransformation.h"
 #include "PNFC/Objects/PNLocus3DObj.h"
 #include "PNFC/Objects/PNObject.h"
+#include "PNFC/Objects/tests/ObjectsFixture.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/HostService.h"
 

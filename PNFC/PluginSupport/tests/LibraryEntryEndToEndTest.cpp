@@ -14,6 +14,7 @@
 #include "PNFC/PluginSupport/tests/plugins/TestLibraryProtocol.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/CaseNames.h"
 #include "planora/standin/tests/TestFolder.h"
 
 namespace {
@@ -219,7 +220,8 @@ TEST_P(UnboundNameTest, AnswersZeroAndCallsNoLibrary) {
   EXPECT_FALSE(host_.Modules().Find(testlib::kLibraryName)->initialised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnboundNameTest, ::testing::Values("NoSuchRoutine", "echo", "Echo ", ""));
+INSTANTIATE_TEST_SUITE_P(Names, UnboundNameTest, ::testing::Values("NoSuchRoutine", "echo", "Echo ", ""),
+                         CaseNamedByItself());
 
 // ---- A library called again while one of its routines runs -----------------------------------
 

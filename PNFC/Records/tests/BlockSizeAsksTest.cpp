@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 
@@ -61,6 +61,6 @@ TEST_P(BlockSizeAsksTest, AnOperationAsksAsOftenWhateverTheNumberOfFields) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, BlockSizeAsksTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, BlockSizeAsksTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 }  // namespace

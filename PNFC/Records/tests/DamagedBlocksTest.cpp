@@ -3,12 +3,12 @@
 // sanitizer build checks the second half) and nothing changed.
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <functional>
 
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace {
 
@@ -105,12 +105,7 @@ TEST_P(DamagedBlocksTest, AreRefusedWithoutCrashOrChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlocksTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBlocksTest, ::testing::ValuesIn(kCases), CaseNamedBy<&DamageCase::name>());
 
 TEST_F(RecordsTest, ATextSlotPointingOutsideTheRecordIsTakenAsEmptyWhenAnotherTextIsWritten) {
   std::vector<uint8_t> recordBytes = standin::BuildRecordBlock(13, kDamagedBlockFields, kValues);

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 
@@ -114,6 +114,6 @@ TEST_P(FieldRoundTripTest, ValuesTheFrameworkWritesAreFoundByTheStandInAndNothin
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, FieldRoundTripTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, FieldRoundTripTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 }  // namespace

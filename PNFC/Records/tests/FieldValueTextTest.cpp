@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 

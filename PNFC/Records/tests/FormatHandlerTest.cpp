@@ -6,7 +6,7 @@
 
 #include "PNFC/Records/NewFormatBlock.h"
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_P(ParametricFlagTest, AFormatOfAnotherKindIsNotValid) {
   EXPECT_EQ(format.GetNumFields(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, ParametricFlagTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, ParametricFlagTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 TEST_F(RecordsTest, DefaultValuesComeFromTheFormatsFirstRecord) {
   const HostHandle format = AddFormat(kHandledFields);

@@ -3,7 +3,7 @@
 #include "PNFC/Records/FormatLayout.h"
 #include "PNFC/Records/HostVersion.h"
 #include "PNFC/Records/TFormatHandler.h"
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 

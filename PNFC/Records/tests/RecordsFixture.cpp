@@ -1,4 +1,4 @@
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -84,3 +84,6 @@ class RecordsKindTest : public RecordsTest, public ::testing::WithParamInterface
 };
 
 inline const auto kMajorVersionsOfEveryKind = ::testing::Values(6, 7, 8, 12, 13);
+inline std::string MajorVersionName(const ::testing::TestParamInfo<int>& info) {
+  return "Version" + std::to_string(info.param);
+}

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "RecordsFixture.h"
+#include "PNFC/Records/tests/RecordsFixture.h"
 
 namespace {
 
@@ -173,6 +173,6 @@ TEST_P(TextRewriteTest, ATextWriteLocksAndUnlocksTheRecordAndItsFormatAndFreesIt
   EXPECT_GT(CallCount(Planora::Services::ResizeHandle::kNumber), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, TextRewriteTest, kMajorVersionsOfEveryKind);
+INSTANTIATE_TEST_SUITE_P(EveryLayoutKind, TextRewriteTest, kMajorVersionsOfEveryKind, MajorVersionName);
 
 }  // namespace

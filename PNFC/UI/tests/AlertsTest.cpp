@@ -81,6 +81,11 @@ struct ButtonCase {
   int32_t planora;
 };
 
+std::string ButtonCaseName(const ::testing::TestParamInfo<ButtonCase>& info) {
+  const auto number = [](int32_t n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
+  return "Framework" + number(info.param.framework) + "Planora" + number(info.param.planora);
+}
+
 class DefaultButtonTest : public AlertsTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 // Cancel has no default code of its own in Planora; it shares 0 with any unknown button.
@@ -93,7 +98,8 @@ TEST_P(DefaultButtonTest, GoesToPlanoraInItsNumbering) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DefaultButtonTest,
                          ::testing::Values(ButtonCase{1, 1}, ButtonCase{2, 0}, ButtonCase{3, 2}, ButtonCase{4, 3},
-                                           ButtonCase{0, 0}, ButtonCase{5, 0}, ButtonCase{-1, 0}));
+                                           ButtonCase{0, 0}, ButtonCase{5, 0}, ButtonCase{-1, 0}),
+                         ButtonCaseName);
 
 class AnswerTest : public AlertsTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -105,7 +111,8 @@ TEST_P(AnswerTest, ComesBackInTheFrameworksNumbering) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AnswerTest,
                          ::testing::Values(ButtonCase{2, 0}, ButtonCase{1, 1}, ButtonCase{3, 2}, ButtonCase{4, 3},
-                                           ButtonCase{0, 4}, ButtonCase{0, -1}, ButtonCase{0, 0x100}));
+                                           ButtonCase{0, 4}, ButtonCase{0, -1}, ButtonCase{0, 0x100}),
+                         ButtonCaseName);
 
 TEST_F(AlertsTest, AnUnscriptedQuestionTakesItsDefaultButton) {
   EXPECT_EQ(AskWithDefault(PNFC::PNUI::kAlertButtonCustomA), PNFC::PNUI::kAlertButtonCustomA);

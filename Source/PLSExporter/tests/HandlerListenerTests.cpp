@@ -15,6 +15,7 @@
 #include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CPLSHandlerExporter.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
+#include "planora/standin/tests/CaseNames.h"
 
 using CodeWriting::CExportRefused;
 using CodeWriting::CGeneratedLines;
@@ -220,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SRefusedListText{"kTextPopup", "a;b\nc;", "list item"},
                       SRefusedListText{"kListBrowser", "TRUE;TRUE;FALSE;Na\r\nme.80.0.;", "list-browser column name"},
                       SRefusedListText{"kListBrowser", "TRUE;TRUE;FALSE;Name.80.0.[a\rb,TRUE,0,1];",
-                                       "list-browser cell"}));
+                                       "list-browser cell"}),
+    CaseNamedBy<&SRefusedListText::what>());
 
 }  // namespace
 }  // namespace pls_test

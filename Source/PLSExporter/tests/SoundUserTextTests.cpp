@@ -1,8 +1,8 @@
-// The sound forms of issue 11 for user text in generated code, in the test process: names
-// that would begin with a digit, string-list positions and resource IDs, "//" in number
-// positions, refusal alerts that quote bounded excerpts, backslashes before the writer's
-// escapes, and code holding the marker of the embedded layout. (The same faults are
-// tried end to end through planora-run by Source/tests/scenarios.)
+// User text in generated code that would change what the code means, in the test
+// process: names that would begin with a digit, string-list positions and resource IDs,
+// "//" in number positions, refusal alerts that quote bounded excerpts, backslashes
+// before the writer's escapes, and code holding the marker of the embedded layout. (The
+// same texts are tried end to end through planora-run by Source/tests/scenarios.)
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ using model_test::Str;
 
 using SoundUserTextTest = OneControlExportTest;
 
-// ---- Fault 4: names that would begin with a digit ------------------------------------------
+// ---- Names that would begin with a digit ---------------------------------------------------
 
 TEST_F(SoundUserTextTest, NamesThatWouldBeginWithADigitRefuseTheExport) {
   LayOut({{kParamCtrlName, Text("2")}});
@@ -72,7 +72,7 @@ TEST_F(SoundUserTextTest, AfterAPrefixANameMayBeginWithADigit) {
   EXPECT_THAT(script, HasSubstr("SetFirstLayoutItem( dialog, k2 );"));
 }
 
-// ---- Fault 5: string-list positions and resource IDs ---------------------------------------
+// ---- String-list positions and resource IDs ------------------------------------------------
 
 TEST_F(SoundUserTextTest, HelpTextsUpToTheLastPositionOfTheTextListAreWritten) {
   // Help texts follow the largest ID: the help of control 16383 is text 16383 + 16383.
@@ -124,7 +124,7 @@ TEST_F(SoundUserTextTest, ResourceIDsOutsideTheirRangeRefuseTheExport) {
   EXPECT_THAT(rez, HasSubstr("resource 'STR#' (32767, \"Near\") {"));
 }
 
-// ---- Fault 6: "//" in a number position ----------------------------------------------------
+// ---- "//" in a number position -------------------------------------------------------------
 
 TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   LayOut({{kParamSizeToText, false}, {kParamCtrlWidth, Text("5 // wide")}});
@@ -135,7 +135,7 @@ TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   EXPECT_THROW(CodeWriting::NumberText(data, "width", "$w // 2"), CodeWriting::CExportRefused);
 }
 
-// ---- Fault 7: refusal alerts quote bounded excerpts ----------------------------------------
+// ---- Refusal alerts quote bounded excerpts -------------------------------------------------
 
 TEST(QuotedExcerpt, IsBoundedAndShowsLineBreaks) {
   EXPECT_EQ(Str(QuotedExcerpt("plain")), "\"plain\"");
@@ -157,7 +157,7 @@ TEST(QuotedExcerpt, NeverCutsADoubleByteCharacter) {
   PNFC::Strings::SetLeadByteTest(saved);
 }
 
-// ---- Fault 9: code holding the marker of the embedded layout -------------------------------
+// ---- Code holding the marker of the embedded layout ----------------------------------------
 
 TEST_F(SoundUserTextTest, CodeHoldingTheBeginMarkerRefusesTheExportAndTheEndMarkerDoesNot) {
   LayOut();

@@ -13,6 +13,7 @@
 
 #include "Source/PLSExporter/tests/GoldenFiles.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace pls_test {
 namespace {
@@ -189,7 +190,8 @@ TEST_P(SameDialogTest, NamesIDsAndStatementsAreTheLayoutScripts) {
   for (const std::string& item : HandlerItems(testScript)) EXPECT_TRUE(item == "12605" || used.count(item)) << item;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, SameDialogTest, ::testing::Values("every_type", "containers", "initial_states"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, SameDialogTest, ::testing::Values("every_type", "containers", "initial_states"),
+                         CaseNamedByItself());
 
 }  // namespace
 }  // namespace pls_test

@@ -29,6 +29,7 @@
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "Source/PNFCExporter/tests/CPPStructure.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace cpp_test {
 namespace {
@@ -473,11 +474,7 @@ TEST_P(HostileTextTest, EveryOutputIsRefusedWithItsFilesUntouchedOrWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, HostileTextTest, ::testing::ValuesIn(kPositions), [](const auto& info) {
-  std::string name;
-  for (const char c : std::string(info.param.title)) name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Positions, HostileTextTest, ::testing::ValuesIn(kPositions), CaseNamedBy<&SPosition::title>());
 
 }  // namespace
 }  // namespace cpp_test

@@ -339,7 +339,7 @@ TEST_F(XMLImportTest, AfterImportingALayoutTwiceAResetLeavesOneLinkObjectPerRela
                         << std::get<2>(relation);
 }
 
-// ---- Texts a record cannot hold (issue 11, fault 3) -------------------------------------
+// ---- Texts a record cannot hold: named in one alert, none dropped in silence -----------
 
 TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseIsStored) {
   const std::string big(40000, 'A');

@@ -9,6 +9,7 @@
 
 #include "Source/tests/GoldenFile.h"
 #include "Source/tests/XMLLayoutFixture.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_P(XMLScriptImportTest, BracesComeBackAndSoDoesEveryLiteralEscape) {
 
 // The extension is compared ignoring letter case.
 INSTANTIATE_TEST_SUITE_P(Extensions, XMLScriptImportTest, ::testing::Values("layout.pls", "LAYOUT.PLS", "Layout.Pls"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
+                         CaseNamedByItself());
 
 TEST_F(XMLLayoutTest, AnXMLFileWithACapitalExtensionIsRead) {
   OpenDrawing(

@@ -103,7 +103,7 @@ TEST_F(AutomaticRenumberTest, ClicksInAutomaticModeTakeNoIds) {
   EXPECT_EQ(ClickOn(Named("First")), 1);
   EXPECT_EQ(Data().picks.Size(), 0u);
   EXPECT_EQ(Data().nextId, 4);
-  host_.Tool().SetPointer(standin::Point{}, Named("First"));
+  host_.Tool().SetObjectUnderPointer(Named("First"));
   EXPECT_EQ(Send(Message::kCursor), 103);
 }
 

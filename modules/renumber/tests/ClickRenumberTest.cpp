@@ -48,7 +48,7 @@ TEST_F(ClickRenumberTest, ClicksGiveTheControlsTheirIdsAndEmptySpaceLeavesAGap) 
 }
 
 TEST_F(ClickRenumberTest, AControlClickedTwiceTakesItsLaterId) {
-  host_.Tool().SetPointer(standin::Point{}, Named("Second"));
+  host_.Tool().SetObjectUnderPointer(Named("Second"));
   EXPECT_EQ(Send(Message::kCursor), 154);
   ClickOn(Named("Second"));
   EXPECT_EQ(Send(Message::kCursor), 147) << "a picked control cannot be taken again";
@@ -61,7 +61,7 @@ TEST_F(ClickRenumberTest, AControlClickedTwiceTakesItsLaterId) {
 }
 
 TEST_F(ClickRenumberTest, ALinkTakesAnIdButIsNoControl) {
-  host_.Tool().SetPointer(standin::Point{}, Link());
+  host_.Tool().SetObjectUnderPointer(Link());
   EXPECT_EQ(Send(Message::kCursor), 147);
   ClickOn(Link());
   EXPECT_EQ(CallsOf(629), 1u);
@@ -189,7 +189,7 @@ TEST_F(ClickRenumberTest, TheStepDownButtonStopsAtFourAndAtTheLastPick) {
   EXPECT_EQ(Data().nextId, 4);
   EXPECT_FALSE(PreviousIdEnabled());
 
-  // The last pick took 9: the next ID may come down to 9, not to 8.
+  // The last pick took 9: the next ID may come down to 8, one below it, and no further.
   for (int i = 0; i < 5; ++i) Press(Item::kItemNextId);
   ClickOn(Named("First"));
   EXPECT_EQ(Data().picks.Last().id, 9);

@@ -73,7 +73,7 @@ void RenumberToolTest::Select() {
 }
 
 int32_t RenumberToolTest::ClickOn(Planora::HostHandle object) {
-  host_.Tool().SetPointer(standin::Point{}, object);
+  host_.Tool().SetObjectUnderPointer(object);
   return Send(Message::kMouseDown);
 }
 

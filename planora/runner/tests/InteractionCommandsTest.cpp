@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"answer-question ok", "not a 32-bit integer: ok"},
         RefusedLine{"expect-alert critical", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"},
         RefusedLine{"expect-alert warning \"x\"", "an alert is critical, information or question: warning"},
-        RefusedLine{"expect-alert critical a b c", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"}));
+        RefusedLine{"expect-alert critical a b c", "expected: expect-alert <kind> \"<text>\" [\"<advice>\"]"}),
+    CaseNamedBy<&RefusedLine::line>());
 
 class InteractionRunTest : public ScenarioRunTest {
  protected:

@@ -11,6 +11,7 @@
 
 #include "planora/runner/ScenarioRunner.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace runner_tests {
 

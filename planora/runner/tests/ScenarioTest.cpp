@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, GoodLineTest,
                                            GoodLine{"call Lib -5\r", CommandKind::kCall, "Lib", -5},
                                            GoodLine{"\tterminate Lib", CommandKind::kTerminate, "Lib", 0},
                                            GoodLine{"expect-answer 4", CommandKind::kExpectAnswer, "", 4},
-                                           GoodLine{"expect-balanced", CommandKind::kExpectBalanced, "", 0}));
+                                           GoodLine{"expect-balanced", CommandKind::kExpectBalanced, "", 0}),
+                         CaseNamedBy<&GoodLine::line>());
 
 INSTANTIATE_TEST_SUITE_P(
     ScenarioLines, RefusedLineTest,
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLine{"press-object-button \"\" 1", "the object needs a name"},
                       RefusedLine{"press-object-button Caption", "expected: press-object-button \"<object>\" <button>"},
                       RefusedLine{"press-object-button Caption first", "not a 32-bit integer: first"},
-                      RefusedLine{"expect-command-run", "expected: expect-command-run \"<command>\""}));
+                      RefusedLine{"expect-command-run", "expected: expect-command-run \"<command>\""}),
+    CaseNamedBy<&RefusedLine::line>());
 
 struct FileLine {
   std::string line;
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileLine{"expect-no-file \"Plug-ins/a b\"", CommandKind::kExpectNoFile, "Plug-ins/a b", ""},
                       FileLine{"delete-file Plug-ins/x.pls", CommandKind::kDeleteFile, "Plug-ins/x.pls", ""},
                       FileLine{"copy-file \"in/a b.xml\" \"Out/a b.xml\"", CommandKind::kCopyFile, "Out/a b.xml",
-                               "in/a b.xml"}));
+                               "in/a b.xml"}),
+    CaseNamedBy<&FileLine::line>());
 
 TEST(ParseLine, CallRoutineTakesItsNameAndUpToTenShorts) {
   const auto parsed = ParseLine("call-routine FW_AutomaticRenumber 100 -32768 32767", 1);

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(ToolLines, RefusedLineTest,
                                            RefusedLine{"press-button", "expected: press-button <item>"},
                                            RefusedLine{"put-down-tool now", "expected: put-down-tool"},
                                            RefusedLine{"expect-cursor arrow", "not a 32-bit integer: arrow"},
-                                           RefusedLine{"expect-message a b", "expected: expect-message \"<text>\""}));
+                                           RefusedLine{"expect-message a b", "expected: expect-message \"<text>\""}),
+                         CaseNamedBy<&RefusedLine::line>());
 
 class ToolRunTest : public ScenarioRunTest {
  protected:

@@ -124,7 +124,10 @@ TEST_P(KindLayoutTest, TheKindsAreLaidOutForTheReportedVersion) {
   EXPECT_EQ(Value(record, 44, major), FieldData{std::string()});  // __arrAlignments, the last text
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, KindLayoutTest, ::testing::Values(8, 9, 12, 13, 20));
+INSTANTIATE_TEST_SUITE_P(Versions, KindLayoutTest, ::testing::Values(8, 9, 12, 13, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Version" + std::to_string(info.param);
+                         });
 
 TEST_F(RecordsTest, UnderAVersionWithoutParametricFormatsNoObjectIsMade) {
   host_.Settings().SetMajorVersion(7);

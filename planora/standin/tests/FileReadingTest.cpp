@@ -10,6 +10,7 @@
 #include "PNFC/Strings/TXString.h"
 #include "planora/contract/Interfaces.h"
 #include "planora/standin/Files.h"
+#include "planora/standin/tests/CaseNames.h"
 #include "planora/standin/tests/RunFolderFixture.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST_P(ExtensionTest, IsTheLastPartAfterADotWithoutTheDot) {
 INSTANTIATE_TEST_SUITE_P(Names, ExtensionTest,
                          ::testing::Values(ExtensionCase{"Demo.xml", "xml"}, ExtensionCase{"Demo.PLS", "PLS"},
                                            ExtensionCase{"Demo", ""}, ExtensionCase{"Demo.v2.xml", "xml"},
-                                           ExtensionCase{"Demo.", ""}));
+                                           ExtensionCase{"Demo.", ""}),
+                         CaseNamedBy<&ExtensionCase::name>());
 
 TEST_F(FileReadingTest, TheSecondStateIsThePathsUntilATestGivesIt) {
   Write("locked.xml", "x");

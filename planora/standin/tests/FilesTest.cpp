@@ -15,6 +15,7 @@
 #include "PNFC/Host/HostInterfaces.h"
 #include "PNFC/Strings/TXString.h"
 #include "planora/standin/Files.h"
+#include "planora/standin/tests/CaseNames.h"
 #include "planora/standin/tests/RunFolderFixture.h"
 
 namespace {
@@ -75,10 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FolderKindTest,
                                            FolderKindCase{"NoRunFolder", 2, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class FileNameTest : public FilesTest, public ::testing::WithParamInterface<std::string> {};
+// A file name that is no name of a file in the folder, and what it is.
+struct FileNameCase {
+  const char* title;
+  std::string name;
+};
+
+class FileNameTest : public FilesTest, public ::testing::WithParamInterface<FileNameCase> {};
 
 TEST_P(FileNameTest, ANameThatWouldLeaveItsFolderIsRefused) {
-  const TXString name(GetParam().data(), static_cast<int32_t>(GetParam().size()));
+  const TXString name(GetParam().name.data(), static_cast<int32_t>(GetParam().name.size()));
   auto* folder = Query<IHostFolderPath>(Planora::IID_IHostFolderPath);
   ASSERT_EQ(folder->ops->setFromFolderKind(folder, 2, 1), 0);
   auto* path = Query<IHostFilePath>(Planora::IID_IHostFilePath);
@@ -92,8 +99,11 @@ TEST_P(FileNameTest, ANameThatWouldLeaveItsFolderIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
-                         ::testing::Values(std::string(""), std::string("."), std::string(".."), std::string("a/b.pst"),
-                                           std::string("..\\b.pst")));
+                         ::testing::Values(FileNameCase{"Empty", ""}, FileNameCase{"TheFolderItself", "."},
+                                           FileNameCase{"TheFolderAbove", ".."},
+                                           FileNameCase{"InASubfolder", "a/b.pst"},
+                                           FileNameCase{"AboveByABackslash", "..\\b.pst"}),
+                         CaseNamedBy<&FileNameCase::title>());
 
 TEST_F(FilesTest, APathFromAFolderThatWasNeverSetIsRefused) {
   auto* folder = Query<IHostFolderPath>(Planora::IID_IHostFolderPath);

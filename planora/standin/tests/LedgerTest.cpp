@@ -10,6 +10,7 @@
 
 #include "planora/contract/Services.h"
 #include "planora/standin/Host.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ TEST(HostServices, CodedServiceHandsOutTheInterfaceEntryOnlyFor499) {
 }
 
 struct EqualityCase {
+  const char* title;
   const char* a;
   const char* b;
   int32_t mode;
@@ -181,12 +183,18 @@ TEST_P(EqualStringsTest, ComparesByTheDocumentedRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EqualStringsTest,
-                         ::testing::Values(EqualityCase{"TRUE", "true", 2, 1}, EqualityCase{"Yes", "yES", 2, 1},
-                                           EqualityCase{"", "", 2, 1}, EqualityCase{"abc", "abd", 2, 0},
-                                           EqualityCase{"abc", "abcd", 2, 0}, EqualityCase{"abcd", "abc", 2, 0},
-                                           EqualityCase{"@[", "`{", 2, 0},      // neighbours of the letters
-                                           EqualityCase{"\xC4", "\xE4", 2, 0},  // no folding above ASCII
-                                           EqualityCase{"Yes", "yes", 0, 0}, EqualityCase{"yes", "yes", 0, 1},
-                                           EqualityCase{nullptr, "", 2, 0}, EqualityCase{nullptr, nullptr, 2, 0}));
+                         ::testing::Values(EqualityCase{"UpperAndLower", "TRUE", "true", 2, 1},
+                                           EqualityCase{"MixedCase", "Yes", "yES", 2, 1},
+                                           EqualityCase{"BothEmpty", "", "", 2, 1},
+                                           EqualityCase{"LastLetterDiffers", "abc", "abd", 2, 0},
+                                           EqualityCase{"FirstShorter", "abc", "abcd", 2, 0},
+                                           EqualityCase{"FirstLonger", "abcd", "abc", 2, 0},
+                                           EqualityCase{"NeighboursOfTheLetters", "@[", "`{", 2, 0},
+                                           EqualityCase{"NoFoldingAboveASCII", "\xC4", "\xE4", 2, 0},
+                                           EqualityCase{"CaseMattersInMode0", "Yes", "yes", 0, 0},
+                                           EqualityCase{"EqualInMode0", "yes", "yes", 0, 1},
+                                           EqualityCase{"NullAndEmpty", nullptr, "", 2, 0},
+                                           EqualityCase{"BothNull", nullptr, nullptr, 2, 0}),
+                         CaseNamedBy<&EqualityCase::title>());
 
 }  // namespace

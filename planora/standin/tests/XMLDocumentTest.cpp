@@ -14,6 +14,7 @@
 #include "planora/contract/XMLInterfaces.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/XMLDocument.h"
+#include "planora/standin/tests/CaseNames.h"
 #include "planora/standin/tests/RunFolderFixture.h"
 
 namespace {
@@ -240,15 +241,20 @@ TEST_F(XMLDocumentTest, ABufferTakesTheTextInOneCallAndIsReadInOne) {
   EXPECT_EQ(TextOf(name), "line 1\r\nline 2");
 }
 
-class MalformedTextTest : public XMLDocumentTest, public ::testing::WithParamInterface<std::string> {};
+struct MalformedText {
+  const char* title;
+  std::string text;
+};
+
+class MalformedTextTest : public XMLDocumentTest, public ::testing::WithParamInterface<MalformedText> {};
 
 TEST_P(MalformedTextTest, IsRefusedAndTheDocumentKeepsWhatItHeld) {
   Document document = NewDocument();
   ASSERT_EQ(document->ops->createNew(document.get(), TXString("Kept")), 0);
 
-  TestBuffer buffer(GetParam());
+  TestBuffer buffer(GetParam().text);
   EXPECT_EQ(document->ops->readFromBuffer(document.get(), &buffer.face, 0), standin::kXMLParseFailed);
-  Write("bad.xml", GetParam());
+  Write("bad.xml", GetParam().text);
   Held<IHostFilePath> file = FileIn("bad.xml");
   EXPECT_EQ(document->ops->readFromFile(document.get(), file.get()), standin::kXMLParseFailed);
 
@@ -257,10 +263,17 @@ TEST_P(MalformedTextTest, IsRefusedAndTheDocumentKeepsWhatItHeld) {
   EXPECT_EQ(NameOf(root), "Kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MalformedTextTest,
-                         ::testing::Values("", "   \n", "<a><b></a>", "<a>", "<a></b>", "<a/><b/>", "text<a/>",
-                                           "<a/>text", "<?xml version=\"1.0\"?>", "<a b=\"1></a>", "<1a/>",
-                                           std::string("<a>\0</a>", 8)));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MalformedTextTest,
+    ::testing::Values(MalformedText{"Empty", ""}, MalformedText{"BlanksAlone", "   \n"},
+                      MalformedText{"CrossedElements", "<a><b></a>"}, MalformedText{"UnclosedElement", "<a>"},
+                      MalformedText{"WrongEndTag", "<a></b>"}, MalformedText{"TwoRoots", "<a/><b/>"},
+                      MalformedText{"TextBeforeTheRoot", "text<a/>"}, MalformedText{"TextAfterTheRoot", "<a/>text"},
+                      MalformedText{"DeclarationAlone", "<?xml version=\"1.0\"?>"},
+                      MalformedText{"UnclosedAttribute", "<a b=\"1></a>"},
+                      MalformedText{"NameBeginningWithADigit", "<1a/>"},
+                      MalformedText{"NulCharacter", std::string("<a>\0</a>", 8)}),
+    CaseNamedBy<&MalformedText::title>());
 
 TEST_F(XMLDocumentTest, AFileThatCannotBeReadOrWrittenIsAFailureNotAParse) {
   Document document = NewDocument();

@@ -1,0 +1,37 @@
+#pragma once
+// The names of a parameterised test's cases, as GoogleTest prints them and CTest lists
+// them ("Suite.Test/<name>"): GoogleTest takes letters, digits and "_" alone, so a case
+// named by a text of its own (a command line, a file name, a title) is named by that
+// text with every other character made "_" (so that two texts that differ only there
+// still name two cases).
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+// The text as a case's name; "Empty" for the empty text.
+inline std::string CaseNameOf(std::string_view text) {
+  if (text.empty()) return "Empty";
+  std::string name;
+  for (const char c : text) name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  return name;
+}
+
+// The name generator of a suite whose parameter is such a text:
+// INSTANTIATE_TEST_SUITE_P(Files, FileTest, ::testing::Values("a.xml", ...), CaseNamedByItself()).
+struct CaseNamedByItself {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return CaseNameOf(info.param);
+  }
+};
+
+// The name generator of a suite whose cases are named by a text member:
+// CaseNamedBy<&RefusedLine::line>().
+template <auto member>
+struct CaseNamedBy {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return CaseNameOf(info.param.*member);
+  }
+};
