@@ -10,9 +10,9 @@
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
-#include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "Source/SElementNode.h"
+#include "Source/TreeLayout.h"
 
 namespace Formwright {
 
@@ -23,19 +23,12 @@ using PNFC::Math::PNTransformMatrix;
 
 namespace {
 
-// Between neighbours, and from a container's corner to its first item.
+// Between the controls of the column of those no link reaches.
 constexpr double kGap = 10.0;
-// Added to the extent of a container's contents: a margin of 10 on each side.
-constexpr double kContainerMargin = 20.0;
 // Between the arranged tree and the column of controls that no link reaches.
 constexpr double kUnlinkedColumnGap = 50.0;
 // How far left and up of the layout's corner the traverser measures from.
 constexpr double kReferenceCornerOffset = 2.0;
-
-CControlData* DataOf(const SElementNode* node) {
-  CFWControl* control = CLayerTraverser::GetElementControl(node);
-  return control != nullptr ? control->GetControlData() : nullptr;
-}
 
 }  // namespace
 
@@ -57,104 +50,17 @@ void CControlArranger::Arrange() {
   if (root == nullptr) return;
 
   PNFC::Host::ScopedUpdatesOff updates;
-  if (CControlData* data = DataOf(root)) {
+  if (CControlData* data = ControlDataOf(root)) {
     data->location.Set(0.0, 0.0);
     Place(root->control);
   }
   PNRectangle2D outermost;
-  Layout(root, outermost);
-  LinkPoints(root);
+  LayOutTree(root, outermost, [this](CFWControl* control) { Place(control); });
+  SetLinkEnds(root);
   PlaceUnlinked();
   Apply();
   updates.TurnBackOn();
   Finish();
-}
-
-void CControlArranger::Layout(SElementNode* node, PNRectangle2D& extent) {
-  // The chain below a control is followed in a loop: each one's place comes from the
-  // one above, and the extent is a union, so the order of uniting does not matter.
-  for (; node != nullptr;) {
-    CControlData* data = DataOf(node);
-    if (data == nullptr) return;
-
-    // Applied after the caller gave the control its place, so whatever is placed from
-    // it moves with it.
-    const int32_t horzOffset = data->horzOffset.ToInteger();
-    const int32_t vertOffset = data->vertOffset.ToInteger();
-    const double x = data->location.x + horzOffset;
-    const double y = data->location.y - vertOffset;
-    data->location.Set(x, y);
-
-    SElementNode* inner = node->firstInner;
-    if (CLayerTraverser::GetElementControl(inner) != nullptr) {
-      CControlData* innerData = DataOf(inner);
-      if (innerData != nullptr) {
-        innerData->location.Set(x + kGap, y - kGap);
-        Place(inner->control);
-      }
-      PNRectangle2D contents;
-      Layout(inner, contents);
-      if (innerData != nullptr) {
-        // Offsets as large as 32 bits allow can make an extent that no drawn size holds.
-        data->drawWidth = PNFC::Math::TruncateToInt32(contents.Width() + kContainerMargin);
-        data->drawHeight = PNFC::Math::TruncateToInt32(contents.Height() + kContainerMargin);
-        data->groupSize.Set(static_cast<double>(data->drawWidth), -static_cast<double>(data->drawHeight));
-      }
-    }
-
-    double rightGap = horzOffset;
-    SElementNode* right = node->right;
-    if (CLayerTraverser::GetElementControl(right) != nullptr) {
-      rightGap = kGap;
-      if (CControlData* rightData = DataOf(right)) {
-        rightData->location.Set(x + data->drawWidth + kGap, y);
-        Place(right->control);
-      }
-      Layout(right, extent);
-    }
-
-    double lowerGap = vertOffset;
-    SElementNode* below = node->below;
-    const bool hasBelow = CLayerTraverser::GetElementControl(below) != nullptr;
-    if (hasBelow) {
-      lowerGap = kGap;
-      if (CControlData* belowData = DataOf(below)) {
-        belowData->location.Set(x, y - data->drawHeight - kGap);
-        Place(below->control);
-      }
-    }
-
-    // y is turned round here so that the extent grows downwards.
-    extent.Unite(x, -y);
-    extent.Unite(x + data->drawWidth + rightGap, -y + data->drawHeight + lowerGap);
-
-    node = hasBelow ? below : nullptr;
-  }
-}
-
-void CControlArranger::LinkPoints(SElementNode* node) {
-  for (; node != nullptr; node = node->below) {
-    CControlData* data = DataOf(node);
-    if (data == nullptr) return;
-    if (CLayerTraverser::GetElementControl(node->firstInner) != nullptr) LinkPoints(node->firstInner);
-
-    const double x = data->location.x;
-    const double y = data->location.y;
-    // Halves of whole sizes are whole: the links end on whole units.
-    data->rightLinkEnd.Set(data->drawWidth, -(data->drawHeight / 2));
-    data->bottomLinkEnd.Set(data->drawWidth / 2, -data->drawHeight);
-
-    if (CLayerTraverser::GetElementControl(node->right) != nullptr) {
-      // The middle of the neighbour's left edge.
-      if (const CControlData* right = DataOf(node->right))
-        data->rightLinkEnd.Set(right->location.x - x, right->location.y - right->drawHeight / 2 - y);
-      LinkPoints(node->right);
-    }
-    if (CLayerTraverser::GetElementControl(node->below) == nullptr) return;
-    // The middle of the neighbour's top edge.
-    if (const CControlData* below = DataOf(node->below))
-      data->bottomLinkEnd.Set(below->location.x + below->drawWidth / 2 - x, below->location.y - y);
-  }
 }
 
 // Set aside below the tree, at its left edge: there neither the root nor any
@@ -189,7 +95,7 @@ void CControlArranger::PlaceUnlinked() {
   }
   // The root's distance from the reference point: every set-aside corner lies farther.
   double rootDistance = 0.0;
-  if (const CControlData* root = DataOf(traverser_.GetRootElement()))
+  if (const CControlData* root = ControlDataOf(traverser_.GetRootElement()))
     rootDistance = std::hypot(root->location.x - (left - kReferenceCornerOffset),
                               (top + kReferenceCornerOffset) - root->location.y);
   double y = std::min(bottom, top + kReferenceCornerOffset - rootDistance) - kUnlinkedColumnGap;
@@ -227,26 +133,12 @@ void CControlArranger::Renumber(int32_t firstID) {
   PNFC::Host::ScopedUpdatesOff updates;
   const auto smallest = static_cast<int32_t>(kSmallestControlID);
   int32_t counter = firstID < smallest ? smallest : firstID;
-  Number(root, counter);
+  NumberTree(root, counter, [this](CFWControl* control) { Place(control); });
   for (CFWControl* control : placed_)
     if (const CControlData* data = control->GetControlData())
       control->SetParameterLong(kParamCtrlID, static_cast<int32_t>(data->ID));
   updates.TurnBackOn();
   Finish();
-}
-
-void CControlArranger::Number(SElementNode* node, int32_t& counter) {
-  // The order of the traverser's walk: a control, its contents, its right neighbours,
-  // then the next control below.
-  for (; node != nullptr; node = node->below) {
-    CControlData* data = DataOf(node);
-    if (data == nullptr) return;
-    data->ID = static_cast<uint32_t>(counter);
-    counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
-    Place(node->control);
-    Number(node->firstInner, counter);
-    Number(node->right, counter);
-  }
 }
 
 void CControlArranger::Finish() {

@@ -45,11 +45,8 @@ class CControlArranger {
   void Place(CFWControl* control);
   bool IsPlaced(const CFWControl* control) const;
 
-  void Layout(SElementNode* node, PNFC::Math::PNRectangle2D& extent);
-  void LinkPoints(SElementNode* node);
   void PlaceUnlinked();
   void Apply();
-  void Number(SElementNode* node, int32_t& counter);
   // Turns updates back on, regenerates the placed controls and redraws everything.
   void Finish();
 

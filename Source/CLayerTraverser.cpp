@@ -13,6 +13,7 @@
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "Source/ExchangeOrder.h"
+#include "Source/TreeOrder.h"
 
 namespace Formwright {
 
@@ -185,54 +186,87 @@ SElementNode* CLayerTraverser::FindByUUID(const TXString& uuid) const {
   return found == byUUID_.end() ? nullptr : found->second;
 }
 
+// The linking as one call per chain would make it: a control, the tree inside it, the
+// chain to its right, then on down the chain below it, each field looked at only when
+// what came before it is linked. Each chain begun and not yet ended has a frame on a
+// stack of its own, not on the thread's.
 void CLayerTraverser::LinkElements(SElementNode* parent, SElementNode* node) {
-  // A field is set only to a node not linked yet: a node that was reached before keeps
-  // its first place, and the walks, which follow the fields, always end.
-  while (node != nullptr && !node->visited) {
-    node->visited = true;
-    node->parent = parent;
-    if (node->control->IsGroup()) {
-      SElementNode* inner = FindFirstElement(&node->bounds);
-      if (inner != nullptr && !inner->visited) {
-        node->firstInner = inner;
-        LinkElements(node, inner);
+  enum class EStep { kControl, kRight, kBelow };
+  struct SFrame {
+    SElementNode* parent;
+    SElementNode* node;
+    EStep step;
+  };
+  std::vector<SFrame> chains;
+  chains.push_back({parent, node, EStep::kControl});
+  while (!chains.empty()) {
+    // Not used after a push, which may move the frames.
+    SFrame& frame = chains.back();
+    switch (frame.step) {
+      case EStep::kControl: {
+        // A field is set only to a node not linked yet: a node that was reached before
+        // keeps its first place, and the walks, which follow the fields, always end.
+        if (frame.node == nullptr || frame.node->visited) {
+          chains.pop_back();
+          break;
+        }
+        SElementNode* current = frame.node;
+        current->visited = true;
+        current->parent = frame.parent;
+        frame.step = EStep::kRight;
+        if (current->control->IsGroup()) {
+          SElementNode* inner = FindFirstElement(&current->bounds);
+          if (inner != nullptr && !inner->visited) {
+            current->firstInner = inner;
+            chains.push_back({current, inner, EStep::kControl});
+          }
+        }
+        break;
+      }
+      case EStep::kRight: {
+        frame.step = EStep::kBelow;
+        // The right neighbour shares the node's container.
+        SElementNode* right = FindByUUID(frame.node->data->rightUUID);
+        if (right != nullptr && !right->visited) {
+          frame.node->right = right;
+          chains.push_back({frame.parent, right, EStep::kControl});
+        }
+        break;
+      }
+      case EStep::kBelow: {
+        // Looked at only now: the right chain may have reached it first.
+        SElementNode* below = FindByUUID(frame.node->data->bottomUUID);
+        if (below == nullptr || below->visited) {
+          chains.pop_back();
+          break;
+        }
+        frame.node->below = below;
+        frame.node = below;
+        frame.step = EStep::kControl;
+        break;
       }
     }
-    // The right neighbour shares the node's container.
-    SElementNode* right = FindByUUID(node->data->rightUUID);
-    if (right != nullptr && !right->visited) {
-      node->right = right;
-      LinkElements(parent, right);
-    }
-    // Looked at only now: the right chain may have reached it first.
-    SElementNode* below = FindByUUID(node->data->bottomUUID);
-    if (below == nullptr || below->visited) break;
-    node->below = below;
-    node = below;
   }
 }
 
-void CLayerTraverser::WalkElements(const SElementNode* node, IElementsListener& listener) const {
-  for (; node != nullptr; node = node->below) {
+void CLayerTraverser::WalkElements(SElementNode* root, IElementsListener& listener) {
+  WalkTreeOrder(root, [&listener](const SElementNode* node) {
     listener.OnElement(node->control);
-    WalkElements(node->firstInner, listener);
-    WalkElements(node->right, listener);
-  }
+    return true;
+  });
 }
 
-void CLayerTraverser::WalkRelations(const SElementNode* node, IElementRelationsListener& listener) const {
-  for (; node != nullptr; node = node->below) {
-    CFWControl* control = node->control;
-    if (control != nullptr) {
+void CLayerTraverser::WalkRelations(SElementNode* root, IElementRelationsListener& listener) {
+  WalkTreeOrder(root, [&listener](const SElementNode* node) {
+    if (CFWControl* control = node->control) {
       CFWControl* parentControl = GetElementControl(node->parent);
       if (CFWControl* inner = GetElementControl(node->firstInner))
         listener.OnFirstGroupItem(parentControl, control, inner);
       if (CFWControl* right = GetElementControl(node->right)) listener.OnRightItem(parentControl, control, right);
       if (CFWControl* below = GetElementControl(node->below)) listener.OnBelowItem(parentControl, control, below);
     }
-    WalkRelations(node->firstInner, listener);
-    WalkRelations(node->right, listener);
-  }
+    return true;
+  });
 }
 
 void CLayerTraverser::TraverseElements(IElementsListener* listener) {

@@ -95,8 +95,8 @@ class CLayerTraverser {
   void LinkElements(SElementNode* parent, SElementNode* node);
   // The node whose control carries the UUID; null for an empty UUID or one no control carries.
   SElementNode* FindByUUID(const TXString& uuid) const;
-  void WalkElements(const SElementNode* node, IElementsListener& listener) const;
-  void WalkRelations(const SElementNode* node, IElementRelationsListener& listener) const;
+  static void WalkElements(SElementNode* root, IElementsListener& listener);
+  static void WalkRelations(SElementNode* root, IElementRelationsListener& listener);
   void FreeElements();
 
   SElementNode* root_ = nullptr;

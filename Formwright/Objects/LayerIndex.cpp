@@ -364,6 +364,12 @@ std::string Number(double value) {
   return text.str();
 }
 
+// Where a control lies, and whether snapping it would write its placement.
+std::string Placement(const PNPoint2D& location, bool onWholeUnits) {
+  return "(" + Number(location.x) + ", " + Number(location.y) + ")" +
+         (onWholeUnits ? "" : " off whole units or turned");
+}
+
 }  // namespace
 
 std::string CLayerIndex::DifferenceFrom(const CLayerIndex& other) const {
@@ -379,8 +385,8 @@ std::string CLayerIndex::DifferenceFrom(const CLayerIndex& other) const {
     if (mine.name != theirs.name) return which + ": name against " + Quoted(theirs.name);
     if (mine.UUID != theirs.UUID) return which + ": UUID " + Quoted(mine.UUID) + " against " + Quoted(theirs.UUID);
     if (!(mine.location == theirs.location) || mine.onWholeUnits != theirs.onWholeUnits)
-      return which + ": placement (" + Number(mine.location.x) + ", " + Number(mine.location.y) + ") against (" +
-             Number(theirs.location.x) + ", " + Number(theirs.location.y) + ")";
+      return which + ": placement " + Placement(mine.location, mine.onWholeUnits) + " against " +
+             Placement(theirs.location, theirs.onWholeUnits);
     if (mine.drawWidth != theirs.drawWidth || mine.drawHeight != theirs.drawHeight)
       return which + ": drawn size " + Number(mine.drawWidth) + " x " + Number(mine.drawHeight) + " against " +
              Number(theirs.drawWidth) + " x " + Number(theirs.drawHeight);

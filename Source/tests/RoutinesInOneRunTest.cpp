@@ -34,16 +34,20 @@ constexpr const char* kRunSettingKey = "RegenerationRun";
 Svc::SetSavedSetting::Fn gStoreSetting = nullptr;
 bool gWithholdRunSetting = false;
 std::size_t gRunSettingsStored = 0;
+std::size_t gRunSettingsWithheld = 0;
 
 bool IsRunSetting(const unsigned char* key) {
   return key != nullptr && key[0] == std::strlen(kRunSettingKey) && std::memcmp(key + 1, kRunSettingKey, key[0]) == 0;
 }
 
-// The saved-setting service, which counts the run's announcements that it stores, or
-// withholds them: every regeneration then reads its layer itself.
+// The saved-setting service, which stores the run's announcements, or withholds them:
+// every regeneration then reads its layer itself. It counts both.
 void PN_CDECL StoreSetting(const unsigned char* category, const unsigned char* key, const unsigned char* value) {
   if (IsRunSetting(key)) {
-    if (gWithholdRunSetting) return;
+    if (gWithholdRunSetting) {
+      ++gRunSettingsWithheld;
+      return;
+    }
     ++gRunSettingsStored;
   }
   gStoreSetting(category, key, value);
@@ -120,14 +124,16 @@ class RoutinesInOneRunTest : public XMLLayoutTest {
   struct SResult {
     std::string drawing;
     // The walks of the layers (their first member asked for), and the run's settings
-    // stored: one announcement per regeneration and the run's end.
+    // stored: one announcement per regeneration and the run's end; and those withheld.
     std::size_t layerWalks = 0;
     std::size_t runSettings = 0;
+    std::size_t runSettingsWithheld = 0;
   };
 
   SResult AfterRoutine(const std::string& layout, int32_t routine, bool announced) {
     gWithholdRunSetting = !announced;
     gRunSettingsStored = 0;
+    gRunSettingsWithheld = 0;
     OpenDrawing(layout);
     host_.Recorder().Clear();
     RunRoutine(routine);
@@ -135,6 +141,7 @@ class RoutinesInOneRunTest : public XMLLayoutTest {
     result.drawing = SavedDrawing();
     result.layerWalks = host_.Recorder().CallsOf(Svc::FirstMemberObject::kNumber).size();
     result.runSettings = gRunSettingsStored;
+    result.runSettingsWithheld = gRunSettingsWithheld;
     return result;
   }
 
@@ -159,8 +166,10 @@ TEST_F(RoutinesInOneRunTest, EachRoutineLeavesTheDrawingThatRegeneratingEachCont
       // and the control module read the layer once for all of them, where each
       // regeneration alone reads it once. A build that checks runs reads it again at the
       // end of each regeneration in the run.
-      EXPECT_EQ(alone.runSettings, 0u);
       ASSERT_GE(inRun.runSettings, 2u) << routine.name << ", seed " << seed;
+      // Alone, the routine asked for the same regenerations, and every announcement of
+      // them was kept from the control module.
+      EXPECT_EQ(alone.runSettingsWithheld, inRun.runSettings) << routine.name << ", seed " << seed;
       const std::size_t regenerations = inRun.runSettings - 1;
       const std::size_t checkWalks = Formwright::IsRegenerationRunChecked() ? regenerations : 0;
       EXPECT_EQ(inRun.layerWalks - checkWalks + regenerations - 1, alone.layerWalks)

@@ -39,6 +39,10 @@ constexpr int32_t kTextOthersRenumbered = 8;
 constexpr int32_t kTextNoneRenumbered = 9;
 constexpr int32_t kTextRoutineNotRun = 10;
 constexpr int32_t kTextRoutineNotRunAdvice = 11;
+constexpr int32_t kTextNoIdLeftAutomatic = 12;
+constexpr int32_t kTextNoIdLeftClick = 13;
+constexpr int32_t kTextNotRenumbered = 14;
+constexpr int32_t kTextNotRenumberedAdvice = 15;
 
 // Icons of the two modes, and the buttons of the mode bar.
 constexpr int32_t kIconAutomatic = 12000;
@@ -116,10 +120,13 @@ TXString CFWRenumbererToolApp::GetHelpTopic() { return TXString("-none-"); }
 
 int32_t CFWRenumbererToolApp::CurrentMode() { return GetActionData()->GetModeValue(kItemModeGroup); }
 
+// Beyond the last ID the message says what the tool cannot give, never an ID it would not.
 void CFWRenumbererToolApp::ShowRunningMessage(int32_t mode) {
   if (data_ == nullptr) return;
-  const TXString format(kTextsList,
-                        mode == RenumberToolData::kModeAutomatic ? kTextRunningAutomatic : kTextRunningClick);
+  const bool noIdLeft = data_->nextId > RenumberToolData::kLastControlId;
+  const bool automatic = mode == RenumberToolData::kModeAutomatic;
+  const TXString format(kTextsList, noIdLeft ? (automatic ? kTextNoIdLeftAutomatic : kTextNoIdLeftClick)
+                                             : (automatic ? kTextRunningAutomatic : kTextRunningClick));
   GetActionData()->SetMessageText(FormatRunningMessage(format, data_->nextId));
 }
 
@@ -171,9 +178,9 @@ void CFWRenumbererToolApp::OnMouseDown() {
   pick.id = data_->nextId;
   pick.object = object;
   pick.control = object != nullptr && IsControl(object);
-  // Without memory for the pick the click is refused, like a click on nothing usable:
-  // the ID stays for the next one.
-  const bool picked = data_->picks.Append(pick);
+  // Without memory for the pick, or past the last ID, the click is refused, like a click
+  // on nothing usable: the ID stays for the next one.
+  const bool picked = data_->nextId <= RenumberToolData::kLastControlId && data_->picks.Append(pick);
   if (picked) ++data_->nextId;
   if (!picked || !eligible) HostSelector629(gHostCallback);
   ShowRunningMessage(RenumberToolData::kModeClick);
@@ -197,8 +204,16 @@ void CFWRenumbererToolApp::Draw(PNFC::PluginSupport::IToolDrawProvider& provider
 
 void CFWRenumbererToolApp::Complete() {
   if (CurrentMode() == RenumberToolData::kModeAutomatic) {
-    PNPluginLibraryArgTable arguments;
     const int32_t nextId = data_ != nullptr ? data_->nextId : RenumberToolData::kFirstControlId;
+    // Clicks may have taken the next ID past the last: the routine would read it cut to
+    // 16 bits and number from another ID than the message named. Nothing changes, the
+    // picks included.
+    if (nextId > RenumberToolData::kLastControlId) {
+      PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextNotRenumbered),
+                                       TXString(kTextsList, kTextNotRenumberedAdvice), false);
+      return;
+    }
+    PNPluginLibraryArgTable arguments;
     // The routine takes a 16-bit ID: the low 16 bits of the next ID.
     arguments.GetArgument(0).SetShort(static_cast<int16_t>(static_cast<uint16_t>(nextId & 0xFFFF)));
     if (RunLibraryRoutine("FW_AutomaticRenumber", arguments))
@@ -294,7 +309,7 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
       ShowRunningMessage(CurrentMode());
       break;
     case kItemNextId:
-      if (data_ != nullptr) ++data_->nextId;
+      if (data_ != nullptr && data_->nextId < RenumberToolData::kLastControlId) ++data_->nextId;
       ShowRunningMessage(CurrentMode());
       break;
     default:
@@ -313,5 +328,7 @@ void CFWRenumbererToolApp::UpdateStepButtons() {
                       (data_->picks.Empty() || static_cast<uint32_t>(data_->picks.Last().id) < next + 1);
   }
   GetActionData()->SetItemState(kItemPreviousId, previousEnabled ? kItemEnabled : kItemDisabled);
-  GetActionData()->SetItemState(kItemNextId, kItemEnabled);
+  // And stepped up to the last ID a control may take.
+  const bool nextEnabled = data_ == nullptr || data_->nextId < RenumberToolData::kLastControlId;
+  GetActionData()->SetItemState(kItemNextId, nextEnabled ? kItemEnabled : kItemDisabled);
 }

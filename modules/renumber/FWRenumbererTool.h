@@ -6,7 +6,8 @@
 //    still on the active layer receives its ID and is regenerated.
 // The mode bar chooses the mode, calls the library's reset and layout-properties
 // routines, and steps the next ID down and up (never below the first ID a control may
-// take); the message line shows the next ID.
+// take, nor above the last); the message line shows the next ID, or that none is left
+// once clicks have taken the last.
 
 #include <cstddef>
 #include <cstdint>

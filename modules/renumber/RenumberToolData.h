@@ -12,6 +12,10 @@ struct RenumberToolData {
   // The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts
   // and its title. The layout model's own constant, kept here for the tool's tests.
   static constexpr int32_t kFirstControlId = 4;
+  // The last ID the tool gives: a control's texts stand in a string list at its ID, and
+  // no string list holds an item beyond 32767 (the exports refuse such an ID); the
+  // library's renumbering takes its first ID as a 16-bit number.
+  static constexpr int32_t kLastControlId = 32767;
 
   int32_t mode = kModeAutomatic;
   PickList picks;

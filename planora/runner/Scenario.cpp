@@ -74,7 +74,7 @@ constexpr Grammar kGrammar[] = {
     {"click", CommandKind::kClick, 2, 2, "click <x> <y>"},
     {"press-key", CommandKind::kPressKey, 1, 1, "press-key <return|escape|backspace>"},
     {"choose-mode", CommandKind::kChooseMode, 2, 2, "choose-mode <item> <mode>"},
-    {"press-button", CommandKind::kPressButton, 1, 1, "press-button <item>"},
+    {"press-button", CommandKind::kPressButton, 1, 2, "press-button <item> [<times>]"},
     {"expect-message", CommandKind::kExpectMessage, 1, 1, "expect-message \"<text>\""},
     {"expect-mode-bar", CommandKind::kExpectModeBar, 1, 1, "expect-mode-bar \"<text>\""},
     {"expect-cursor", CommandKind::kExpectCursor, 1, 1, "expect-cursor <id>"},
@@ -224,7 +224,9 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
       if (const std::optional<std::string> error = FillPositive(command.number, words[1])) return error;
       return FillPositive(command.value, words[2]);
     case CommandKind::kPressButton:
-      return FillPositive(command.number, words[1]);
+      if (const std::optional<std::string> error = FillPositive(command.number, words[1])) return error;
+      command.value = 1;
+      return words.size() > 2 ? FillPositive(command.value, words[2]) : std::nullopt;
     case CommandKind::kExpectCursor:
       return FillNumber(command, words[1]);
     case CommandKind::kExpectMessage:

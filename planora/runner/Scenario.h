@@ -78,7 +78,7 @@ struct Command {
   std::string name;                  // of press-object-button: the object; of expect-command-run: the command
   std::optional<standin::DialogStep> dialogStep;  // of the dialog commands
   // Of the tool commands: a drawing point, a mode-bar item and mode (number holds the
-  // item, value the mode), a key's name, an expected text.
+  // item, value the mode, or how often a button is pressed), a key's name, an expected text.
   double x = 0;
   double y = 0;
   int32_t value = 0;

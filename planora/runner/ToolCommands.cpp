@@ -66,8 +66,17 @@ std::string ScenarioRunner::ExecuteToolCommand(const Command& command) {
       did = "chose mode " + std::to_string(command.value) + " of item " + std::to_string(command.number);
       break;
     case CommandKind::kPressButton:
-      step = standin::PressButton(host_, command.number);
+      // Pressed again and again, as a person steps a number up: each press a step of its
+      // own, the first that cannot be taken ending the command.
+      for (int32_t press = 1; press <= command.value; ++press) {
+        step = standin::PressButton(host_, command.number);
+        if (!step.error.empty()) {
+          if (command.value > 1) step.error = "press " + std::to_string(press) + ": " + step.error;
+          break;
+        }
+      }
       did = "pressed item " + std::to_string(command.number);
+      if (command.value > 1) did += " " + std::to_string(command.value) + " times";
       break;
     case CommandKind::kExpectMessage:
       return ExpectText("message line", host_.Tool().Message(), command.expected, out_);

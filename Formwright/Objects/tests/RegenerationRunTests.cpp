@@ -367,13 +367,22 @@ TEST_F(RunIndexKeptTest, AWriteTheIndexWasNotToldOfIsADifference) {
        "control 1 (\"Beta\"): UUID \"{B}\" against \"{C}\""},
       {"a sibling moved",
        [this] { PNFC::PNObjects::PNObject(beta_).SetEntityMatrix(PNTransformMatrix(PNPoint3D(7.5, 0, 0))); },
-       "control 1 (\"Beta\"): placement (100, 0) against (7.5, 0)"},
+       "control 1 (\"Beta\"): placement (100, 0) against (7.5, 0) off whole units or turned"},
+      // Where it stood, a quarter turn round: only the flag that it lies snapped and unturned tells.
+      {"a sibling turned",
+       [this] {
+         PNFC::PNObjects::PNObject(beta_).SetEntityMatrix(
+             PNTransformMatrix(Planora::HostMatrix{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {100, 0, 0}}));
+       },
+       "control 1 (\"Beta\"): placement (100, 0) against (100, 0) off whole units or turned"},
       {"a sibling's drawn size", [this] { SetParameter(beta_, kParamDrawWidth, 55.0); },
        "control 1 (\"Beta\"): drawn size 40 x 20 against 55 x 20"},
       {"a link deleted", [&link] { PNFC::PNObjects::DeleteObjectHandle(link, 1); }, "1 links against 0"},
       {"a link turned round",
        [&link] { PNFC::PNObjects::PNParametricObj(link).SetParameterString(kLinkParamTargetUUID, TXString("{A}")); },
        "link 0: from \"{A}\" to \"{B}\" (kind 0) against from \"{A}\" to \"{A}\" (kind 0)"},
+      {"a link's kind", [&link] { PNFC::PNObjects::PNParametricObj(link).SetParameterLong(kLinkParamKind, 1); },
+       "link 0: from \"{A}\" to \"{B}\" (kind 0) against from \"{A}\" to \"{B}\" (kind 1)"},
   };
   for (const auto& write : cases) {
     StartAfresh();

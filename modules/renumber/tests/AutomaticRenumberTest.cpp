@@ -62,12 +62,21 @@ TEST_F(AutomaticRenumberTest, CompletionRenumbersTheLayerThroughTheLibraryFromTh
   EXPECT_EQ(Data().nextId, 6) << "completion keeps the next ID";
 }
 
-// The routine takes a 16-bit ID: the next ID's low 16 bits go.
-TEST_F(AutomaticRenumberTest, AnIdBeyondSixteenBitsPassesItsLowSixteenBits) {
-  Data().nextId = 70000;
-  Send(Message::kComplete);
-  ASSERT_EQ(gRoutineCalls.size(), 1u);
-  EXPECT_EQ(gRoutineCalls[0].firstArgument, 4464);
+// The routine takes a 16-bit ID, and no control an ID beyond 32767: a next ID beyond it
+// (clicks can take the next ID there) renumbers nothing, and the user is told why, where
+// the routine would have numbered from the next ID's low 16 bits.
+TEST_F(AutomaticRenumberTest, ANextIdBeyondTheLastRenumbersNothingAndSaysWhy) {
+  for (const int32_t nextId : {32768, 70000, 65538}) {
+    Data().nextId = nextId;
+    host_.Alerts().Clear();
+    EXPECT_EQ(Send(Message::kComplete), 1);
+    EXPECT_TRUE(gRoutineCalls.empty()) << nextId;
+    EXPECT_EQ(ControlId("First"), 10) << "as the layout holds it";
+    ASSERT_EQ(host_.Alerts().Shown().size(), 1u) << nextId;
+    EXPECT_EQ(host_.Alerts().Shown()[0].text,
+              "The layout was not renumbered: a control's ID goes up to 32767, and the next ID lies beyond it.");
+    EXPECT_EQ(Data().nextId, nextId);
+  }
 }
 
 // Whatever next ID the routine is given, the controls come out in the layout's own
@@ -89,11 +98,11 @@ TEST_P(FirstIdTest, TheControlsKeepTheLayoutsOrder) {
   EXPECT_EQ(ControlId("Third"), first + 2);
 }
 
-// 65538 passes 2 in the routine's 16 bits.
+// 32767 is the last ID the routine is given.
 INSTANTIATE_TEST_SUITE_P(NextIds, FirstIdTest,
                          ::testing::Values(FirstIdCase{4, 4}, FirstIdCase{9, 9}, FirstIdCase{3, 4}, FirstIdCase{2, 4},
                                            FirstIdCase{1, 4}, FirstIdCase{0, 4}, FirstIdCase{-3, 4},
-                                           FirstIdCase{65538, 4}),
+                                           FirstIdCase{32765, 32765}),
                          [](const ::testing::TestParamInfo<FirstIdCase>& info) {
                            const int32_t next = info.param.nextId;
                            return next < 0 ? "minus" + std::to_string(-next) : std::to_string(next);

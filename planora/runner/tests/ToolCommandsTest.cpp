@@ -38,6 +38,15 @@ TEST(ToolLineTest, EachCommandTakesItsWords) {
   EXPECT_EQ(mode.command->number, 1);
   EXPECT_EQ(mode.command->value, 2);
 
+  const auto button = ParseLine("press-button 5", 1);
+  ASSERT_TRUE(button.command.has_value()) << *button.error;
+  EXPECT_EQ(button.command->number, 5);
+  EXPECT_EQ(button.command->value, 1);
+  const auto presses = ParseLine("press-button 5 300", 1);
+  ASSERT_TRUE(presses.command.has_value()) << *presses.error;
+  EXPECT_EQ(presses.command->number, 5);
+  EXPECT_EQ(presses.command->value, 300);
+
   const auto key = ParseLine("press-key backspace", 1);
   ASSERT_TRUE(key.command.has_value()) << *key.error;
   EXPECT_EQ(key.command->key, "backspace");
@@ -65,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(ToolLines, RefusedLineTest,
                                                        "a key is return, escape or backspace: enter"},
                                            RefusedLine{"choose-mode 0 1", "not a number from 1: 0"},
                                            RefusedLine{"choose-mode 1 -2", "not a number from 1: -2"},
-                                           RefusedLine{"press-button", "expected: press-button <item>"},
+                                           RefusedLine{"press-button", "expected: press-button <item> [<times>]"},
+                                           RefusedLine{"press-button 5 0", "not a number from 1: 0"},
+                                           RefusedLine{"press-button 5 2 3", "expected: press-button <item> [<times>]"},
                                            RefusedLine{"put-down-tool now", "expected: put-down-tool"},
                                            RefusedLine{"expect-cursor arrow", "not a 32-bit integer: arrow"},
                                            RefusedLine{"expect-message a b", "expected: expect-message \"<text>\""}),
@@ -115,6 +126,8 @@ TEST_F(ToolRunTest, TheModeBarIsUsedOnlyByItemsThatAreThereAndEnabled) {
   EXPECT_THAT(errors_.str(), HasSubstr("item 1 of the mode bar is no button"));
   EXPECT_FALSE(Run("press-button 2\n"));
   EXPECT_THAT(errors_.str(), HasSubstr("item 2 of the mode bar is disabled"));
+  EXPECT_FALSE(Run("press-button 2 4\n"));
+  EXPECT_THAT(errors_.str(), HasSubstr("press 1: item 2 of the mode bar is disabled"));
   EXPECT_FALSE(Run("press-button 3\n"));
   EXPECT_THAT(errors_.str(), HasSubstr("item 3 of the mode bar is no button"));
   EXPECT_FALSE(Run("expect-message \"Next ID: 4\"\n"));
