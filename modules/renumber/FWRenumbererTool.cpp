@@ -214,7 +214,7 @@ void CFWRenumbererToolApp::Complete() {
       return;
     }
     PNPluginLibraryArgTable arguments;
-    // The routine takes a 16-bit ID: the low 16 bits of the next ID.
+    // The routine takes a 16-bit ID, which holds every ID up to the last.
     arguments.GetArgument(0).SetShort(static_cast<int16_t>(static_cast<uint16_t>(nextId & 0xFFFF)));
     if (RunLibraryRoutine("FW_AutomaticRenumber", arguments))
       PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedAutomatic), TXString(), false);

@@ -13,6 +13,7 @@
 
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "planora/standin/Files.h"
+#include "planora/standin/tests/CaseNames.h"
 
 namespace cpp_test {
 namespace {
@@ -175,7 +176,8 @@ TEST_P(IncludedHeaderNameTest, IsRefusedAndTheFileIsKept) {
                                                       ".h\", which the generated code includes for its own.")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, IncludedHeaderNameTest, ::testing::Values("StdAfx", "stdafx", "PLUGINRESOURCE"));
+INSTANTIATE_TEST_SUITE_P(Names, IncludedHeaderNameTest, ::testing::Values("StdAfx", "stdafx", "PLUGINRESOURCE"),
+                         CaseNamedByItself());
 
 }  // namespace
 }  // namespace cpp_test
