@@ -24,14 +24,14 @@ constexpr int32_t kNarrowestNameColumn = 20;
 }  // namespace
 
 CTestScriptComposer::CTestScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context)
-    : tree_(tree), context_(context), naming_(context), layoutScript_(tree, context) {}
+    : controls_(tree), context_(context), naming_(context), layoutScript_(tree, context) {}
 
 void CTestScriptComposer::ComposeEmptyProcedure(CGeneratedLines& lines) {
   for (const char* line : T::kEmptyProcedure) lines.Add(line);
 }
 
 void CTestScriptComposer::Compose(CGeneratedLines& lines) {
-  if (tree_.GetRootControl() == nullptr) {
+  if (controls_.GetRootControl() == nullptr) {
     ComposeEmptyProcedure(lines);
     return;
   }
@@ -54,14 +54,14 @@ void CTestScriptComposer::Compose(CGeneratedLines& lines) {
 // constants around them keep their own column.
 void CTestScriptComposer::WriteConstants(CGeneratedLines& lines) {
   Formwright::CNameMaxLenListener widest(kNarrowestNameColumn);
-  tree_.TraverseByID(&widest);
+  controls_.TraverseByID(&widest);
 
   lines.Add(P::kConst);
   lines.Add(T::kOKConstant);
   lines.Add(T::kCancelConstant);
   CConstantExporter constants(&lines, &context_);
   constants.SetNameWidth(widest.GetWidth());
-  tree_.TraverseByID(&constants);
+  controls_.TraverseByID(&constants);
   for (const char* line : T::kAlignmentConstants) lines.Add(line);
 }
 
@@ -79,7 +79,7 @@ void CTestScriptComposer::WriteVariables(CGeneratedLines& lines) const {
 
 void CTestScriptComposer::WritePlugInStrings(CGeneratedLines& lines) {
   CTextsExporter texts(&context_);
-  tree_.TraverseByID(&texts);
+  controls_.TraverseByID(&texts);
   texts.WritePlugInStringFunction(&lines, T::kTextBase, T::kHelpBase);
   lines.AddEmpty();
 }
@@ -104,7 +104,7 @@ void CTestScriptComposer::WriteHandler(CGeneratedLines& lines) {
   lines.Add(T::kCaseItem);
   CPLSHandlerExporter handler(&lines, &context_);
   handler.SetPass(CPLSHandlerExporter::kSetupPass);
-  tree_.TraverseByID(&handler);
+  controls_.TraverseByID(&handler);
   lines.Add(T::kEndCase);
   lines.Add(P::kEnd);
   lines.AddEmpty();

@@ -7,6 +7,7 @@
 
 #include "Source/CLayerTraverser.h"
 #include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
@@ -32,7 +33,7 @@ class CTestScriptComposer {
   void WriteHandler(CodeWriting::CGeneratedLines& lines);
   static void WriteRun(CodeWriting::CGeneratedLines& lines);
 
-  Formwright::CLayerTraverser& tree_;
+  CodeWriting::CCreatedControls controls_;
   const CodeWriting::SExportContext& context_;
   CodeWriting::CCodeNaming naming_;
   CPLSScriptComposer layoutScript_;

@@ -142,11 +142,9 @@ struct SNameCase {
 class ScriptNamesTest : public TestScriptTest {
  protected:
   void LayOut(const SNameCase& names) {
-    int32_t id = 4;
-    for (const char* name : names.controls) {
-      Place({.type = "kCheckBox", .name = name, .id = id, .x = 60.0 * (id - 4)});
-      ++id;
-    }
+    std::vector<std::pair<const char*, const char*>> row;
+    for (const char* name : names.controls) row.emplace_back("kCheckBox", name);
+    PlaceRow(row);
     CLayoutData layout;
     layout.ControlPrefix = names.prefix;
     layout.Name = names.layoutName;
