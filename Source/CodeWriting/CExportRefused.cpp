@@ -77,6 +77,13 @@ CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, co
                         AdviceFor(why));
 }
 
+CExportRefused CExportRefused::VariableTypeUnreadable(const TXString& variableName, const TXString& type) {
+  return CExportRefused("The layout cannot be exported: the type " + QuotedExcerpt(type) + " of the layout variable " +
+                            QuotedExcerpt(variableName) + " is no type PlanoScript reads.",
+                        "Write a type such as INTEGER, ARRAY[1..3] OF REAL or DYNARRAY[] OF CHAR, then export again. "
+                        "Nothing was written.");
+}
+
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
   return CExportRefused(
       "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,

@@ -47,6 +47,8 @@ class CExportRefused {
   // what: "name" or "type".
   static CExportRefused VariableUnusable(const TXString& variableName, const char* what, const TXString& text,
                                          EUnusableName why = EUnusableName::kNoIdentifierCharacters);
+  // A layout variable's type that PlanoScript does not read as a type.
+  static CExportRefused VariableTypeUnreadable(const TXString& variableName, const TXString& type);
   // A prefix may be empty, but may not begin with a digit.
   static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dlg",
                   {"Go"},
                   {{"x", "END", "0", "0"}},
-                  {"the type \"END\" of the layout variable \"x\" is a word of PlanoScript itself"}},
+                  {"the type \"END\" of the layout variable \"x\" is no type PlanoScript reads"}},
         SNameCase{"ControlTRUE", "", "Dlg", {"TRUE"}, {}, {"control 4 \"TRUE\" gives the name \"TRUE\""}},
         SNameCase{"ControlEnd", "", "Dlg", {"end"}, {}, {"control 4 \"end\" gives the name \"end\""}},
         SNameCase{"ControlRoutine", "", "Dlg", {"CreateLayout"}, {}, {"gives the name \"CreateLayout\""}}),
