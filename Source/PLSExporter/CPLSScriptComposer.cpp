@@ -34,6 +34,13 @@ constexpr int32_t kNarrowestNameColumn = 20;
 
 const char* TrueOrFalse(bool flag) { return flag ? T::kTrue : T::kFalse; }
 
+// Whether a code text holds nothing but blanks and line breaks.
+bool IsBlank(const TXString& code) {
+  for (int32_t i = 0; i < code.GetLength(); ++i)
+    if (!PNFC::Tools::IsWhitespaceChar(code.GetText()[i])) return false;
+  return true;
+}
+
 // The lines of a code text: CR LF and LF CR count as one line break, and a final line
 // break adds no line; empty lines inside stay.
 std::vector<TXString> CodeLines(const TXString& code) {
@@ -170,17 +177,21 @@ void CPLSScriptComposer::WriteCode(const TXString& code, CGeneratedLines& lines)
   if (!codeLines.empty()) lines.AddEmpty();
 }
 
-// The values are code, written as the user wrote them.
+// The values are code, written as the user wrote them. A variable without a value for a
+// platform is assigned nothing there: "x := ;" is no statement. A branch left without
+// assignments stays, an empty BEGIN END being one.
 void CPLSScriptComposer::WriteVariableValues(CGeneratedLines& lines) const {
   const std::vector<SLayoutVariable> variables = context_.fLayout.GetVariables();
   if (variables.empty()) return;
+  const auto assign = [this, &lines](const SLayoutVariable& variable, const TXString& value) {
+    if (IsBlank(value)) return;
+    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), value.GetText());
+  };
   lines.Add(T::kIfMac);
-  for (const SLayoutVariable& variable : variables)
-    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.MacValue.GetText());
+  for (const SLayoutVariable& variable : variables) assign(variable, variable.MacValue);
   lines.Add(T::kEndMac);
   lines.Add(T::kElse);
-  for (const SLayoutVariable& variable : variables)
-    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.WinValue.GetText());
+  for (const SLayoutVariable& variable : variables) assign(variable, variable.WinValue);
   lines.Add(T::kEndIf);
   lines.AddEmpty();
 }

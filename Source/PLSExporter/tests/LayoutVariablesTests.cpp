@@ -1,9 +1,12 @@
 // The layout's variables in both scripts: a type PlanoScript reads is declared as typed,
-// any other refuses the export naming the variable.
+// any other refuses the export naming the variable; a value left empty for a platform
+// is assigned nothing there.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,21 @@ TEST_F(LayoutVariablesTest, AnyOtherTypeRefusesBothScriptsNamingTheVariable) {
     ExportTestScript();
     EXPECT_EQ(TestScriptText(), kEarlierTestScript);
     expectRefused();
+  }
+}
+
+// ---- Values -----------------------------------------------------------------------------
+
+TEST_F(LayoutVariablesTest, AValueLeftEmptyForAPlatformIsAssignedNothingThere) {
+  // Name, type, Windows value, Mac value.
+  LayOut({{"gCount", "INTEGER", "", "1"}, {"gName", "STRING", "'w'", ""}, {"gNone", "REAL", " ", "\t"}});
+  const std::vector<std::string> branches = {"   IF IsMac THEN BEGIN", "      gCount    := 1;",  "   END",
+                                             "   ELSE BEGIN",          "      gName    := 'w';", "   END;"};
+  for (const std::string& script : {ExportFiles().first, ExportTestScript()}) {
+    const std::vector<std::string> lines = LinesOf(script);
+    const auto begin = std::find(lines.begin(), lines.end(), branches.front());
+    ASSERT_NE(begin, lines.end()) << script;
+    EXPECT_EQ(std::vector<std::string>(begin, begin + std::min<std::ptrdiff_t>(lines.end() - begin, 6)), branches);
   }
 }
 
