@@ -140,6 +140,15 @@ CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
                         "lists of their own. Nothing was written.");
 }
 
+CExportRefused CExportRefused::TextNumbersExhausted(uint32_t largestID) {
+  TXString text;
+  text.Format(
+      "The layout cannot be exported: the test script numbers its texts up to 32767, which leaves no room to keep "
+      "the labels and the help texts of controls up to ID %d apart.",
+      static_cast<int>(largestID));
+  return CExportRefused(text, "Give the controls smaller IDs, then export again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::CodeHoldsLayoutMarker(const TXString& what, const char* marker) {
   TXString text;
   text.Format(

@@ -61,6 +61,9 @@ class CExportRefused {
   static CExportRefused ResourceIDShared(const TXString& first, const TXString& second, int32_t id);
   // An item of a string list numbered beyond 32767.
   static CExportRefused StringPositionTooLarge(int32_t position);
+  // The test script's texts, of controls up to largestID, cannot all have numbers of
+  // their own up to 32767.
+  static CExportRefused TextNumbersExhausted(uint32_t largestID);
   // what names the code, e.g. "its precode"; marker is the one it holds.
   static CExportRefused CodeHoldsLayoutMarker(const TXString& what, const char* marker);
   // A PlanoScript text cannot hold a line break. what names the text, e.g. "label".

@@ -7,6 +7,7 @@
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
+#include "Source/PLSExporter/TestScriptTextNumbers.h"
 
 using CodeWriting::CGeneratedLines;
 using CodeWriting::SExportContext;
@@ -80,20 +81,21 @@ void CTestScriptComposer::WriteVariables(CGeneratedLines& lines) const {
 void CTestScriptComposer::WritePlugInStrings(CGeneratedLines& lines) {
   CTextsExporter texts(&context_);
   controls_.TraverseByID(&texts);
-  texts.WritePlugInStringFunction(&lines, T::kTextBase, T::kHelpBase);
+  textBases_ = TestScriptTextBases(texts.Records());
+  texts.WritePlugInStringFunction(&lines, textBases_.text, textBases_.help);
   lines.AddEmpty();
 }
 
-void CTestScriptComposer::WriteTextFunctions(CGeneratedLines& lines) {
+void CTestScriptComposer::WriteTextFunctions(CGeneratedLines& lines) const {
   lines.Add(P::kGetStrHeader);
   lines.Add(P::kBegin);
-  lines.Add(T::kGetStrBody);
+  lines.AddFormat(T::kGetStrBody, textBases_.text);
   lines.Add(P::kEnd);
   lines.AddEmpty();
 
   lines.Add(P::kGetHelpStrHeader);
   lines.Add(P::kBegin);
-  lines.Add(T::kGetHelpStrBody);
+  lines.AddFormat(T::kGetHelpStrBody, textBases_.help);
   lines.Add(P::kEnd);
   lines.AddEmpty();
 }

@@ -11,6 +11,7 @@
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
+#include "Source/PLSExporter/TestScriptTextNumbers.h"
 
 namespace PLSExporter {
 
@@ -28,8 +29,9 @@ class CTestScriptComposer {
  private:
   void WriteConstants(CodeWriting::CGeneratedLines& lines);
   void WriteVariables(CodeWriting::CGeneratedLines& lines) const;
+  // Numbers the texts (textBases_), then writes them.
   void WritePlugInStrings(CodeWriting::CGeneratedLines& lines);
-  static void WriteTextFunctions(CodeWriting::CGeneratedLines& lines);
+  void WriteTextFunctions(CodeWriting::CGeneratedLines& lines) const;
   void WriteHandler(CodeWriting::CGeneratedLines& lines);
   static void WriteRun(CodeWriting::CGeneratedLines& lines);
 
@@ -37,6 +39,7 @@ class CTestScriptComposer {
   const CodeWriting::SExportContext& context_;
   CodeWriting::CCodeNaming naming_;
   CPLSScriptComposer layoutScript_;
+  STextBases textBases_;
 };
 
 }  // namespace PLSExporter
