@@ -48,12 +48,17 @@ constexpr const char* kConversionUnstoredAdvice =
     "A control's texts together hold at most 32767 characters. Those old controls were left as they were; "
     "shorten their texts and convert again.";
 
-// A script written without the controls of an unknown type, and those only they lead to.
+// Generated code written without the controls it cannot create: those of an unknown
+// type, and those no chain of neighbours reaches (among them those only an unknown one
+// leads to). One sentence for each kind of code.
 constexpr const char* kControlsLeftOut = "The script was written without these controls: ";
+constexpr const char* kClassControlsLeftOut = "The dialog class was written without these controls: ";
+constexpr const char* kConstantsControlsLeftOut = "The constants were listed without these controls: ";
 constexpr const char* kUnreachedControl = "no chain of neighbours reaches it";
 constexpr const char* kControlsLeftOutAdvice =
-    "A control of a type Formwright does not know cannot be created, and the chains of neighbours through it end "
-    "there. Give it a known type, or link its neighbours to another control, then export again.";
+    "The dialog holds only the controls a chain of neighbours from its first control reaches, and a control of a "
+    "type Formwright does not know ends the chains through it. Link each control to a neighbour, or give it a known "
+    "type, then export again.";
 
 // A text that no XML document can hold: the layout's document is written nowhere, as a
 // file or inside a script. The sentence follows the text's place and an excerpt of it.

@@ -8,6 +8,7 @@
 #include "Source/AlertText.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/PlanoScriptType.h"
 
 namespace CodeWriting {
 
@@ -112,23 +113,19 @@ TXString CCodeNaming::LayoutDerivedName(const char* form) const {
   return name;
 }
 
-TXString CCodeNaming::VariableIdentifier(const Formwright::SLayoutVariable& variable, const char* what,
-                                         const TXString& text) const {
-  const TXString identifier = Identifier(text);
-  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
-  if (!IsUsableIdentifier(identifier, why)) throw CExportRefused::VariableUnusable(variable.Name, what, text, why);
-  return identifier;
-}
-
 TXString CCodeNaming::VariableName(const Formwright::SLayoutVariable& variable) const {
-  return VariableIdentifier(variable, "name", variable.Name);
+  const TXString identifier = Identifier(variable.Name);
+  EUnusableName why = EUnusableName::kNoIdentifierCharacters;
+  if (!IsUsableIdentifier(identifier, why))
+    throw CExportRefused::VariableUnusable(variable.Name, "name", variable.Name, why);
+  return identifier;
 }
 
+// A type is more than a name: the filter of names would make ARRAY[1..3] OF INTEGER the
+// name ARRAY13OFINTEGER. So it is written as typed, or not at all.
 TXString CCodeNaming::VariableType(const Formwright::SLayoutVariable& variable) const {
-  const TXString identifier = VariableIdentifier(variable, "type", variable.Type);
-  if (IsPlanoScriptKeyword(identifier))
-    throw CExportRefused::VariableUnusable(variable.Name, "type", variable.Type, EUnusableName::kReservedWord);
-  return identifier;
+  if (!IsPlanoScriptType(variable.Type)) throw CExportRefused::VariableTypeUnreadable(variable.Name, variable.Type);
+  return variable.Type;
 }
 
 void CCodeNaming::ClaimVariableNames() const {

@@ -4,7 +4,9 @@
 // scripts and the C++ class alike. Every identifier position of either writer goes
 // through here, so a name is spelt the same wherever it is declared or used: only ASCII
 // letters, digits and underscores pass, the filter the creation statements always
-// applied. For names that are identifiers already, nothing changes. What differs between
+// applied. For names that are identifiers already, nothing changes. (A variable's type is
+// no name: it is written as typed when PlanoScript reads it as a type, and refused
+// otherwise.) What differs between
 // the targets is which words each file already uses, and whether case tells names apart
 // (ReservedNames.h knows that for each file).
 //
@@ -104,7 +106,8 @@ class CCodeNaming {
   // "C%s"); claimed.
   TXString LayoutDerivedName(const char* form) const;
   TXString VariableName(const Formwright::SLayoutVariable& variable) const;
-  // Refused when it is a keyword of PlanoScript.
+  // The variable's type as typed; refused unless PlanoScript reads it as a type
+  // (PlanoScriptType.h).
   TXString VariableType(const Formwright::SLayoutVariable& variable) const;
   // Claims the names of all the layout's variables, which one script declares together.
   void ClaimVariableNames() const;
@@ -127,10 +130,6 @@ class CCodeNaming {
 
  private:
   void Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) const;
-  // The identifier of one of the variable's texts (what names which: "name", "type");
-  // a text that makes none refuses the export.
-  TXString VariableIdentifier(const Formwright::SLayoutVariable& variable, const char* what,
-                              const TXString& text) const;
 
   const SExportContext& context_;
 };

@@ -126,6 +126,13 @@ CExportRefused CExportRefused::VariableUnusable(const TXString& variableName, co
                         AdviceFor(why));
 }
 
+CExportRefused CExportRefused::VariableTypeUnreadable(const TXString& variableName, const TXString& type) {
+  return CExportRefused("The layout cannot be exported: the type " + QuotedExcerpt(type) + " of the layout variable " +
+                            QuotedExcerpt(variableName) + " is no type PlanoScript reads.",
+                        "Write a type such as INTEGER, ARRAY[1..3] OF REAL or DYNARRAY[] OF CHAR, then export again. "
+                        "Nothing was written.");
+}
+
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
   return CExportRefused(
       "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,
@@ -180,6 +187,15 @@ CExportRefused CExportRefused::StringPositionTooLarge(int32_t position) {
                         "Help texts kept in the text list follow the text of the largest control ID, and tables added "
                         "to it follow them. Give the controls smaller IDs, or keep the help texts or the tables in "
                         "lists of their own. Nothing was written.");
+}
+
+CExportRefused CExportRefused::TextNumbersExhausted(uint32_t largestID) {
+  TXString text;
+  text.Format(
+      "The layout cannot be exported: the test script numbers its texts up to 32767, which leaves no room to keep "
+      "the labels and the help texts of controls up to ID %d apart.",
+      static_cast<int>(largestID));
+  return CExportRefused(text, "Give the controls smaller IDs, then export again. Nothing was written.");
 }
 
 CExportRefused CExportRefused::CodeHoldsLayoutMarker(const TXString& what, const char* marker) {

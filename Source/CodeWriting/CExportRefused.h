@@ -62,6 +62,8 @@ class CExportRefused {
   // what: "name" or "type".
   static CExportRefused VariableUnusable(const TXString& variableName, const char* what, const TXString& text,
                                          EUnusableName why = EUnusableName::kNoIdentifierCharacters);
+  // A layout variable's type that PlanoScript does not read as a type.
+  static CExportRefused VariableTypeUnreadable(const TXString& variableName, const TXString& type);
   // A prefix may be empty, but may not begin with a digit.
   static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".
@@ -74,6 +76,9 @@ class CExportRefused {
   static CExportRefused ResourceIDShared(const TXString& first, const TXString& second, int32_t id);
   // An item of a string list numbered beyond 32767.
   static CExportRefused StringPositionTooLarge(int32_t position);
+  // The test script's texts, of controls up to largestID, cannot all have numbers of
+  // their own up to 32767.
+  static CExportRefused TextNumbersExhausted(uint32_t largestID);
   // what names the code, e.g. "its precode"; marker is the one it holds.
   static CExportRefused CodeHoldsLayoutMarker(const TXString& what, const char* marker);
   // A PlanoScript text cannot hold a line break. what names the text, e.g. "label".

@@ -7,12 +7,12 @@
 #include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Strings/TXStringArray.h"
 #include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CExportRefused.h"
 #include "Source/CodeWriting/WriteTextFile.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
 #include "Source/PLSExporter/CRezComposer.h"
-#include "Source/PLSExporter/LeftOutControls.h"
 #include "Source/PLSExporter/Timestamp.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 
@@ -125,7 +125,7 @@ void CExportPLSScript::Export() {
     Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
     return;
   }
-  TellLeftOutControls(tree);
+  CodeWriting::CCreatedControls(tree).TellLeftOut(Formwright::LibraryTexts::kControlsLeftOut);
 }
 
 }  // namespace PLSExporter

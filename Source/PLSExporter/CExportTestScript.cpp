@@ -5,11 +5,11 @@
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/UI/Alerts.h"
 #include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CExportRefused.h"
 #include "Source/CodeWriting/WriteTextFile.h"
 #include "Source/LibraryTexts.h"
 #include "Source/PLSExporter/CTestScriptComposer.h"
-#include "Source/PLSExporter/LeftOutControls.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
 
 using CodeWriting::CExportRefused;
@@ -63,7 +63,7 @@ void CExportTestScript::Export(bool randomTexts) {
     CTestScriptComposer::ComposeEmptyProcedure(lines);
   }
   WriteTextFile(path, lines);
-  if (composed) TellLeftOutControls(tree);
+  if (composed) CodeWriting::CCreatedControls(tree).TellLeftOut(Formwright::LibraryTexts::kControlsLeftOut);
 }
 
 }  // namespace PLSExporter

@@ -34,6 +34,13 @@ constexpr int32_t kNarrowestNameColumn = 20;
 
 const char* TrueOrFalse(bool flag) { return flag ? T::kTrue : T::kFalse; }
 
+// Whether a code text holds nothing but blanks and line breaks.
+bool IsBlank(const TXString& code) {
+  for (int32_t i = 0; i < code.GetLength(); ++i)
+    if (!PNFC::Tools::IsWhitespaceChar(code.GetText()[i])) return false;
+  return true;
+}
+
 // The lines of a code text: CR LF and LF CR count as one line break, and a final line
 // break adds no line; empty lines inside stay.
 std::vector<TXString> CodeLines(const TXString& code) {
@@ -67,13 +74,13 @@ TXString SpellOutBraces(const TXString& text) {
 }  // namespace
 
 CPLSScriptComposer::CPLSScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context)
-    : tree_(tree), context_(context), naming_(context) {}
+    : controls_(tree), context_(context), naming_(context) {}
 
 void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXML, CGeneratedLines& lines) {
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
   const TXString procedure = naming_.LayoutDerivedName(T::kProcedureName);
   lines.AddFormat(T::kProcedure, procedure.GetText());
-  if (tree_.GetRootControl() == nullptr) {
+  if (controls_.GetRootControl() == nullptr) {
     lines.Add(T::kEnd);
     lines.AddFormat(T::kRun, procedure.GetText());
     WriteLayoutXML(layoutXML, lines);
@@ -104,7 +111,7 @@ TXString CPLSScriptComposer::Pad(const char* name) const { return Formwright::Pa
 void CPLSScriptComposer::WriteConstants(CGeneratedLines& lines) {
   // One column for all constant names, as wide as the longest control name or 20.
   Formwright::CNameMaxLenListener widest(kNarrowestNameColumn);
-  tree_.TraverseByID(&widest);
+  controls_.TraverseByID(&widest);
   nameWidth_ = widest.GetWidth();
 
   const Formwright::CLayoutData& layout = context_.fLayout;
@@ -132,7 +139,7 @@ void CPLSScriptComposer::WriteConstants(CGeneratedLines& lines) {
   lines.Add(T::kControlIDsComment);
   CConstantExporter constants(&lines, &context_);
   constants.SetNameWidth(nameWidth_);
-  tree_.TraverseByID(&constants);
+  controls_.TraverseByID(&constants);
   lines.AddEmpty();
 }
 
@@ -159,7 +166,7 @@ void CPLSScriptComposer::WriteTextFunctions(CGeneratedLines& lines) const {
   if (context_.fLayout.HelpStrsInTable)
     lines.Add(T::kGetHelpStrFromHelpTable);
   else
-    lines.AddFormat(T::kGetHelpStrFromTextTable, static_cast<int32_t>(tree_.GetMaxControlID()));
+    lines.AddFormat(T::kGetHelpStrFromTextTable, static_cast<int32_t>(controls_.GetMaxControlID()));
   lines.Add(T::kEnd);
   lines.AddEmpty();
 }
@@ -170,17 +177,21 @@ void CPLSScriptComposer::WriteCode(const TXString& code, CGeneratedLines& lines)
   if (!codeLines.empty()) lines.AddEmpty();
 }
 
-// The values are code, written as the user wrote them.
+// The values are code, written as the user wrote them. A variable without a value for a
+// platform is assigned nothing there: "x := ;" is no statement. A branch left without
+// assignments stays, an empty BEGIN END being one.
 void CPLSScriptComposer::WriteVariableValues(CGeneratedLines& lines) const {
   const std::vector<SLayoutVariable> variables = context_.fLayout.GetVariables();
   if (variables.empty()) return;
+  const auto assign = [this, &lines](const SLayoutVariable& variable, const TXString& value) {
+    if (IsBlank(value)) return;
+    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), value.GetText());
+  };
   lines.Add(T::kIfMac);
-  for (const SLayoutVariable& variable : variables)
-    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.MacValue.GetText());
+  for (const SLayoutVariable& variable : variables) assign(variable, variable.MacValue);
   lines.Add(T::kEndMac);
   lines.Add(T::kElse);
-  for (const SLayoutVariable& variable : variables)
-    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), variable.WinValue.GetText());
+  for (const SLayoutVariable& variable : variables) assign(variable, variable.WinValue);
   lines.Add(T::kEndIf);
   lines.AddEmpty();
 }
@@ -200,31 +211,31 @@ void CPLSScriptComposer::WriteSections(CGeneratedLines& lines) {
 
   lines.Add(T::kCreateControlsComment);
   CCreationExporter creation(&lines, &context_);
-  tree_.TraverseElements(&creation);
+  controls_.TraverseElements(&creation);
   lines.AddEmpty();
 
   lines.Add(T::kSetRelationsComment);
-  const Formwright::CControlData* root = tree_.GetRootControl()->GetControlData();
+  const Formwright::CControlData* root = controls_.GetRootControl()->GetControlData();
   lines.AddFormat(T::kSetFirstLayoutItem, naming_.Prefix().GetText(), naming_.ControlIdentifier(*root).GetText());
   CObjectRelationsExporter relations(&lines, &context_);
-  tree_.TraverseRelations(&relations);
+  controls_.TraverseRelations(&relations);
   lines.AddEmpty();
 
   lines.Add(T::kSetAlignmentsComment);
   CAlignmentsExporter alignments(&context_);
-  tree_.TraverseByID(&alignments);
+  controls_.TraverseByID(&alignments);
   alignments.WriteAlignments(&lines);
   lines.AddEmpty();
 
   if (layout.ResizableWidth || layout.ResizableHeight) {
     lines.Add(T::kSetBindingsComment);
     CPLSBindingsExporter bindings(&lines, &context_);
-    tree_.TraverseByID(&bindings);
+    controls_.TraverseByID(&bindings);
     lines.AddEmpty();
   }
 
   lines.Add(T::kSetHelpStringsComment);
-  lines.AddFormat(T::kSetHelpTexts, static_cast<int32_t>(tree_.GetMaxControlID()));
+  lines.AddFormat(T::kSetHelpTexts, static_cast<int32_t>(controls_.GetMaxControlID()));
   lines.AddEmpty();
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Composes the PlanoScript layout script of a layout: the procedure that builds the
 // dialog (PLSScriptTemplates.h shows it line by line), from the control tree and the
-// export's settings, with the listeners of each section run over the tree.
+// export's settings, with the listeners of each section run over the controls the
+// script creates (CCreatedControls.h).
 
 #include <cstdint>
 
 #include "PNFC/Strings/TXString.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 
@@ -41,7 +43,7 @@ class CPLSScriptComposer {
   // A name padded to the width of the constants' column.
   TXString Pad(const char* name) const;
 
-  Formwright::CLayerTraverser& tree_;
+  CodeWriting::CCreatedControls controls_;
   const CodeWriting::SExportContext& context_;
   CodeWriting::CCodeNaming naming_;
   int32_t nameWidth_ = 0;

@@ -48,7 +48,7 @@ void CRezComposer::Compose(const TXString& stamp, const TXString& scriptName, CG
   lines.AddEmpty();
 
   CTextsExporter texts(&context_);
-  tree_.TraverseByID(&texts);
+  controls_.TraverseByID(&texts);
   texts.WriteStringLists(&lines);
 }
 

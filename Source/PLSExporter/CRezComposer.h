@@ -1,10 +1,11 @@
 #pragma once
 // Composes the Rez source of a layout: the STR# string lists that hold the dialog's
-// texts, and the line that reads the script itself into a resource (RezTemplates.h
-// shows the file line by line).
+// texts, those of the controls the script creates, and the line that reads the script
+// itself into a resource (RezTemplates.h shows the file line by line).
 
 #include "PNFC/Strings/TXString.h"
 #include "Source/CLayerTraverser.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 
@@ -13,7 +14,7 @@ namespace PLSExporter {
 class CRezComposer {
  public:
   CRezComposer(Formwright::CLayerTraverser& tree, const CodeWriting::SExportContext& context)
-      : tree_(tree), context_(context) {}
+      : controls_(tree), context_(context) {}
 
   // scriptName: the script file's name without extension, which the Rez source shares.
   // Throws CExportRefused for a control whose text no string list can hold, and for a
@@ -21,7 +22,7 @@ class CRezComposer {
   void Compose(const TXString& stamp, const TXString& scriptName, CodeWriting::CGeneratedLines& lines);
 
  private:
-  Formwright::CLayerTraverser& tree_;
+  CodeWriting::CCreatedControls controls_;
   const CodeWriting::SExportContext& context_;
 };
 

@@ -7,6 +7,7 @@
 #include "Source/PLSExporter/CTextsExporter.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 #include "Source/PLSExporter/TestScriptTemplates.h"
+#include "Source/PLSExporter/TestScriptTextNumbers.h"
 
 using CodeWriting::CGeneratedLines;
 using CodeWriting::SExportContext;
@@ -24,14 +25,14 @@ constexpr int32_t kNarrowestNameColumn = 20;
 }  // namespace
 
 CTestScriptComposer::CTestScriptComposer(Formwright::CLayerTraverser& tree, const SExportContext& context)
-    : tree_(tree), context_(context), naming_(context), layoutScript_(tree, context) {}
+    : controls_(tree), context_(context), naming_(context), layoutScript_(tree, context) {}
 
 void CTestScriptComposer::ComposeEmptyProcedure(CGeneratedLines& lines) {
   for (const char* line : T::kEmptyProcedure) lines.Add(line);
 }
 
 void CTestScriptComposer::Compose(CGeneratedLines& lines) {
-  if (tree_.GetRootControl() == nullptr) {
+  if (controls_.GetRootControl() == nullptr) {
     ComposeEmptyProcedure(lines);
     return;
   }
@@ -54,14 +55,14 @@ void CTestScriptComposer::Compose(CGeneratedLines& lines) {
 // constants around them keep their own column.
 void CTestScriptComposer::WriteConstants(CGeneratedLines& lines) {
   Formwright::CNameMaxLenListener widest(kNarrowestNameColumn);
-  tree_.TraverseByID(&widest);
+  controls_.TraverseByID(&widest);
 
   lines.Add(P::kConst);
   lines.Add(T::kOKConstant);
   lines.Add(T::kCancelConstant);
   CConstantExporter constants(&lines, &context_);
   constants.SetNameWidth(widest.GetWidth());
-  tree_.TraverseByID(&constants);
+  controls_.TraverseByID(&constants);
   for (const char* line : T::kAlignmentConstants) lines.Add(line);
 }
 
@@ -79,21 +80,22 @@ void CTestScriptComposer::WriteVariables(CGeneratedLines& lines) const {
 
 void CTestScriptComposer::WritePlugInStrings(CGeneratedLines& lines) {
   CTextsExporter texts(&context_);
-  tree_.TraverseByID(&texts);
-  texts.WritePlugInStringFunction(&lines, T::kTextBase, T::kHelpBase);
+  controls_.TraverseByID(&texts);
+  textBases_ = TestScriptTextBases(texts.Records());
+  texts.WritePlugInStringFunction(&lines, textBases_.text, textBases_.help);
   lines.AddEmpty();
 }
 
-void CTestScriptComposer::WriteTextFunctions(CGeneratedLines& lines) {
+void CTestScriptComposer::WriteTextFunctions(CGeneratedLines& lines) const {
   lines.Add(P::kGetStrHeader);
   lines.Add(P::kBegin);
-  lines.Add(T::kGetStrBody);
+  lines.AddFormat(T::kGetStrBody, textBases_.text);
   lines.Add(P::kEnd);
   lines.AddEmpty();
 
   lines.Add(P::kGetHelpStrHeader);
   lines.Add(P::kBegin);
-  lines.Add(T::kGetHelpStrBody);
+  lines.AddFormat(T::kGetHelpStrBody, textBases_.help);
   lines.Add(P::kEnd);
   lines.AddEmpty();
 }
@@ -104,7 +106,7 @@ void CTestScriptComposer::WriteHandler(CGeneratedLines& lines) {
   lines.Add(T::kCaseItem);
   CPLSHandlerExporter handler(&lines, &context_);
   handler.SetPass(CPLSHandlerExporter::kSetupPass);
-  tree_.TraverseByID(&handler);
+  controls_.TraverseByID(&handler);
   lines.Add(T::kEndCase);
   lines.Add(P::kEnd);
   lines.AddEmpty();

@@ -7,9 +7,11 @@
 
 #include "Source/CLayerTraverser.h"
 #include "Source/CodeWriting/CCodeNaming.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 #include "Source/PLSExporter/CPLSScriptComposer.h"
+#include "Source/PLSExporter/TestScriptTextNumbers.h"
 
 namespace PLSExporter {
 
@@ -27,15 +29,17 @@ class CTestScriptComposer {
  private:
   void WriteConstants(CodeWriting::CGeneratedLines& lines);
   void WriteVariables(CodeWriting::CGeneratedLines& lines) const;
+  // Numbers the texts (textBases_), then writes them.
   void WritePlugInStrings(CodeWriting::CGeneratedLines& lines);
-  static void WriteTextFunctions(CodeWriting::CGeneratedLines& lines);
+  void WriteTextFunctions(CodeWriting::CGeneratedLines& lines) const;
   void WriteHandler(CodeWriting::CGeneratedLines& lines);
   static void WriteRun(CodeWriting::CGeneratedLines& lines);
 
-  Formwright::CLayerTraverser& tree_;
+  CodeWriting::CCreatedControls controls_;
   const CodeWriting::SExportContext& context_;
   CodeWriting::CCodeNaming naming_;
   CPLSScriptComposer layoutScript_;
+  STextBases textBases_;
 };
 
 }  // namespace PLSExporter

@@ -52,8 +52,13 @@ inline constexpr char kCountVariables[] = "    cnt, tmp          :INTEGER;";
 inline constexpr char kBooleanVariable[] = "    boo               :BOOLEAN;";
 
 // ---- GetPlugInString: text n answers ndx = textBase + n, help n ndx = helpBase + n ----
+// The help base is the lowest of 2000, 3000, ... that keeps every help text's number
+// apart from every text's (TestScriptTextNumbers.h).
 inline constexpr int32_t kTextBase = 1000;
-inline constexpr int32_t kHelpBase = 2000;
+inline constexpr int32_t kLowestHelpBase = 2000;
+inline constexpr int32_t kHelpBaseStep = 1000;
+// GetPlugInString takes its number as an INTEGER: 32767 at most.
+inline constexpr int32_t kLargestTextNumber = 32767;
 inline constexpr char kPlugInStringHeader[] = "FUNCTION GetPlugInString(ndx :INTEGER) :STRING;";
 inline constexpr char kStaticTextComment[] = "    {Static Text}";
 // Number, text.
@@ -68,8 +73,9 @@ inline constexpr int32_t kRandomLabelSpan = 17;
 inline constexpr int32_t kRandomHelpSpan = 97;
 
 // ---- Text functions ----------------------------------------------------------------
-inline constexpr char kGetStrBody[] = "    GetStr := GetPlugInString(ndx + 1000);";
-inline constexpr char kGetHelpStrBody[] = "    GetHelpStr := GetPlugInString(ndx + 2000);";
+// The text base; the help base.
+inline constexpr char kGetStrBody[] = "    GetStr := GetPlugInString(ndx + %d);";
+inline constexpr char kGetHelpStrBody[] = "    GetHelpStr := GetPlugInString(ndx + %d);";
 
 // ---- The event handler -------------------------------------------------------------
 inline constexpr char kHandlerHeader[] = "PROCEDURE dialog_Handler(VAR item :LONGINT; data :LONGINT);";

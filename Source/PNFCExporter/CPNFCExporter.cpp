@@ -55,9 +55,9 @@ CPNFCExporter::CPNFCExporter(const Formwright::SActiveLayout& layout) : fActiveL
   fContext.fLayout = layout.layoutData;
 }
 
-Formwright::CNameMaxLenListener CPNFCExporter::MeasureNames(Formwright::CLayerTraverser& tree) {
+Formwright::CNameMaxLenListener CPNFCExporter::MeasureNames(CodeWriting::CCreatedControls& controls) {
   Formwright::CNameMaxLenListener names(kNameColumn);
-  tree.TraverseByID(&names);
+  controls.TraverseByID(&names);
   return names;
 }
 
@@ -84,6 +84,7 @@ std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
 }
 
 void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
+  CodeWriting::CCreatedControls controls(tree);
   CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppHeader);
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const CodeWriting::CCodeNaming naming(fContext);
@@ -113,12 +114,12 @@ void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedL
   lines.Add(T::kProtected);
   lines.Add(T::kDefineDispatchMap);
   CEventHandlersExporter handlers(&lines, &fContext, CEventHandlersExporter::EPart::kDeclaration);
-  tree.TraverseByID(&handlers);
+  controls.TraverseByID(&handlers);
   lines.AddEmpty();
   lines.Add(T::kDDXComment);
   lines.Add(T::kProtected);
   CDDXExporter members(&lines, &fContext, true);
-  tree.TraverseByID(&members);
+  controls.TraverseByID(&members);
   lines.AddEmpty();
   lines.Add(T::kInnerDataComment);
   lines.Add(T::kPrivate);
@@ -128,6 +129,7 @@ void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedL
 
 void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
                                   CGeneratedLines& lines) {
+  CodeWriting::CCreatedControls controls(tree);
   CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppSource);
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
@@ -135,7 +137,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   naming.LayoutDerivedName(T::kClassName);
   const TXString className = naming.LayoutName();
   const char* name = className.GetText();
-  const Formwright::CNameMaxLenListener names = MeasureNames(tree);
+  const Formwright::CNameMaxLenListener names = MeasureNames(controls);
 
   // The header written beside the source may be neither file the source includes
   // besides it: it would replace the project's own, and the source include itself.
@@ -155,7 +157,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   lines.AddFormat(T::kDefineCancel, names.PadName(T::kCancelName).GetText());
   CConstantExporter constants(&lines, &fContext);
   constants.SetPadWidth(names.GetWidth());
-  tree.TraverseByID(&constants);
+  controls.TraverseByID(&constants);
   lines.AddEmpty();
 
   if (!layout.GetTables().empty()) {
@@ -166,7 +168,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
 
   lines.AddFormat(T::kDispatchMapBegin, name);
   CEventHandlersExporter dispatchEntries(&lines, &fContext, CEventHandlersExporter::EPart::kDispatchEntry);
-  tree.TraverseByID(&dispatchEntries);
+  controls.TraverseByID(&dispatchEntries);
   lines.Add(T::kDispatchMapEnd);
   lines.AddEmpty();
 
@@ -196,7 +198,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   lines.AddFormat(T::kOnDDXInitializeDefinition, name);
   lines.Add(T::kBraceOpen);
   CDDXExporter registrations(&lines, &fContext, false);
-  tree.TraverseByID(&registrations);
+  controls.TraverseByID(&registrations);
   lines.AddEmpty();
   lines.Add(T::kBraceClose);
   lines.AddEmpty();
@@ -208,17 +210,18 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
   lines.AddEmpty();
 
   CEventHandlersExporter handlerBodies(&lines, &fContext, CEventHandlersExporter::EPart::kDefinition);
-  tree.TraverseByID(&handlerBodies);
+  controls.TraverseByID(&handlerBodies);
   lines.AddEmpty();
 }
 
 void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText, TXString& enumText) {
+  CodeWriting::CCreatedControls controls(tree);
   CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppConstants);
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
   const CodeWriting::CCodeNaming naming(fContext);
   naming.LayoutDerivedName(T::kEnumName);
-  const Formwright::CNameMaxLenListener names = MeasureNames(tree);
+  const Formwright::CNameMaxLenListener names = MeasureNames(controls);
   CConstantExporter constants(kLineFeed, &fContext);
   constants.SetPadWidth(names.GetWidth());
 
@@ -247,7 +250,7 @@ void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXSt
   line.Format(T::kEnumCancel, cancel.GetText());
   AppendLine(enumeration, line);
 
-  tree.TraverseByID(&constants);
+  controls.TraverseByID(&constants);
   define.Append(constants.GetDefineText().GetText());
   enumeration.Append(constants.GetEnumText().GetText());
 
@@ -279,6 +282,7 @@ void CPNFCExporter::ShowCPPCtrlIDs() {
   }
   UI::CCPPCtrlConstantsDlg dialog(defineText.GetText(), enumText.GetText());
   dialog.RunDialogLayout();
+  CodeWriting::CCreatedControls(tree).TellLeftOut(Formwright::LibraryTexts::kConstantsControlsLeftOut);
 }
 
 void CPNFCExporter::Export() {
@@ -325,7 +329,11 @@ void CPNFCExporter::Export() {
 
   const CodeWriting::SPairNotWritten notWritten =
       CodeWriting::WriteTextFilePair({&header, &headerLines}, {&source, &sourceLines});
-  if (notWritten.failed != nullptr) Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
+  if (notWritten.failed != nullptr) {
+    Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);
+    return;
+  }
+  CodeWriting::CCreatedControls(tree).TellLeftOut(Formwright::LibraryTexts::kClassControlsLeftOut);
 }
 
 }  // namespace PNFCExporter

@@ -10,6 +10,10 @@
 //
 // Both files are composed whole before either is written: a text that cannot be
 // written into the code refuses the export with an alert, and nothing is written.
+//
+// The class builds its dialog from the layout script's resource, so it names the
+// controls that script creates, and no other (CCreatedControls.h); the user is told
+// which controls were left out.
 
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "Source/ActiveLayout.h"
 #include "Source/CLayerTraverser.h"
 #include "Source/CNameMaxLenListener.h"
+#include "Source/CodeWriting/CCreatedControls.h"
 #include "Source/CodeWriting/CGeneratedLines.h"
 #include "Source/CodeWriting/SExportContext.h"
 
@@ -48,7 +53,7 @@ class CPNFCExporter {
 
  private:
   // The names' column: at least 20 wide, as wide as the longest control name.
-  static Formwright::CNameMaxLenListener MeasureNames(Formwright::CLayerTraverser& tree);
+  static Formwright::CNameMaxLenListener MeasureNames(CodeWriting::CCreatedControls& controls);
   // One #define per entry of the layout's custom tables, placed where the Rez source's
   // string lists hold the entry, for a layout whose largest control ID is maxID.
   std::vector<TXString> CustomStringDefines(uint32_t maxID, const Formwright::CNameMaxLenListener& names) const;

@@ -8,7 +8,9 @@
 //
 // The layouts are framed group boxes of 50 controls each (ten rows of a static text,
 // an edit box, a check box, a push button and a pop-up), every control linked to its
-// right neighbour, the last of a row to the one below it, and each box to the next.
+// right neighbour, the first of a row to the one below it, each box to the next in its
+// row of boxes, and the first box of a row to the first of the row below: every
+// control is on a chain from the first box, so the exports create every one.
 // Their sizes and link ends are not what the previews give, so their import takes
 // three rounds of regeneration; the export imported again is a layout that agrees with
 // its controls, which takes one.
@@ -27,7 +29,8 @@
 // The routines by their short names: table (the first table), import, reset, arrange,
 // renumber, convert, pls, cpp, testscript, xml, reimport. --only runs the ones listed
 // (the import that saves the drawing runs whenever another needs it); --cap runs a
-// routine only up to that many controls (a slow routine at the small sizes alone).
+// routine only up to that many controls (a slow routine at the small sizes alone); the
+// test-script export has a cap of 15,000 unless one is given (see kLargestTestScript).
 // FORMWRIGHT_BENCHMARK_CAPS holds caps as well, in the same form separated by commas.
 
 #include <sys/resource.h>
@@ -82,6 +85,11 @@ constexpr int kControlsPerBox = 50;
 constexpr int kColumns = 5;
 constexpr int kBoxesPerRow = 10;
 constexpr const char* kRowTypes[kColumns] = {"kStaticText", "kEditTextBox", "kCheckBox", "kPushButton", "kTextPopup"};
+// The test script numbers every label and help text apart below 32768 (GetPlugInString
+// takes an INTEGER), which holds the texts of some 15,000 controls in boxes: a larger
+// layout's test script is refused. The routine runs up to this size unless a cap says
+// otherwise.
+constexpr int kLargestTestScript = 15000;
 
 struct Modules {
   fs::path library;
@@ -113,12 +121,14 @@ struct LayoutControl {
 std::vector<LayoutControl> Layout(int controls) {
   const int boxes = (controls + kControlsPerBox - 1) / kControlsPerBox;
   std::vector<LayoutControl> layout;
+  std::vector<int> boxIndices;
   int next = 4;
   for (int b = 0; b < boxes; ++b) {
     const double left = (b % kBoxesPerRow) * 700.0;
     const double top = -(b / kBoxesPerRow) * 400.0;
     LayoutControl box{next++, "kStaticTextGroup", left, top, 640, 340, 0, 0, true};
     const int boxIndex = static_cast<int>(layout.size());
+    boxIndices.push_back(boxIndex);
     layout.push_back(box);
     const int inBox = std::min(kControlsPerBox, controls - b * kControlsPerBox);
     for (int i = 0; i < inBox; ++i) {
@@ -126,12 +136,14 @@ std::vector<LayoutControl> Layout(int controls) {
       const int column = i % kColumns;
       LayoutControl control{next++, kRowTypes[column], left + 20 + column * 120.0, top - 30 - row * 30.0, 100, 20};
       if (column + 1 < kColumns && i + 1 < inBox) control.right = control.id + 1;
-      if (column + 1 == kColumns && i + kColumns < inBox) control.bottom = control.id + kColumns;
+      if (column == 0 && i + kColumns < inBox) control.bottom = control.id + kColumns;
       layout.push_back(control);
     }
     // Each box to the next one along its row of boxes.
     if ((b + 1) % kBoxesPerRow != 0 && b + 1 < boxes) layout[boxIndex].right = next;
   }
+  for (int b = 0; b + kBoxesPerRow < boxes; b += kBoxesPerRow)
+    layout[boxIndices[b]].bottom = layout[boxIndices[b + kBoxesPerRow]].id;
   return layout;
 }
 
@@ -540,6 +552,7 @@ struct Options {
 // The options, or none after the usage was told.
 std::optional<Options> ParseArguments(int argc, char** argv) {
   Options options;
+  options.selection.caps["testscript"] = kLargestTestScript;
   bool usage = true;
   if (const char* caps = std::getenv("FORMWRIGHT_BENCHMARK_CAPS"))
     AddList(caps, [&](const std::string& cap) { usage = AddCap(cap, options.selection) && usage; });

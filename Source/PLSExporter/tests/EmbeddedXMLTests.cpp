@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "Source/PLSExporter/tests/FixtureLayouts.h"
@@ -24,10 +25,12 @@ std::string LayoutDocument() {
 
 class EmbeddedXMLTest : public FixtureLayoutTest {
  protected:
-  void ExpectRoundTrip() {
+  // The script tells which controls it could not create, but carries every one.
+  void ExpectRoundTrip(const std::vector<std::string>& toldOnExport = {}) {
     const std::string exported = LayoutDocument();
     Export(RunFolder() / "Dialog.pls");
-    ASSERT_THAT(CriticalAlerts(), ::testing::IsEmpty());
+    ASSERT_EQ(CriticalAlerts(), toldOnExport);
+    model_test::ShownAlerts().clear();
 
     standin::DrawingContent& content = host_.Drawing().Content();
     content.SetActiveLayer(content.NewLayer("Imported").handle);
@@ -43,7 +46,7 @@ class EmbeddedXMLTest : public FixtureLayoutTest {
 // Braces in UUIDs, texts with quotes and a left control, panes and groups.
 TEST_F(EmbeddedXMLTest, ContainersComeBack) {
   LayOutContainers();
-  ExpectRoundTrip();
+  ExpectRoundTrip({std::string(kScriptLeftOut) + kContainersLeftOut});
 }
 
 TEST_F(EmbeddedXMLTest, EveryControlTypeComesBack) {

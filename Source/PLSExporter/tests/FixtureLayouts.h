@@ -8,15 +8,20 @@
 //
 // "containers": a tab control with two panes, a swap control with two panes and a
 // group, with controls inside each; the left control as a right neighbour; a control
-// no chain reaches; a name longer than 20 characters; alignments in three groups; a
-// dialog resizable in height with bindings, help texts in a list of their own, tables
-// in lists of their own, no resource includes, the prefix "c".
+// no chain reaches (which the files therefore leave out); a name longer than 20
+// characters; alignments in three groups; a dialog resizable in height with bindings,
+// help texts in a list of their own, tables in lists of their own, no resource
+// includes, the prefix "c".
 //
 // "empty": a layer without controls or settings.
 
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
 namespace pls_test {
+
+// What the exports of "containers" tell they left out.
+inline constexpr const char* kContainersLeftOut = "control 21 \"Orphan\": no chain of neighbours reaches it.";
+inline constexpr const char* kScriptLeftOut = "The script was written without these controls: ";
 
 class FixtureLayoutTest : public PLSExportTest {
  protected:

@@ -1,5 +1,6 @@
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 
+#include <cctype>
 #include <regex>
 #include <sstream>
 
@@ -175,6 +176,20 @@ std::vector<std::string> LinesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
 }
 
 std::vector<std::string> LinesMatchingNone(const std::vector<std::string>& lines,

@@ -26,6 +26,8 @@ std::vector<std::string> RezLiteralsOf(const std::string& line);
 std::string RegexEscaped(char c);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
+// The words of a text: its runs of letters, digits and underscores, in order.
+std::vector<std::string> Words(const std::string& text);
 // The lines that match none of the patterns; an empty line is always accounted for.
 std::vector<std::string> LinesMatchingNone(const std::vector<std::string>& lines,
                                            const std::vector<std::regex>& patterns);

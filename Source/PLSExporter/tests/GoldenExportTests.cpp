@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Formwright/UI/LayoutDataAlerts.h"
 #include "PNFC/Strings/TXString.h"
@@ -52,9 +53,9 @@ class GoldenExportTest : public FixtureLayoutTest {
     return script.substr(0, textBegin) + kXMLPlaceHolder + script.substr(end);
   }
 
-  void ExpectGoldens(const std::string& fixture) {
+  void ExpectGoldens(const std::string& fixture, const std::vector<std::string>& told = {}) {
     const auto [script, rez] = ExportFiles("Dialog");
-    EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
+    EXPECT_EQ(CriticalAlerts(), told);
     EXPECT_TRUE(MatchesGolden(WithoutXML(script, ExpectedXML()), fixture + ".pls"));
     EXPECT_TRUE(MatchesGolden(rez, fixture + ".r"));
   }
@@ -67,7 +68,7 @@ TEST_F(GoldenExportTest, EveryControlType) {
 
 TEST_F(GoldenExportTest, ContainersAndResizableDialog) {
   LayOutContainers();
-  ExpectGoldens("containers");
+  ExpectGoldens("containers", {std::string(kScriptLeftOut) + kContainersLeftOut});
 }
 
 TEST_F(GoldenExportTest, EmptyLayer) { ExpectGoldens("empty"); }

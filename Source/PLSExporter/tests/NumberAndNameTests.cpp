@@ -176,11 +176,9 @@ struct SNameCase {
 class ScriptNamesTest : public TestScriptTest {
  protected:
   void LayOut(const SNameCase& names) {
-    int32_t id = 4;
-    for (const char* name : names.controls) {
-      Place({.type = "kCheckBox", .name = name, .id = id, .x = 60.0 * (id - 4)});
-      ++id;
-    }
+    std::vector<std::pair<const char*, const char*>> row;
+    for (const char* name : names.controls) row.emplace_back("kCheckBox", name);
+    PlaceRow(row);
     CLayoutData layout;
     layout.ControlPrefix = names.prefix;
     layout.Name = names.layoutName;
@@ -260,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dlg",
                   {"Go"},
                   {{"x", "END", "0", "0"}},
-                  {"the type \"END\" of the layout variable \"x\" is a word of PlanoScript itself"}},
+                  {"the type \"END\" of the layout variable \"x\" is no type PlanoScript reads"}},
         SNameCase{"ControlTRUE", "", "Dlg", {"TRUE"}, {}, {"control 4 \"TRUE\" gives the name \"TRUE\""}},
         SNameCase{"ControlEnd", "", "Dlg", {"end"}, {}, {"control 4 \"end\" gives the name \"end\""}},
         SNameCase{"ControlRoutine", "", "Dlg", {"CreateLayout"}, {}, {"gives the name \"CreateLayout\""}}),

@@ -108,6 +108,21 @@ void PLSExportTest::Place(const std::vector<SControlSpec>& controls) {
   for (const SControlSpec& control : controls) Place(control);
 }
 
+void PLSExportTest::PlaceRow(const std::vector<std::pair<const char*, const char*>>& typesAndNames) {
+  constexpr int32_t kFirstID = 4;
+  const auto link = [](std::size_t place) { return "C" + std::to_string(kFirstID + static_cast<int32_t>(place)); };
+  for (std::size_t i = 0; i < typesAndNames.size(); ++i) {
+    const std::string own = link(i);
+    const std::string right = i + 1 < typesAndNames.size() ? link(i + 1) : std::string();
+    Place({.type = typesAndNames[i].first,
+           .name = own.c_str(),
+           .id = kFirstID + static_cast<int32_t>(i),
+           .x = 60.0 * static_cast<double>(i),
+           .right = right.c_str(),
+           .parameters = {{Formwright::kParamCtrlName, model_test::Text(typesAndNames[i].second)}}});
+  }
+}
+
 void PLSExportTest::SaveLayout(const CLayoutData& layout) {
   ASSERT_TRUE(layout.SaveToLayer(PNFC::PNObjects::GetActiveLayer()));
 }

@@ -61,6 +61,10 @@ class PLSExportTest : public objects_test::LayerOfControlsTest {
 
   Planora::HostHandle Place(const SControlSpec& control);
   void Place(const std::vector<SControlSpec>& controls);
+  // A row of controls of the types and names given, with the IDs 4, 5, ..., each the
+  // right neighbour of the one before, so the script creates them all. The links name
+  // the controls by ID: names that differ in letter case alone would be one UUID.
+  void PlaceRow(const std::vector<std::pair<const char*, const char*>>& typesAndNames);
   // Stores the settings on the active layer as the layout's own.
   void SaveLayout(const Formwright::CLayoutData& layout);
   // For each case, its settings, with tables kept apart from the dialog's list, stored as

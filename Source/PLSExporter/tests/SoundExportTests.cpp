@@ -103,10 +103,10 @@ TEST_F(SoundExportTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTold)
   Place({.type = "kCheckBox", .name = "Beside", .id = 7, .x = 60, .y = -60});
 
   const auto [script, rez] = ExportFiles();
-  // The script is written with what it can create ...
+  // The script is written with what it can create, and names nothing else ...
   EXPECT_THAT(LinesHolding(script, "CreateStaticText"), ::testing::SizeIs(1));
-  EXPECT_THAT(LinesHolding(script, "kNext"), Not(IsEmpty())) << "its constant stays";
   EXPECT_THAT(LinesHolding(script, "CreateCheckBox"), IsEmpty());
+  for (const char* name : {"kOdd", "kNext", "kBeside"}) EXPECT_THAT(LinesHolding(script, name), IsEmpty()) << name;
   // ... and the user hears which controls it left out, and why.
   EXPECT_THAT(CriticalAlerts(),
               ElementsAre("The script was written without these controls: control 5 \"Odd\": its type "
@@ -114,11 +114,21 @@ TEST_F(SoundExportTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTold)
                           "control 7 \"Beside\": no chain of neighbours reaches it."));
 }
 
-TEST_F(SoundExportTest, ControlsOfKnownTypesAreNotToldThoughNoChainReachesThem) {
+// Not created, so not named: a binding or an alignment of it would address no item.
+TEST_F(SoundExportTest, AControlNoChainReachesIsToldAndNothingNamesIt) {
   Place({.type = "kStaticText", .name = "Top", .id = 4});
-  Place({.type = "kCheckBox", .name = "Apart", .id = 6, .y = -60});
+  Place({.type = "kCheckBox",
+         .name = "Apart",
+         .id = 6,
+         .y = -60,
+         .parameters = {{kParamBindLeft, Text("kFixed")}, {kParamAlignGroup, Text("1")}}});
+  CLayoutData layout;
+  layout.ResizableWidth = true;
+  SaveLayout(layout);
   const auto [script, rez] = ExportFiles();
-  EXPECT_THAT(model_test::ShownAlerts(), IsEmpty());
+  EXPECT_THAT(LinesHolding(script, "kApart"), IsEmpty());
+  EXPECT_THAT(CriticalAlerts(), ElementsAre("The script was written without these controls: control 6 \"Apart\": no "
+                                            "chain of neighbours reaches it."));
 }
 
 }  // namespace

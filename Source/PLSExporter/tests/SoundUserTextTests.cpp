@@ -51,7 +51,7 @@ TEST_F(SoundUserTextTest, NamesThatWouldBeginWithADigitRefuseTheExport) {
 
   layout.SetVariables({{"x", "9t", "0", "0"}});
   SaveLayout(layout);
-  ExpectRefused("the type \"9t\" of the layout variable \"x\" begins with a digit");
+  ExpectRefused("the type \"9t\" of the layout variable \"x\" is no type PlanoScript reads");
 
   layout.SetVariables({});
   layout.ControlPrefix = "9k";

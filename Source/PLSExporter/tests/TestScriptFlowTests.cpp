@@ -1,7 +1,7 @@
 // The test script export as a whole: user text that would break the script is refused
 // with an alert and the file stays as it was, any other text keeps the script's
-// structure; a failure while composing leaves the empty procedure and tells the user;
-// a file Planora will not open is left alone.
+// structure; every text has a number of its own; a failure while composing leaves the
+// empty procedure and tells the user; a file Planora will not open is left alone.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
@@ -16,6 +17,7 @@
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
 #include "planora/contract/Interfaces.h"
+#include "planora/standin/Host.h"
 #include "planora/standin/Interfaces.h"
 
 namespace pls_test {
@@ -111,6 +113,58 @@ TEST_F(TestScriptFlowTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTo
               ElementsAre(Field(&SCriticalAlert::text,
                                 "The script was written without these controls: control 5 \"Odd\": its type "
                                 "\"kHologram\" is unknown; control 6 \"Next\": no chain of neighbours reaches it.")));
+}
+
+// ---- The texts' numbers ------------------------------------------------------------------
+
+// Controls with IDs 4, 1001 and 1004: with help texts from 2000 on, 2001 would be both
+// the label of control 1001 and the OK help text, 2004 the label of 1004 and the help
+// text of 4.
+TEST_F(TestScriptFlowTest, EveryTextHasANumberOfItsOwnWhateverTheIDs) {
+  const std::vector<std::pair<const char*, int32_t>> column = {{"Low", 4}, {"High", 1001}, {"Higher", 1004}};
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    const auto [name, id] = column[i];
+    Place({.type = "kCheckBox",
+           .name = name,
+           .id = id,
+           .y = -30.0 * static_cast<double>(i),
+           .below = i + 1 < column.size() ? column[i + 1].first : "",
+           .parameters = {{kParamLabel, Text((std::string("label ") + name).c_str())},
+                          {kParamHelpText, Text((std::string("help ") + name).c_str())}}});
+  }
+  const std::string script = ExportTestScript();
+  EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+
+  std::vector<int> numbers;
+  for (const std::string& line : LinesOf(script)) {
+    const std::size_t at = line.find("IF ndx = ");
+    if (at != std::string::npos) numbers.push_back(std::stoi(line.substr(at + 9)));
+  }
+  EXPECT_THAT(numbers, ElementsAre(1001, 1002, 1003, 1004, 2001, 2004, 3001, 3002, 3004, 4001, 4004));
+  // GetStr and GetHelpStr add the bases the branches use.
+  EXPECT_THAT(script, HasSubstr("GetStr := GetPlugInString(ndx + 1000);"));
+  EXPECT_THAT(script, HasSubstr("GetHelpStr := GetPlugInString(ndx + 3000);"));
+  EXPECT_EQ(TextOfBranch(script, 1000 + 1001), "label High");
+  EXPECT_EQ(TextOfBranch(script, 3000 + 1), "Accepts the dialog data.");
+  EXPECT_EQ(TextOfBranch(script, 3000 + 4), "help Low");
+  EXPECT_EQ(TextOfBranch(script, 3000 + 1004), "help Higher");
+}
+
+// GetPlugInString's number is an INTEGER: a label beyond 32767, or help texts that
+// cannot all follow below it, cannot be numbered.
+TEST_F(TestScriptFlowTest, TextsThatCannotBeNumberedApartRefuseTheScript) {
+  for (const int32_t id : {31768, 31000}) {
+    SCOPED_TRACE(id);
+    standin::DrawingContent& content = host_.Drawing().Content();
+    content.SetActiveLayer(content.NewLayer("IDs to " + std::to_string(id)).handle);
+    Place({.type = "kCheckBox", .name = "Low", .id = 4, .below = "High"});
+    Place({.type = "kCheckBox", .name = "High", .id = id, .y = -30});
+    ExpectRefused(
+        "the test script numbers its texts up to 32767, which leaves no room to keep the labels and the help "
+        "texts of controls up to ID " +
+        std::to_string(id) + " apart.");
+    CriticalAlertsWithAdvice().clear();
+  }
 }
 
 TEST_F(TestScriptFlowTest, ALabelWithALineBreakIsRefused) {

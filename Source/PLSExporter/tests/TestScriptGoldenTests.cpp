@@ -18,15 +18,20 @@
 namespace pls_test {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::IsEmpty;
 
 constexpr uint32_t kSeed = 1772546737u;
 
 class TestScriptGoldenTest : public TestScriptTest {
  protected:
-  void ExpectGolden(uint32_t seed, const std::string& golden) {
+  void ExpectGolden(uint32_t seed, const std::string& golden, const std::string& told = "") {
     const std::string script = ExportTestScript(seed);
-    EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+    if (told.empty())
+      EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+    else
+      EXPECT_THAT(CriticalAlertsWithAdvice(), ElementsAre(Field(&SCriticalAlert::text, told)));
     EXPECT_TRUE(MatchesGolden(script, golden));
   }
 };
@@ -43,7 +48,7 @@ TEST_F(TestScriptGoldenTest, EveryControlTypeWithRandomTexts) {
 
 TEST_F(TestScriptGoldenTest, ContainersAndResizableDialog) {
   LayOutContainers();
-  ExpectGolden(0, "test_containers.pls");
+  ExpectGolden(0, "test_containers.pls", std::string(kScriptLeftOut) + kContainersLeftOut);
 }
 
 TEST_F(TestScriptGoldenTest, InitialStatesOfTheControls) {

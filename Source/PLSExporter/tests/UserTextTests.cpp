@@ -145,7 +145,7 @@ TEST_F(UserTextTest, NamesKeepOnlyIdentifierCharactersWhereverTheyAreWritten) {
   CLayoutData layout;
   layout.ControlPrefix = "k{x}(y);";
   layout.ResizableWidth = true;
-  layout.SetVariables({{"v;{", "INTEGER) ;", "1", "2"}});
+  layout.SetVariables({{"v;{", "INTEGER", "1", "2"}});
   SaveLayout(layout);
 
   const auto [script, rez] = ExportFiles();

@@ -1,7 +1,8 @@
 // The custom strings' constants name the texts the Rez source's string lists hold: for
 // tables kept apart and tables added to the dialog's texts, with the help texts in the
-// dialog's list or in a list of their own, with and without controls, the list and the
-// index of every constant are where the Rez source puts the string.
+// dialog's list or in a list of their own, with and without controls, and with the
+// largest ID a control's that neither file creates, the list and the index of every
+// constant are where the Rez source puts the string.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ struct PlacementCase {
   bool helpInOwnList;
   bool tablesInDialogTexts;
   bool withControls;
+  bool withLargestIDApart = false;  // a control of ID 20 that no chain reaches
 };
 
 class CustomStringPlacementTest : public CPPExportTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -69,6 +71,7 @@ TEST_P(CustomStringPlacementTest, ConstantsNameTheRezItemsOfTheirTexts) {
     Place({.type = "kCheckBox", .name = "First", .id = 5, .below = "Last"});
     Place({.type = "kPushButton", .name = "Last", .id = 9, .y = -30});
   }
+  if (placement.withLargestIDApart) Place({.type = "kCheckBox", .name = "Apart", .id = 20, .y = -90});
   CLayoutData layout;
   layout.Name = "Strings";
   layout.HelpStrsInTable = placement.helpInOwnList;
@@ -80,7 +83,11 @@ TEST_P(CustomStringPlacementTest, ConstantsNameTheRezItemsOfTheirTexts) {
 
   const auto [script, rez] = ExportFiles("Strings");
   const SExported files = ExportCPPFiles("Strings");
-  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  if (placement.withLargestIDApart)
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("The script was written without these controls: control 20"),
+                                              HasSubstr("The dialog class was written without these controls")));
+  else
+    EXPECT_THAT(CriticalAlerts(), IsEmpty());
 
   const std::map<std::string, ListPlace> items = RezItems(rez);
   const std::map<std::string, ListPlace> defines = CustomDefines(files.source);
@@ -93,6 +100,7 @@ TEST_P(CustomStringPlacementTest, ConstantsNameTheRezItemsOfTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CustomStringPlacementTest,
                          ::testing::Values(PlacementCase{"InDialogTexts", false, true, true},
+                                           PlacementCase{"InDialogTextsLargestIDApart", false, true, true, true},
                                            PlacementCase{"InDialogTextsWithoutControls", false, true, false},
                                            PlacementCase{"AfterOwnHelpList", true, true, true},
                                            PlacementCase{"AfterOwnHelpListWithoutControls", true, true, false},

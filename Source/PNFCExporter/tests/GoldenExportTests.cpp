@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 
 namespace cpp_test {
@@ -11,9 +14,9 @@ namespace {
 
 class GoldenCPPTest : public CPPExportTest {
  protected:
-  void ExpectGoldens(const std::string& fixture) {
+  void ExpectGoldens(const std::string& fixture, const std::vector<std::string>& told = {}) {
     const SExported files = ExportCPPFiles("Dialog");
-    EXPECT_THAT(pls_test::PLSExportTest::CriticalAlerts(), ::testing::IsEmpty());
+    EXPECT_EQ(pls_test::PLSExportTest::CriticalAlerts(), told);
     EXPECT_TRUE(MatchesCPPGolden(files.header, fixture + ".h"));
     EXPECT_TRUE(MatchesCPPGolden(files.source, fixture + ".cpp"));
   }
@@ -26,7 +29,8 @@ TEST_F(GoldenCPPTest, EveryControlType) {
 
 TEST_F(GoldenCPPTest, ContainersLongNamesAndTablesApart) {
   LayOutContainers();
-  ExpectGoldens("containers");
+  ExpectGoldens("containers",
+                {std::string("The dialog class was written without these controls: ") + pls_test::kContainersLeftOut});
 }
 
 TEST_F(GoldenCPPTest, EmptyLayer) { ExpectGoldens("empty"); }

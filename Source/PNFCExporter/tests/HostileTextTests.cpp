@@ -123,19 +123,7 @@ std::string Folded(std::string text) {
   return text;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : text + " ") {
-    if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') {
-      word += c;
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
-  return words;
-}
+using pls_test::Words;
 
 // The names the script declares more than once (letter case aside, as PlanoScript reads
 // them), or that are keywords: its procedures and functions, its constants and variables.

@@ -40,11 +40,9 @@ struct SClashCase {
 class CPPNameClashTest : public CPPExportTest, public ::testing::WithParamInterface<SClashCase> {
  protected:
   void LayOut(const SClashCase& names) {
-    int32_t id = 4;
-    for (const SControl& control : names.controls) {
-      Place({.type = control.type, .name = control.name, .id = id, .x = 60.0 * (id - 4)});
-      ++id;
-    }
+    std::vector<std::pair<const char*, const char*>> row;
+    for (const SControl& control : names.controls) row.emplace_back(control.type, control.name);
+    PlaceRow(row);
     CLayoutData layout;
     layout.Name = "Dlg";
     layout.ControlPrefix = names.prefix;

@@ -41,7 +41,6 @@ CONST
     cFrame                     = 18;
     cUnits                     = 19;
     cAVeryLongControlNameHere1 = 20;
-    cOrphan                    = 21;
 
 VAR
     dialog            :INTEGER;
@@ -99,10 +98,9 @@ BEGIN
 
     {set alignments}
     AlignItemEdge( dialog, cAgree, kBottom, A, kResize );
-    AlignItemEdge( dialog, cOrphan, kBottom, a, kShift );
 
-    AlignItemEdge( dialog, cNameEdit, kRight, 1, kShift );
     AlignItemEdge( dialog, cCount, kRight, 1, kShift );
+    AlignItemEdge( dialog, cNameEdit, kRight, 1, kShift );
 
     AlignItemEdge( dialog, cTitle, kLeft, 2, kResize );
 
@@ -110,11 +108,9 @@ BEGIN
     SetEdgeBinding        ( dialog, cTitle, TRUE, FALSE, FALSE, TRUE );
     SetProportionalBinding( dialog, cTitle, FALSE, FALSE, FALSE, TRUE );
     SetEdgeBinding        ( dialog, cNameEdit, TRUE, TRUE, TRUE, TRUE );
-    SetEdgeBinding        ( dialog, cOrphan, FALSE, TRUE, FALSE, FALSE );
-    SetProportionalBinding( dialog, cOrphan, FALSE, TRUE, FALSE, FALSE );
 
     {set help strings}
-    FOR cnt := 1 TO 21 DO SetHelpText(dialog, cnt, GetHelpStr(cnt));
+    FOR cnt := 1 TO 20 DO SetHelpText(dialog, cnt, GetHelpStr(cnt));
 
     { uncomment to test the script
     IF RunLayoutDialog( dialog, NIL ) = 1 then BEGIN

@@ -19,7 +19,6 @@ CONST
     cFrame                     = 18;
     cUnits                     = 19;
     cAVeryLongControlNameHere1 = 20;
-    cOrphan                    = 21;
     kRight                = 1;
     kBottom               = 2;
     kLeft                 = 3;
@@ -54,7 +53,6 @@ BEGIN
     ELSE IF ndx = 1018 THEN		GetPlugInString := 'Frame'
     ELSE IF ndx = 1019 THEN		GetPlugInString := ''
     ELSE IF ndx = 1020 THEN		GetPlugInString := 'Long'
-    ELSE IF ndx = 1021 THEN		GetPlugInString := ''
     ; {Help Text}
     IF ndx = 2001 THEN			GetPlugInString := 'Accepts the dialog data.'
     ELSE IF ndx = 2002 THEN		GetPlugInString := 'Cancels the dialog data.'
@@ -75,7 +73,6 @@ BEGIN
     ELSE IF ndx = 2018 THEN		GetPlugInString := ''
     ELSE IF ndx = 2019 THEN		GetPlugInString := ''
     ELSE IF ndx = 2020 THEN		GetPlugInString := ''
-    ELSE IF ndx = 2021 THEN		GetPlugInString := 'Not reached'
 ;END;
 
 FUNCTION GetStr(ndx :INTEGER) :STRING;
@@ -142,10 +139,9 @@ BEGIN
 
     {set alignments}
     AlignItemEdge( dialog, cAgree, kBottom, A, kResize );
-    AlignItemEdge( dialog, cOrphan, kBottom, a, kShift );
 
-    AlignItemEdge( dialog, cNameEdit, kRight, 1, kShift );
     AlignItemEdge( dialog, cCount, kRight, 1, kShift );
+    AlignItemEdge( dialog, cNameEdit, kRight, 1, kShift );
 
     AlignItemEdge( dialog, cTitle, kLeft, 2, kResize );
 
@@ -153,11 +149,9 @@ BEGIN
     SetEdgeBinding        ( dialog, cTitle, TRUE, FALSE, FALSE, TRUE );
     SetProportionalBinding( dialog, cTitle, FALSE, FALSE, FALSE, TRUE );
     SetEdgeBinding        ( dialog, cNameEdit, TRUE, TRUE, TRUE, TRUE );
-    SetEdgeBinding        ( dialog, cOrphan, FALSE, TRUE, FALSE, FALSE );
-    SetProportionalBinding( dialog, cOrphan, FALSE, TRUE, FALSE, FALSE );
 
     {set help strings}
-    FOR cnt := 1 TO 21 DO SetHelpText(dialog, cnt, GetHelpStr(cnt));
+    FOR cnt := 1 TO 20 DO SetHelpText(dialog, cnt, GetHelpStr(cnt));
 
     {run test dialog}
     IF RunLayoutDialog( dialog, dialog_Handler ) = 1 then BEGIN

@@ -24,7 +24,6 @@
 #define		cFrame                     18
 #define		cUnits                     19
 #define		cAVeryLongControlNameHere1 20
-#define		cOrphan                    21
 
 // custom strings IDs
 #define		kStr_kMM                   (short)128, (short)1		// mm
@@ -64,7 +63,6 @@ void CPanes::OnDDXInitialize()
 	this->AddDDX_RadioButton( cOpt1, & fOpt1 );
 	this->AddDDX_RadioButton( cOpt2, & fOpt2 );
 	this->AddDDX_PulldownMenu( cUnits, & fUnits );
-	this->AddDDX_ColorPopup( cOrphan, & fOrphan );
 
 }
 

@@ -30,7 +30,6 @@ protected:
 	bool                      fOpt1{};
 	bool                      fOpt2{};
 	short                     fUnits{};
-	Tools::CRGBColor          fOrphan{};
 
 // Inner data
 private:

@@ -1,0 +1,132 @@
+// The layout's variables in both scripts: a type PlanoScript reads is declared as typed,
+// any other refuses the export naming the variable; a value left empty for a platform
+// is assigned nothing there.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Formwright/LayoutData/SLayoutVariable.h"
+#include "Source/PLSExporter/tests/TestScriptFixture.h"
+#include "planora/standin/Host.h"
+
+namespace pls_test {
+namespace {
+
+using Formwright::CLayoutData;
+using Formwright::SLayoutVariable;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kEarlierTestScript = "PROCEDURE RUN_FW6TestDialog;\nBEGIN\nEND;\n";
+
+class LayoutVariablesTest : public TestScriptTest {
+ protected:
+  // On a layer of its own, for each case of a table.
+  void LayOut(const std::vector<SLayoutVariable>& variables) {
+    standin::DrawingContent& content = host_.Drawing().Content();
+    content.SetActiveLayer(content.NewLayer("Case " + std::to_string(++cases_)).handle);
+    Place({.type = "kCheckBox", .name = "Box", .id = 4});
+    CLayoutData layout;
+    layout.SetVariables(variables);
+    SaveLayout(layout);
+  }
+
+  // The lines of both scripts that begin with the text, the layout script's first.
+  std::vector<std::string> LinesOfBothScriptsBeginning(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const std::string& script : {ExportFiles().first, ExportTestScript()})
+      for (const std::string& line : LinesOf(script))
+        if (line.rfind(text, 0) == 0) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  int cases_ = 0;
+};
+
+// ---- Types ------------------------------------------------------------------------------
+
+const char* const kReadTypes[] = {
+    "LONGINT",
+    "ARRAY[1..3] OF INTEGER",
+    "DYNARRAY[] OF CHAR",
+    "array [0..kOK, -2 .. +2] of Real",
+    "DYNARRAY[,] OF ARRAY[1..2]OF\tSTRING",
+    " BOOLEAN ",
+};
+
+TEST_F(LayoutVariablesTest, ATypePlanoScriptReadsIsDeclaredAsTyped) {
+  for (const char* type : kReadTypes) {
+    SCOPED_TRACE(type);
+    LayOut({{"v", type, "0", "0"}});
+    const std::string declaration = "    v    :" + std::string(type) + ";";
+    EXPECT_THAT(LinesOfBothScriptsBeginning("    v    :"), ElementsAre(declaration, declaration));
+    EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+  }
+}
+
+const char* const kUnreadTypes[] = {
+    "",
+    "INTEGER;",
+    "INTEGER REAL",
+    "ARRAY[1..3] OF",
+    "ARRAY[1..3 OF INTEGER",
+    "ARRAY(1..3) OF INTEGER",
+    "ARRAY[1..] OF INTEGER",
+    "ARRAY[1.5..3] OF INTEGER",
+    "ARRAY[1..3] OFINTEGER",
+    "ARRAY[1..3] OF END",
+    "ARRAY[BEGIN..3] OF INTEGER",
+    "DYNARRAY",
+    "DYNARRAY[1..3] OF CHAR",
+    "9t",
+    "INTEGER {x}",
+    "INTEGER\r\n",
+};
+
+TEST_F(LayoutVariablesTest, AnyOtherTypeRefusesBothScriptsNamingTheVariable) {
+  for (const char* type : kUnreadTypes) {
+    SCOPED_TRACE(type);
+    LayOut({{"gCount", type, "0", "0"}});
+    const auto expectRefused = [&] {
+      EXPECT_THAT(CriticalAlertsWithAdvice(),
+                  ElementsAre(AllOf(Field(&SCriticalAlert::text, HasSubstr("of the layout variable \"gCount\" is no "
+                                                                           "type PlanoScript reads")),
+                                    Field(&SCriticalAlert::advice, HasSubstr("Nothing was written.")))));
+      CriticalAlertsWithAdvice().clear();
+    };
+    Export(RunFolder() / "Dialog.pls");
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    expectRefused();
+    WriteTestScript(kEarlierTestScript);
+    ExportTestScript();
+    EXPECT_EQ(TestScriptText(), kEarlierTestScript);
+    expectRefused();
+  }
+}
+
+// ---- Values -----------------------------------------------------------------------------
+
+TEST_F(LayoutVariablesTest, AValueLeftEmptyForAPlatformIsAssignedNothingThere) {
+  // Name, type, Windows value, Mac value.
+  LayOut({{"gCount", "INTEGER", "", "1"}, {"gName", "STRING", "'w'", ""}, {"gNone", "REAL", " ", "\t"}});
+  const std::vector<std::string> branches = {"   IF IsMac THEN BEGIN", "      gCount    := 1;",  "   END",
+                                             "   ELSE BEGIN",          "      gName    := 'w';", "   END;"};
+  for (const std::string& script : {ExportFiles().first, ExportTestScript()}) {
+    const std::vector<std::string> lines = LinesOf(script);
+    const auto begin = std::find(lines.begin(), lines.end(), branches.front());
+    ASSERT_NE(begin, lines.end()) << script;
+    EXPECT_EQ(std::vector<std::string>(begin, begin + std::min<std::ptrdiff_t>(lines.end() - begin, 6)), branches);
+  }
+}
+
+}  // namespace
+}  // namespace pls_test
