@@ -12,6 +12,7 @@
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Math/Scalars.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/LibraryTexts.h"
 #include "Source/SElementNode.h"
 
 namespace Formwright {
@@ -39,7 +40,7 @@ CControlData* DataOf(const SElementNode* node) {
 
 }  // namespace
 
-CControlArranger::CControlArranger(HostObjectHandle layer) : traverser_(layer) {}
+CControlArranger::CControlArranger(HostObjectHandle layer) : layer_(layer), traverser_(layer) {}
 
 CControlArranger::~CControlArranger() = default;
 
@@ -67,7 +68,7 @@ void CControlArranger::Arrange() {
   PlaceUnlinked();
   Apply();
   updates.TurnBackOn();
-  Finish();
+  Finish(LibraryTexts::kArrangeUnsettled);
 }
 
 void CControlArranger::Layout(SElementNode* node, PNRectangle2D& extent) {
@@ -232,7 +233,7 @@ void CControlArranger::Renumber(int32_t firstID) {
     if (const CControlData* data = control->GetControlData())
       control->SetParameterLong(kParamCtrlID, static_cast<int32_t>(data->ID));
   updates.TurnBackOn();
-  Finish();
+  Finish(LibraryTexts::kRenumberUnsettled);
 }
 
 void CControlArranger::Number(SElementNode* node, int32_t& counter) {
@@ -249,13 +250,16 @@ void CControlArranger::Number(SElementNode* node, int32_t& counter) {
   }
 }
 
-void CControlArranger::Finish() {
+void CControlArranger::Finish(const char* unsettled) {
+  bool settled = false;
   {
     // One run: the control module reads the layer once for all of them.
-    CRegenerationRun run;
+    CRegenerationRun run(layer_);
     for (const CFWControl* control : placed_) run.Regenerate(control->GetHandle());
+    settled = run.Settle();
   }
   PNFC::PNObjects::RedrawWholeDrawing();
+  if (!settled) TellUnsettled(unsettled);
 }
 
 }  // namespace Formwright

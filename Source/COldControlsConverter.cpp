@@ -184,10 +184,13 @@ void COldControlsConverter::Convert() {
   for (const HostObjectHandle object : toDelete) PNFC::PNObjects::DeleteObjectHandle(object, 1);
   // Regenerating gives each new control its UUID and a name and ID unique on the layer.
   // One run: the control module reads the layer once for all of them.
+  bool settled = false;
   {
-    CRegenerationRun run;
+    CRegenerationRun run(layer_);
     for (const HostObjectHandle object : made) run.Regenerate(object);
+    settled = run.Settle();
   }
+  if (!settled) TellUnsettled(LibraryTexts::kConversionUnsettled);
 
   if (!unstored.IsEmpty()) unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
 }

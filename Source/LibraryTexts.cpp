@@ -1,5 +1,6 @@
 #include "Source/LibraryTexts.h"
 
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Strings/TXString.h"
 #include "PNFC/UI/Alerts.h"
 
@@ -13,6 +14,10 @@ void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
 void TellExportFailed(const PNFC::PNFiles::PNFilePath& file) {
   PNFC::PNUI::ShowCriticalAlert(TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
                                 TXString());
+}
+
+void TellUnsettled(const char* text) {
+  PNFC::PNUI::ShowInformationAlert(TXString(text), TXString(UnsettledLayoutTexts::kAdvice), false);
 }
 
 }  // namespace Formwright
