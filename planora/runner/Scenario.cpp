@@ -55,6 +55,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-answer", CommandKind::kExpectAnswer, 1, 1, "expect-answer <number>"},
     {"expect-balanced", CommandKind::kExpectBalanced, 0, 0, "expect-balanced"},
     {"expect-file", CommandKind::kExpectFile, 2, 2, "expect-file <run-path> <fixture>"},
+    {"expect-same-file", CommandKind::kExpectSameFile, 2, 2, "expect-same-file <run-path> <run-path>"},
     {"expect-no-file", CommandKind::kExpectNoFile, 1, 1, "expect-no-file <run-path>"},
     {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
     {"copy-file", CommandKind::kCopyFile, 2, 2, "copy-file <fixture> <run-path>"},
@@ -164,6 +165,10 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kExpectFile:
       if (words[2].empty()) return "the fixture needs a path";
       command.fixture = words[2];
+      return FillRunPath(command, words[1]);
+    case CommandKind::kExpectSameFile:
+      if (!IsRunPath(words[2])) return "not a path inside the run folder: " + words[2];
+      command.otherPath = words[2];
       return FillRunPath(command, words[1]);
     case CommandKind::kCopyFile:
       if (words[1].empty()) return "the fixture needs a path";

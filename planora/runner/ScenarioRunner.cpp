@@ -101,6 +101,8 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return CallRoutine(command.routine, command.arguments);
     case CommandKind::kExpectFile:
       return ExpectFile(command.path, command.fixture);
+    case CommandKind::kExpectSameFile:
+      return ExpectSameFile(command.path, command.otherPath);
     case CommandKind::kExpectNoFile:
       return ExpectNoFile(command.path);
     case CommandKind::kDeleteFile:
@@ -240,19 +242,39 @@ std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
   return {};
 }
 
+namespace {
+
+// Empty when the file's bytes are the expected ones; otherwise where they first differ.
+std::string Difference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return {};
+  std::size_t offset = 0;
+  while (offset < actual.size() && offset < expected.size() && actual[offset] == expected[offset]) ++offset;
+  return " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual.size()) +
+         " bytes, expected " + std::to_string(expected.size()) + ")";
+}
+
+}  // namespace
+
 std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture) {
   const fs::path fixturePath = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
   const std::optional<std::string> expected = ReadFile(fixturePath);
   if (!expected) return "cannot read the fixture " + fixturePath.string();
   const std::optional<std::string> actual = ReadFile(folders_.run / path);
   if (!actual) return "the run folder has no file " + path;
-  if (*actual != *expected) {
-    std::size_t offset = 0;
-    while (offset < actual->size() && offset < expected->size() && (*actual)[offset] == (*expected)[offset]) ++offset;
-    return path + " differs from " + fixturePath.string() + " first at byte offset " + std::to_string(offset) + " (" +
-           std::to_string(actual->size()) + " bytes, expected " + std::to_string(expected->size()) + ")";
-  }
+  if (const std::string difference = Difference(*actual, *expected); !difference.empty())
+    return path + " differs from " + fixturePath.string() + difference;
   out_ << path << " is as expected\n";
+  return {};
+}
+
+std::string ScenarioRunner::ExpectSameFile(const std::string& path, const std::string& otherPath) {
+  const std::optional<std::string> expected = ReadFile(folders_.run / otherPath);
+  if (!expected) return "the run folder has no file " + otherPath;
+  const std::optional<std::string> actual = ReadFile(folders_.run / path);
+  if (!actual) return "the run folder has no file " + path;
+  if (const std::string difference = Difference(*actual, *expected); !difference.empty())
+    return path + " differs from " + otherPath + difference;
+  out_ << path << " is the same as " << otherPath << "\n";
   return {};
 }
 

@@ -41,6 +41,7 @@ class ScenarioRunner {
   std::string CallLibrary(const std::string& module, int32_t action, intptr_t argument);
   std::string CallRoutine(const std::string& routine, const std::vector<int16_t>& arguments);
   std::string ExpectFile(const std::string& path, const std::string& fixture);
+  std::string ExpectSameFile(const std::string& path, const std::string& otherPath);
   std::string ExpectNoFile(const std::string& path);
   std::string DeleteFile(const std::string& path);
   std::string CopyFile(const std::string& fixture, const std::string& path);
