@@ -767,4 +767,15 @@ TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLe
   }
 }
 
+// The conversion leaves the layout settled: a reset afterwards changes nothing, the
+// export imported into a new drawing exports the same, and no two controls share an ID.
+// The new drawing knows the old kinds, for the objects the conversion left as they were.
+TEST_F(ConvertOldControlsByCopyTest, TheConvertedLayoutIsSettled) {
+  for (unsigned seed = 1; seed <= LayoutCount(); ++seed) {
+    OpenDrawing(RandomOldLayout(seed));
+    RunConversion();
+    EXPECT_EQ(WhatIsUnsettled(OldFormats() + kOtherKindFormat), "") << "seed " << seed;
+  }
+}
+
 }  // namespace

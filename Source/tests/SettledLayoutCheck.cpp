@@ -29,7 +29,7 @@ std::string FirstDifference(const std::string& before, const std::string& after)
 
 }  // namespace
 
-std::string XMLLayoutTest::WhatIsUnsettled() {
+std::string XMLLayoutTest::WhatIsUnsettled(const std::string& formats) {
   std::map<std::string, std::string> namesByID;
   for (const LayerObject& object : ActiveLayerObjects()) {
     if (object.kind != "FormwrightControl") continue;
@@ -46,7 +46,7 @@ std::string XMLLayoutTest::WhatIsUnsettled() {
 
   const std::optional<std::string> exported = ExportTo("settled-check-first.xml");
   if (!exported) return "the layout was not exported";
-  OpenEmptyDrawing();
+  OpenEmptyDrawing("Dialog", formats);
   ImportFrom("settled-check-first.xml");
   const std::optional<std::string> again = ExportTo("settled-check-second.xml");
   if (again != exported)

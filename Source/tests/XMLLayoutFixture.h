@@ -71,9 +71,10 @@ class XMLLayoutTest : public FormwrightLibraryTest {
 
   // What shows that the drawing's layout has not settled, in words; empty when it has:
   // two controls of the active layer share an ID, a reset changes the drawing, or its
-  // export imported into a new drawing exports to other bytes. Needs FormwrightControl
-  // loaded, and leaves the new drawing open (SettledLayoutCheck.cpp).
-  std::string WhatIsUnsettled();
+  // export imported into a new drawing (defining those formats) exports to other bytes.
+  // Needs FormwrightControl loaded, and leaves the new drawing open
+  // (SettledLayoutCheck.cpp).
+  std::string WhatIsUnsettled(const std::string& formats = "");
 };
 
 // An alert as the tests compare it.
