@@ -7,7 +7,7 @@
 // keeps it in step with what it writes.
 //
 // The modules share nothing but Planora, so the run is told through a saved setting:
-// the importer writes the run's name and a step number, one higher before each
+// the routine writes the run's name and a step number, one higher before each
 // regeneration it asks for, and empties the setting when the run ends. The control
 // module keeps an index only while the setting names the run it was read in at a
 // later step than the last it saw, and only after a regeneration that ended normally.

@@ -9,9 +9,9 @@
 // The layouts are framed group boxes of 50 controls each (ten rows of a static text,
 // an edit box, a check box, a push button and a pop-up), every control linked to its
 // right neighbour, the last of a row to the one below it, and each box to the next.
-// Their sizes and link ends are not what the previews give, so their import takes
-// three rounds of regeneration; the export imported again is a layout that agrees with
-// its controls, which takes one.
+// Their sizes and link ends are not what the previews give, so their import
+// regenerates again the controls whose neighbours took other sizes; the export
+// imported again is a layout that agrees with its controls, which takes one round.
 //
 // A second table has one row per routine and size: each routine run alone, in its own
 // process, on the saved drawing (the conversion on a drawing of the previous
