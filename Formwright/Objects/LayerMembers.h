@@ -2,6 +2,9 @@
 // What a walk of a layer's members tells apart: the controls, the link objects between
 // them, and everything else, each control or link with a reader of its parameters.
 
+#include <utility>
+#include <vector>
+
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Records/RecordTypes.h"
 
@@ -25,6 +28,8 @@ class CLayerMembers {
 
  private:
   PNFC::PNObjects::PNParameterReaders readers_;
+  // The kind of each format met, told apart by its name once: one reader per format.
+  std::vector<std::pair<const PNFC::PNObjects::PNParameterReader*, EMemberKind>> kinds_;
 };
 
 }  // namespace Formwright

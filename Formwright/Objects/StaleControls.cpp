@@ -82,10 +82,9 @@ struct CStaleControls::SNoted {
   bool linksAmiss = false;
 };
 
-bool CStaleControls::ReadControl(CLayerMembers& kinds, HostObjectHandle object, SControl& control) {
-  const CLayerMembers::SFound found = kinds.Of(object);
-  if (found.kind != EMemberKind::kControl) return false;
-  const PNFC::PNObjects::PNParameterReader& reader = *found.reader;
+const PNFC::PNObjects::PNParameterReader* CStaleControls::ReadPlacement(HostObjectHandle object, SControl& control) {
+  const CLayerMembers::SFound found = kinds_.Of(object);
+  if (found.kind != EMemberKind::kControl) return nullptr;
   control.object = object;
   const BlockView record(found.record);
   control.fingerprint =
@@ -94,23 +93,28 @@ bool CStaleControls::ReadControl(CLayerMembers& kinds, HostObjectHandle object, 
   PNFC::PNObjects::PNObject(object).GetEntityMatrix(placement);
   control.fingerprint = AddBytes(control.fingerprint, reinterpret_cast<const uint8_t*>(placement.ToHostMatrix()),
                                  sizeof(Planora::HostMatrix));
-  control.UUID = Text(reader.GetString(kParamUUID));
-  control.rightUUID = Text(reader.GetString(kParamRightUUID));
-  control.bottomUUID = Text(reader.GetString(kParamBottomUUID));
   const PNFC::Math::PNPoint3D offset = placement.GetOffset();
   control.place.location = PNFC::Math::PNPoint2D(offset.x, offset.y);
-  control.place.drawWidth = reader.GetReal(kParamDrawWidth);
-  control.place.drawHeight = reader.GetReal(kParamDrawHeight);
+  return found.reader;
+}
+
+bool CStaleControls::ReadControl(HostObjectHandle object, SControl& control) {
+  const PNFC::PNObjects::PNParameterReader* reader = ReadPlacement(object, control);
+  if (reader == nullptr) return false;
+  control.UUID = Text(reader->GetString(kParamUUID));
+  control.rightUUID = Text(reader->GetString(kParamRightUUID));
+  control.bottomUUID = Text(reader->GetString(kParamBottomUUID));
+  control.place.drawWidth = reader->GetReal(kParamDrawWidth);
+  control.place.drawHeight = reader->GetReal(kParamDrawHeight);
   return true;
 }
 
 CStaleControls::CStaleControls(HostObjectHandle layer) {
   if (!PNFC::PNObjects::PNLayerObj::IsLayer(layer)) return;
-  CLayerMembers kinds;
   PNFC::PNObjects::PNObjectIterator member = PNFC::PNObjects::PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
     SControl control;
-    if (!ReadControl(kinds, object, control)) continue;
+    if (!ReadControl(object, control)) continue;
     const std::size_t position = controls_.size();
     positions_[object] = position;
     byUUID_[control.UUID].insert(position);
@@ -121,9 +125,9 @@ CStaleControls::CStaleControls(HostObjectHandle layer) {
 
 CStaleControls::~CStaleControls() = default;
 
-bool CStaleControls::Reread(CLayerMembers& kinds, std::size_t position) {
+bool CStaleControls::Reread(std::size_t position) {
   SControl control;
-  if (!ReadControl(kinds, controls_[position].object, control)) return false;
+  if (!ReadControl(controls_[position].object, control)) return false;
   SControl& held = controls_[position];
   if (held.UUID != control.UUID) {
     const auto carriers = byUUID_.find(held.UUID);
@@ -168,14 +172,11 @@ void CStaleControls::NoteRegenerated(HostObjectHandle object) {
   if (found == positions_.end()) return;
   const std::size_t position = found->second;
   const std::string formerUUID = controls_[position].UUID;
-  CLayerMembers kinds;
-  if (!Reread(kinds, position)) return;
+  if (!Reread(position)) return;
   const SControl& control = controls_[position];
-  // Its neighbours as they are now: the regeneration may have snapped them.
-  for (const std::string* UUID : {&control.rightUUID, &control.bottomUUID}) {
-    const std::size_t neighbour = NeighbourNamed(position, *UUID);
-    if (neighbour != controls_.size()) Reread(kinds, neighbour);
-  }
+  // Its neighbours as last read, not read again: the regeneration writes no neighbour's
+  // place or size but when it snaps one off whole units, and then the next look finds
+  // that neighbour moved and has the control regenerated once more.
   noted_[position] = Noting(position);
   const bool renamed = !formerUUID.empty() && formerUUID != control.UUID;
   if (!renamed) return;
@@ -186,8 +187,10 @@ void CStaleControls::NoteRegenerated(HostObjectHandle object) {
 }
 
 HandleList CStaleControls::Find() {
-  CLayerMembers kinds;
-  for (std::size_t position = 0; position < controls_.size(); ++position) Reread(kinds, position);
+  // What another control's regeneration may have written: the record and the
+  // placement. The UUIDs and the drawn size only the control's own regeneration writes,
+  // and they were read when it was noted.
+  for (SControl& control : controls_) ReadPlacement(control.object, control);
   HandleList stale;
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     const SControl& control = controls_[position];

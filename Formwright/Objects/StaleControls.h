@@ -32,12 +32,11 @@
 #include <vector>
 
 #include "Formwright/Objects/LayerIndex.h"
+#include "Formwright/Objects/LayerMembers.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Records/RecordTypes.h"
 
 namespace Formwright {
-
-class CLayerMembers;
 
 class CStaleControls {
  public:
@@ -63,16 +62,22 @@ class CStaleControls {
     bool operator()(const std::string& left, const std::string& right) const;
   };
 
+  // The control's fingerprint and location as they are now; the reader of its record,
+  // or null for an object that is no control.
+  const PNFC::PNObjects::PNParameterReader* ReadPlacement(HostObjectHandle object, SControl& control);
   // One control as its record and placement hold it now; false for an object that is
   // no control.
-  static bool ReadControl(CLayerMembers& kinds, HostObjectHandle object, SControl& control);
+  bool ReadControl(HostObjectHandle object, SControl& control);
   // The control at position read again; false when it is no control any more.
-  bool Reread(CLayerMembers& kinds, std::size_t position);
+  bool Reread(std::size_t position);
   std::size_t NeighbourNamed(std::size_t position, const std::string& UUID) const;
   SNeighbour NeighbourAt(std::size_t position) const;
   // What the control at position stands on now.
   SNoted Noting(std::size_t position) const;
 
+  // Kept for the run's life, which lies within one call of its module: the records'
+  // formats stay as they are while it lasts (a regeneration changes none).
+  CLayerMembers kinds_;
   // As last read, in the layer's order.
   std::vector<SControl> controls_;
   std::unordered_map<HostObjectHandle, std::size_t> positions_;

@@ -116,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const SLayer& layer) { PNParametricObj(layer.b).SetParameterReal(kParamRightLinkY, -3.0); },
                       {0, 1, 0, 0}},
         // B snaps C, its neighbour, during its own regeneration: C's placement was
-        // written, so C is regenerated; B read C where it now stands, so B is not.
-        SSettlingCase{"ItsNeighbourSnapped", [](const SLayer& layer) { Move(layer.c, 201, 0); }, {0, 1, 1, 0}}),
+        // written, so C is regenerated, and B, whose link meets C, follows C once more
+        // (the run does not read a control's neighbours again after its regeneration).
+        SSettlingCase{"ItsNeighbourSnapped", [](const SLayer& layer) { Move(layer.c, 201, 0); }, {0, 2, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // D's regeneration, after B's, moves C: B, whose link meets C, follows, and C, whose
