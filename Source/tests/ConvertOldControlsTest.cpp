@@ -18,10 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "Source/LibraryTexts.h"
 #include "Source/tests/XMLLayoutFixture.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/tests/RestlessRegenerator.h"
 
 namespace {
 
@@ -776,6 +779,17 @@ TEST_F(ConvertOldControlsByCopyTest, TheConvertedLayoutIsSettled) {
     RunConversion();
     EXPECT_EQ(WhatIsUnsettled(OldFormats() + kOtherKindFormat), "") << "seed " << seed;
   }
+}
+
+// Regenerations that never settle the converted layout: once its run has ended, the
+// conversion says so in its own words.
+TEST_F(ConvertOldControlsTest, AConvertedLayoutThatDoesNotSettleIsToldOf) {
+  OpenDrawing(OldLayoutDrawing());
+  InstallRestlessRegenerator(host_.Drawing(), "FormwrightControl");
+  RunConversion();
+  EXPECT_THAT(Seen(Alerts()), ::testing::Contains(AlertSeen{standin::AlertKind::kInformation,
+                                                            Formwright::LibraryTexts::kConversionUnsettled,
+                                                            Formwright::UnsettledLayoutTexts::kAdvice}));
 }
 
 }  // namespace
