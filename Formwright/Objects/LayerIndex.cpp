@@ -260,10 +260,13 @@ bool CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     SControl& control = controls_[position];
     if (!isRaised(control)) continue;
-    UnindexControl(position);
+    // Only the ID changes: the lookups of names and UUIDs stay as they are.
+    const auto held = IDs_.find(control.ID);
+    held->second.erase(position);
+    if (held->second.empty()) IDs_.erase(held);
     ++control.ID;
+    IDs_[control.ID].insert(position);
     PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
-    IndexControl(position);
   }
   return true;
 }
