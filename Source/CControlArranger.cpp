@@ -11,6 +11,7 @@
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/ObjectFunctions.h"
+#include "Source/LibraryTexts.h"
 #include "Source/SElementNode.h"
 #include "Source/TreeLayout.h"
 
@@ -32,7 +33,7 @@ constexpr double kReferenceCornerOffset = 2.0;
 
 }  // namespace
 
-CControlArranger::CControlArranger(HostObjectHandle layer) : traverser_(layer) {}
+CControlArranger::CControlArranger(HostObjectHandle layer) : layer_(layer), traverser_(layer) {}
 
 CControlArranger::~CControlArranger() = default;
 
@@ -60,7 +61,7 @@ void CControlArranger::Arrange() {
   PlaceUnlinked();
   Apply();
   updates.TurnBackOn();
-  Finish();
+  Finish(LibraryTexts::kArrangeUnsettled);
 }
 
 // Set aside below the tree, at its left edge: there neither the root nor any
@@ -138,16 +139,19 @@ void CControlArranger::Renumber(int32_t firstID) {
     if (const CControlData* data = control->GetControlData())
       control->SetParameterLong(kParamCtrlID, static_cast<int32_t>(data->ID));
   updates.TurnBackOn();
-  Finish();
+  Finish(LibraryTexts::kRenumberUnsettled);
 }
 
-void CControlArranger::Finish() {
+void CControlArranger::Finish(const char* unsettled) {
+  bool settled = false;
   {
     // One run: the control module reads the layer once for all of them.
-    CRegenerationRun run;
+    CRegenerationRun run(layer_);
     for (const CFWControl* control : placed_) run.Regenerate(control->GetHandle());
+    settled = run.Settle();
   }
   PNFC::PNObjects::RedrawWholeDrawing();
+  if (!settled) TellUnsettled(unsettled);
 }
 
 }  // namespace Formwright

@@ -47,9 +47,11 @@ class CControlArranger {
 
   void PlaceUnlinked();
   void Apply();
-  // Turns updates back on, regenerates the placed controls and redraws everything.
-  void Finish();
+  // Regenerates the placed controls, settles the layer and redraws everything; tells
+  // the user, in the words given, when the layer did not settle.
+  void Finish(const char* unsettled);
 
+  HostObjectHandle layer_;
   CLayerTraverser traverser_;
   // In the order placed, which is the order regenerated; and as a set, for the question
   // whether a control is placed, asked of every control.

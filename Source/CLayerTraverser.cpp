@@ -13,6 +13,7 @@
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "Source/ExchangeOrder.h"
+#include "Source/LibraryTexts.h"
 #include "Source/TreeOrder.h"
 
 namespace Formwright {
@@ -309,10 +310,15 @@ uint32_t CLayerTraverser::GetMaxControlID() const {
   return largest;
 }
 
-void CLayerTraverser::ResetElements() {
-  // One run: the control module reads the layer once for all of them.
-  CRegenerationRun run;
-  for (const SElementNode* node : nodes_) run.Regenerate(node->control->GetHandle());
+void CLayerTraverser::ResetElements(HostObjectHandle layer) {
+  bool settled = false;
+  {
+    // One run: the control module reads the layer once for all of them.
+    CRegenerationRun run(layer);
+    for (const SElementNode* node : nodes_) run.Regenerate(node->control->GetHandle());
+    settled = run.Settle();
+  }
+  if (!settled) TellUnsettled(LibraryTexts::kResetUnsettled);
 }
 
 void CLayerTraverser::FreeElements() {

@@ -75,8 +75,9 @@ class CLayerTraverser {
   // The controls no chain from the root reaches, by ascending ID.
   std::vector<const CControlData*> GetUnreachedControls() const;
 
-  // Has Planora regenerate every control, by ascending ID.
-  void ResetElements();
+  // Has Planora regenerate every control, by ascending ID, then settle the layer they
+  // lie on (the user is told when it did not settle).
+  void ResetElements(HostObjectHandle layer);
 
   // The control whose top-left corner lies nearest the corner of a reference rectangle:
   // the area when given (only controls whose corner lies inside it count), otherwise

@@ -165,11 +165,12 @@ void DeleteObjects(std::vector<HostObjectHandle>& objects) {
 }
 
 // Has Planora regenerate the objects, in one run: the control module reads the layer
-// once for all of them.
-void RegenerateInOneRun(const std::vector<HostObjectHandle>& objects) {
-  if (objects.empty()) return;
-  CRegenerationRun run;
+// once for all of them. False when the layer did not settle.
+bool RegenerateInOneRun(HostObjectHandle layer, const std::vector<HostObjectHandle>& objects) {
+  if (objects.empty()) return true;
+  CRegenerationRun run(layer);
   for (const HostObjectHandle object : objects) run.Regenerate(object);
+  return run.Settle();
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ void COldControlsConverter::Convert() {
   // Regenerating draws each new control and makes its name and ID unique on the layer.
   std::vector<HostObjectHandle> drawn;
   for (const SConvertedControl& control : made) drawn.push_back(control.object);
-  RegenerateInOneRun(drawn);
+  bool settled = RegenerateInOneRun(layer_, drawn);
 
   // Then the old link points find their neighbours among the controls as drawn, the
   // old objects still there to stay for a control that cannot store them.
@@ -232,7 +233,8 @@ void COldControlsConverter::Convert() {
 
   DeleteObjects(toDelete);
   // Regenerating the controls that name a neighbour draws their links.
-  RegenerateInOneRun(relations.related);
+  settled = RegenerateInOneRun(layer_, relations.related) && settled;
+  if (!settled) TellUnsettled(LibraryTexts::kConversionUnsettled);
 
   if (!unstored.IsEmpty()) unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
 }

@@ -1,5 +1,6 @@
 #include "Source/LibraryTexts.h"
 
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Strings/TXString.h"
 #include "PNFC/UI/Alerts.h"
 
@@ -14,6 +15,10 @@ void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles
   PNFC::PNUI::ShowCriticalAlert(
       TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
       emptied != nullptr ? TXString(LibraryTexts::kExportEmptied) + emptied->GetFullPath() : TXString());
+}
+
+void TellUnsettled(const char* text) {
+  PNFC::PNUI::ShowInformationAlert(TXString(text), TXString(UnsettledLayoutTexts::kAdvice), false);
 }
 
 }  // namespace Formwright

@@ -35,11 +35,14 @@ constexpr const char* kImportUnstoredNumbersAdvice =
     "A control's texts together hold at most 32767 characters; a place or number must be a finite number that "
     "can be written back whole. Those values were not taken; everything else was imported.";
 
-// An import whose controls still changed each other in the last round of regeneration.
+// A routine whose controls still changed each other in the last round of regeneration
+// (the advice that follows: Formwright/Objects/UnsettledLayoutTexts.h).
 constexpr const char* kImportUnsettled = "The layout was imported, but its controls did not settle.";
-constexpr const char* kImportUnsettledAdvice =
-    "Some controls' links or places were still changing when the import stopped regenerating them. Check the "
-    "layout; resetting its controls may settle it.";
+constexpr const char* kResetUnsettled = "The controls were reset, but they did not settle.";
+constexpr const char* kArrangeUnsettled = "The layout was arranged, but its controls did not settle.";
+constexpr const char* kRenumberUnsettled = "The layout was renumbered, but its controls did not settle.";
+constexpr const char* kConversionUnsettled =
+    "The old controls were converted, but the layout's controls did not settle.";
 
 // A conversion that could not replace an old control leaves it as it was.
 constexpr const char* kConversionUnstored =
@@ -77,5 +80,9 @@ void TellFileRefused(const PNFC::PNFiles::PNFilePath& file);
 // The critical alert that names a file an export could not open or write, and the file
 // it had opened before and so left empty, when there is one.
 void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles::PNFilePath* emptied = nullptr);
+
+// The information alert after a routine whose run of regenerations did not settle the
+// layout: what the routine did (one of the texts above), and what the user may do.
+void TellUnsettled(const char* text);
 
 }  // namespace Formwright

@@ -58,6 +58,8 @@ class CFWControlObj : public CFWControl {
   void CollectSiblingsAndLinks();
   // One side of UpdateLinks.
   void UpdateLink(ELinkKind kind);
+  // Whether the UUID names the control's right neighbour, for the bottom side.
+  bool IsRightNeighbour(ELinkKind kind, const TXString& UUID) const;
   void CreateLink(ELinkKind kind);
 
   void DeleteLinks(HandleList& links);

@@ -68,12 +68,9 @@ void CFWControlObj::UpdateLinks() {
   // A control on no layer has no neighbours to link to.
   if (GetParentLayer() == nullptr) return;
 
+  // The right side first: the bottom side gives way to it (UpdateLink).
   UpdateLink(ELinkKind::kRight);
   UpdateLink(ELinkKind::kBottom);
-  // One relation per pair of controls: the right one wins. A bottom link made above
-  // goes at the next update, which finds no neighbour below by UUID.
-  if (data->rightUUID.GetLength() != 0 && data->rightUUID.CompareNoCase(data->bottomUUID.GetText()) == 0)
-    data->bottomUUID = "";
   data->prevRightLinkEnd = data->rightLinkEnd;
   data->prevBottomLinkEnd = data->bottomLinkEnd;
 }
@@ -88,7 +85,7 @@ void CFWControlObj::UpdateLink(ELinkKind kind) {
 
   if (end == previousEnd) {
     // Not dragged: the end point follows the neighbour the control names, wherever it went.
-    const HostObjectHandle byUUID = FindNamedNeighbour(kind);
+    const HostObjectHandle byUUID = IsRightNeighbour(kind, targetUUID) ? nullptr : FindNamedNeighbour(kind);
     if (byUUID != nullptr) {
       end = EndAtNeighbour(kind, byUUID, data.location);
       if (links.empty())
@@ -104,7 +101,8 @@ void CFWControlObj::UpdateLink(ELinkKind kind) {
   }
 
   // Dragged: the neighbour is whatever control the end point was dropped on.
-  const HostObjectHandle hit = FindNeighbourAtEnd(kind);
+  HostObjectHandle hit = FindNeighbourAtEnd(kind);
+  if (hit != nullptr && IsRightNeighbour(kind, PNParametricObj(hit).GetParameterString(kParamUUID))) hit = nullptr;
   DeleteLinks(links);
   if (hit != nullptr) {
     targetUUID = PNParametricObj(hit).GetParameterString(kParamUUID);
@@ -114,6 +112,15 @@ void CFWControlObj::UpdateLink(ELinkKind kind) {
     targetUUID = "";
     end = DefaultEnd(kind, data);
   }
+}
+
+// One relation per pair of controls: the right one wins, so a bottom neighbour that is
+// also the right one is no bottom neighbour. Settled in the same update, links and end
+// point included, so that the next update finds nothing more to do.
+bool CFWControlObj::IsRightNeighbour(ELinkKind kind, const TXString& UUID) const {
+  const CControlData* data = GetControlData();
+  return kind == ELinkKind::kBottom && data != nullptr && data->rightUUID.GetLength() != 0 &&
+         data->rightUUID.CompareNoCase(UUID.GetText()) == 0;
 }
 
 void CFWControlObj::CreateLink(ELinkKind kind) {

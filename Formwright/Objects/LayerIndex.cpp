@@ -10,12 +10,12 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/LayerMembers.h"
 #include "Formwright/Objects/LinkObject.h"
 #include "Formwright/Objects/LinkObjectWrites.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/HostObjectOperations.h"
-#include "PNFC/Objects/ObjectTypes.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNParameterReader.h"
 #include "PNFC/Objects/PNParametricObj.h"
@@ -44,8 +44,6 @@ PNTransformMatrix SnappedPlacement(const PNPoint2D& location) {
 bool SamePlacement(const PNTransformMatrix& a, const PNTransformMatrix& b) {
   return std::memcmp(a.ToHostMatrix(), b.ToHostMatrix(), sizeof(Planora::HostMatrix)) == 0;
 }
-
-enum class EMemberKind { kOther, kControl, kLink };
 
 std::string Text(const TXString& text) {
   return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
@@ -83,35 +81,11 @@ struct CLayerIndex::SLink {
   int32_t kind = 0;
 };
 
-// The records of one call of the index, with the kind each is of. Read again in each
-// call: the readers and the kinds' names live in Planora's memory.
-class CLayerIndex::Formats {
- public:
-  struct SFound {
-    // Bound to the object's parametric record; null for any other object.
-    const PNParameterReader* reader = nullptr;
-    EMemberKind kind = EMemberKind::kOther;
-  };
-
-  SFound Of(HostObjectHandle object) {
-    if (PNFC::PNObjects::GetObjectType(object) != PNFC::PNObjects::ObjectType::kParametric) return {};
-    const PNFC::PNObjects::PNParameterReaders::SBound bound = readers_.Bind(object);
-    if (bound.reader == nullptr) return {};
-    const EMemberKind kind = bound.kind->CompareNoCase(kControlObjectKind) == 0 ? EMemberKind::kControl
-                             : bound.kind->CompareNoCase(kLinkObjectKind) == 0  ? EMemberKind::kLink
-                                                                                : EMemberKind::kOther;
-    return SFound{bound.reader, kind};
-  }
-
- private:
-  PNFC::PNObjects::PNParameterReaders readers_;
-};
-
 CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
-  Formats formats;
+  CLayerMembers kinds;
   PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
-    const Formats::SFound found = formats.Of(object);
+    const CLayerMembers::SFound found = kinds.Of(object);
     if (found.kind == EMemberKind::kControl) {
       const std::size_t position = controls_.size();
       controls_.emplace_back();
@@ -296,10 +270,13 @@ bool CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     SControl& control = controls_[position];
     if (!isRaised(control)) continue;
-    UnindexControl(position);
+    // Only the ID changes: the lookups of names and UUIDs stay as they are.
+    const auto held = IDs_.find(control.ID);
+    held->second.erase(position);
+    if (held->second.empty()) IDs_.erase(held);
     control.ID = static_cast<int32_t>(control.ID) == -1 ? GetFirstFreeID(self, kSmallestControlID) : control.ID + 1;
+    IDs_[control.ID].insert(position);
     PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
-    IndexControl(position);
   }
   return true;
 }
@@ -313,8 +290,8 @@ uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from) const
 void CLayerIndex::Reread(HostObjectHandle control) {
   const auto found = positions_.find(control);
   if (found == positions_.end()) return;
-  Formats formats;
-  const Formats::SFound record = formats.Of(control);
+  CLayerMembers kinds;
+  const CLayerMembers::SFound record = kinds.Of(control);
   if (record.kind != EMemberKind::kControl) return;
   UnindexControl(found->second);
   TakeInControl(control, *record.reader, found->second);
@@ -326,8 +303,8 @@ HostObjectHandle CLayerIndex::CreateLink(SLinkObjectDescription description) {
   // Planora puts what is added to a layer after its last object: the link's place in
   // the layer's order is after every link the index holds.
   if (link == nullptr || linkOrders_.count(link) != 0 || PNObject(link).GetParent() != layer_) return link;
-  Formats formats;
-  const Formats::SFound record = formats.Of(link);
+  CLayerMembers kinds;
+  const CLayerMembers::SFound record = kinds.Of(link);
   if (record.kind == EMemberKind::kLink) TakeInLink(link, *record.reader, nextLinkOrder_++);
   return link;
 }

@@ -110,7 +110,6 @@ class CLayerIndex {
  private:
   struct SControl;
   struct SLink;
-  class Formats;
   // Orders texts as TXString::CompareNoCase does.
   struct NoCaseLess {
     bool operator()(const std::string& left, const std::string& right) const;

@@ -14,6 +14,12 @@ namespace Formwright {
 
 namespace {
 
+// Rounds of settling at the most. Two settle what a routine leaves behind: the controls
+// whose IDs or places another's regeneration wrote, then those whose neighbours'
+// drawn sizes changed with that; one more for good measure. The bound keeps controls
+// that would go on changing each other from holding the routine up for ever.
+constexpr int kMostSettlingRounds = 3;
+
 constexpr const char* kSettingCategory = "Formwright";
 constexpr const char* kSettingKey = "RegenerationRun";
 
@@ -53,7 +59,7 @@ std::string NewRunName() {
 
 }  // namespace
 
-CRegenerationRun::CRegenerationRun() : name_(NewRunName()) {}
+CRegenerationRun::CRegenerationRun(HostObjectHandle layer) : name_(NewRunName()), stale_(layer) {}
 
 CRegenerationRun::~CRegenerationRun() { WriteSetting(std::string()); }
 
@@ -62,6 +68,16 @@ void CRegenerationRun::Announce() { WriteSetting(name_ + " " + std::to_string(++
 void CRegenerationRun::Regenerate(HostObjectHandle object) {
   Announce();
   HostResetObject(gHostCallback, object);
+  stale_.NoteRegenerated(object);
+}
+
+bool CRegenerationRun::Settle() {
+  for (int round = 0;; ++round) {
+    const HandleList stale = stale_.Find();
+    if (stale.empty()) return true;
+    if (round == kMostSettlingRounds) return false;
+    for (const HostObjectHandle control : stale) Regenerate(control);
+  }
 }
 
 std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle control) {

@@ -7,7 +7,7 @@
 // keeps it in step with what it writes.
 //
 // The modules share nothing but Planora, so the run is told through a saved setting:
-// the importer writes the run's name and a step number, one higher before each
+// the routine writes the run's name and a step number, one higher before each
 // regeneration it asks for, and empties the setting when the run ends. The control
 // module keeps an index only while the setting names the run it was read in at a
 // later step than the last it saw, and only after a regeneration that ended normally.
@@ -15,26 +15,38 @@
 // that ended or broke off and left its setting behind, a regeneration inside another,
 // a control on another layer) makes it read the layer again.
 //
-// Every routine that regenerates many controls in one user action (the import, the
-// reset, arranging, renumbering, the conversion, the renumbering tool) does so in one
-// run. The rule the run rests on, that nothing but the run's own regenerations writes
-// the layer and that they write only through the index, is checked in debug and
-// sanitizer builds: the end of every regeneration in a run compares the kept index
-// with a fresh reading of the layer and stops the program on a difference.
+// Every routine that regenerates controls (the import, the reset, arranging,
+// renumbering, the conversion, the renumbering tool, OK in a control's settings) does
+// so in one run. The rule the run rests on, that nothing but the run's own
+// regenerations writes the layer and that they write only through the index, is
+// checked in debug and sanitizer builds: the end of every regeneration in a run
+// compares the kept index with a fresh reading of the layer and stops the program on a
+// difference.
+//
+// A regeneration writes other controls than its own (it moves their IDs up, snaps
+// their places) without regenerating them, and a control's link ends follow where its
+// neighbours were when it was regenerated. So a run ends by settling the layer: it
+// regenerates, in rounds, the controls that one more regeneration would change
+// (StaleControls.h), until none would, or until the rounds run out; then the routine
+// tells the user that the layout did not settle.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Formwright/Objects/LayerIndex.h"
+#include "Formwright/Objects/StaleControls.h"
 #include "PNFC/Records/RecordTypes.h"
 
 namespace Formwright {
 
-// The importer's side: one run from construction to destruction.
+// The routine's side: one run from construction to destruction, on the controls of one
+// layer.
 class CRegenerationRun {
  public:
-  CRegenerationRun();
+  // Notes the layer's controls as they stand: what the run finds unsettled later is
+  // what changed since.
+  explicit CRegenerationRun(HostObjectHandle layer);
   ~CRegenerationRun();
   CRegenerationRun(const CRegenerationRun&) = delete;
   CRegenerationRun& operator=(const CRegenerationRun&) = delete;
@@ -43,10 +55,16 @@ class CRegenerationRun {
   void Announce();
   // Announces the regeneration and has Planora regenerate the object.
   void Regenerate(HostObjectHandle object);
+  // Regenerates, round by round, every control of the layer that one more regeneration
+  // would change, until none would; false when some still would after the last round
+  // (controls that go on changing each other), which the routine tells once the run
+  // has ended.
+  bool Settle();
 
  private:
   std::string name_;
   uint64_t step_ = 0;
+  CStaleControls stale_;
 };
 
 // Whether this build checks the kept index at the end of every regeneration in a run.

@@ -1,5 +1,6 @@
 #include "Formwright/UI/DialogAlerts.h"
 
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/UI/Alerts.h"
 
 namespace Formwright::UI {
@@ -36,6 +37,11 @@ void AlertUnstoredSettings(const std::vector<TXString>& parameterNames) {
   PNFC::PNUI::ShowCriticalAlert(text,
                                 "A control's texts together hold at most 32767 characters. Those values kept what "
                                 "they had.");
+}
+
+void AlertSettingsUnsettled() {
+  PNFC::PNUI::ShowInformationAlert(TXString("The settings were stored, but the layout's controls did not settle."),
+                                   TXString(UnsettledLayoutTexts::kAdvice), false);
 }
 
 bool UserConfirmsDelete(const TXString& question) {

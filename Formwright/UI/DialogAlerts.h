@@ -1,6 +1,6 @@
 #pragma once
 // What the layout model's dialogs tell the user when an edit could not be taken as
-// typed.
+// typed, or when what was taken left the layout unsettled.
 
 #include <vector>
 
@@ -15,6 +15,10 @@ void AlertNotWholeNumbers(const std::vector<TXString>& fieldNames);
 // The control's settings were stored except these parameters, which Planora refused
 // (they kept what they had).
 void AlertUnstoredSettings(const std::vector<TXString>& parameterNames);
+
+// The settings were stored and the control regenerated, but the layout's controls did
+// not settle after it.
+void AlertSettingsUnsettled();
 
 // Asks the question before a row of a dialog's list is deleted; true when the user
 // answered OK.

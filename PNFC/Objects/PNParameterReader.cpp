@@ -68,7 +68,7 @@ PNParameterReaders::SBound PNParameterReaders::Bind(HostObjectHandle object) {
     reader = readers_.back().second.get();
   }
   reader->Bind(found.record);
-  return {reader, &formats_.Of(found.format).name};
+  return {reader, &formats_.Of(found.format).name, found.record};
 }
 
 }  // namespace PNFC::PNObjects

@@ -53,6 +53,8 @@ class PNParameterReaders {
     const PNParameterReader* reader = nullptr;
     // The kind's name (its format's); empty without a reader.
     const TXString* kind = nullptr;
+    // The parametric record the reader is bound to.
+    HostObjectHandle record = nullptr;
   };
 
   // The reader bound to the object's parametric record.

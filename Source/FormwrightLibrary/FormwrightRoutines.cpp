@@ -83,7 +83,7 @@ Formwright::SActiveLayout ReadActiveLayout(Formwright::ELayerReading reading) {
 
 void CFormwrightRoutines::FW_ResetElements(PNPluginLibraryArgTable&) {
   const Formwright::SActiveLayout layout = ReadActiveLayout(Formwright::ELayerReading::kTree);
-  layout.tree->ResetElements();
+  layout.tree->ResetElements(layout.layer);
 }
 
 // Argument 0 asks for new random texts (2), the last ones again (3) or none (anything

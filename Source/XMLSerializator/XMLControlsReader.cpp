@@ -117,7 +117,6 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   fNumberUnstored = false;
   std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
   std::vector<HostObjectHandle> made;
-  std::vector<HostObjectHandle> madeControls;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     TXString kind = kDefaultObjectKind;
     ReadAttribute(controlElement.Get(), kKindAttribute, kind);
@@ -136,7 +135,6 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     }
     if (object != nullptr) PlaceAt(object, x, y);
     made.push_back(object);
-    if (object != nullptr && kind.CompareNoCase(kDefaultObjectKind) == 0) madeControls.push_back(object);
   }
 
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
@@ -179,7 +177,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   }
 
   // Planora regenerates each object once its parameters are all in place.
-  RegenerateImportedObjects(made, madeControls);
+  RegenerateImportedObjects(layer, made);
 }
 
 }  // namespace Serializator

@@ -18,11 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Objects/PNParametricObj.h"
+#include "Source/LibraryTexts.h"
 #include "Source/tests/XMLLayoutFixture.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/tests/CaseNames.h"
+#include "planora/standin/tests/RestlessRegenerator.h"
 
 namespace {
 
@@ -824,6 +827,28 @@ TEST_F(ConvertOldControlsByCopyTest, BothLinkPointsOnOneNeighbourMakeOneRelation
   EXPECT_EQ(objects[0].parameters.at("__RightUUID"), objects[1].parameters.at("__UUID"));
   EXPECT_EQ(objects[0].parameters.at("__BottomUUID"), "");
   EXPECT_EQ(objects[2].parameters.at("__LinkKind"), "0");
+}
+
+// The conversion leaves the layout settled: a reset afterwards changes nothing, the
+// export imported into a new drawing exports the same, and no two controls share an ID.
+// The new drawing knows the old kinds, for the objects the conversion left as they were.
+TEST_F(ConvertOldControlsByCopyTest, TheConvertedLayoutIsSettled) {
+  for (unsigned seed = 1; seed <= LayoutCount(); ++seed) {
+    OpenDrawing(RandomOldLayout(seed));
+    RunConversion();
+    EXPECT_EQ(WhatIsUnsettled(OldFormats() + kOtherKindFormat), "") << "seed " << seed;
+  }
+}
+
+// Regenerations that never settle the converted layout: once its run has ended, the
+// conversion says so in its own words.
+TEST_F(ConvertOldControlsTest, AConvertedLayoutThatDoesNotSettleIsToldOf) {
+  OpenDrawing(OldLayoutDrawing());
+  InstallRestlessRegenerator(host_.Drawing(), "FormwrightControl");
+  RunConversion();
+  EXPECT_THAT(Seen(Alerts()), ::testing::Contains(AlertSeen{standin::AlertKind::kInformation,
+                                                            Formwright::LibraryTexts::kConversionUnsettled,
+                                                            Formwright::UnsettledLayoutTexts::kAdvice}));
 }
 
 }  // namespace

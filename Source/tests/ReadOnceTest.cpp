@@ -1,7 +1,9 @@
 // Every routine that reads the active layer reads it once: one walk of its members and
 // one load of its layout settings block, whatever writers the routine runs on them (the
 // script export embeds the layout's XML document, the XML export writes settings and
-// controls). Counted at Planora's services, as FormwrightLibrary calls them.
+// controls). A routine that regenerates controls walks the layer once more, when its
+// run of regenerations begins, and not again however many rounds the run takes to
+// settle the layer. Counted at Planora's services, as FormwrightLibrary calls them.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,19 +24,20 @@ struct SRoutine {
   const char* name;
   int32_t index;
   const char* chosenFile;  // what the file chooser answers; null when the routine asks for none
+  bool regenerates = false;
 };
 
 // Each routine that asks for a file is answered with one in the run folder; a dialog
 // the routine shows is cancelled at once.
 constexpr SRoutine kRoutines[] = {
-    {"FW_ResetElements", FormwrightLibraryTest::kResetElements, nullptr},
+    {"FW_ResetElements", FormwrightLibraryTest::kResetElements, nullptr, true},
     {"FW_ExportTestScript", FormwrightLibraryTest::kExportTestScript, nullptr},
     {"FW_ShowLayoutProps", FormwrightLibraryTest::kShowLayoutProps, nullptr},
     {"FW_ExportPLSScript", FormwrightLibraryTest::kExportPLSScript, "Dialog.pls"},
     {"FW_ExportCPPDialog", FormwrightLibraryTest::kExportCPPDialog, "Dialog.cpp"},
     {"FW_ShowCPPCtrlIDs", FormwrightLibraryTest::kShowCPPCtrlIDs, nullptr},
-    {"FW_AutomaticArrange", FormwrightLibraryTest::kAutomaticArrange, nullptr},
-    {"FW_AutomaticRenumber", FormwrightLibraryTest::kAutomaticRenumber, nullptr},
+    {"FW_AutomaticArrange", FormwrightLibraryTest::kAutomaticArrange, nullptr, true},
+    {"FW_AutomaticRenumber", FormwrightLibraryTest::kAutomaticRenumber, nullptr, true},
     {"FW_ExportLayout", FormwrightLibraryTest::kExportLayout, "Dialog.xml"},
 };
 
@@ -89,7 +92,7 @@ TEST_F(ReadOnceTest, EachRoutineWalksTheLayerOnceAndLoadsItsSettingsOnce) {
     EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
     EXPECT_EQ(SettingsLoadsOfLayer(), 1);
     // The arranger reads the controls itself, through its own walk.
-    EXPECT_EQ(MemberWalksOfLayer(), 1);
+    EXPECT_EQ(MemberWalksOfLayer(), routine.regenerates ? 2 : 1);
   }
   // The routines that write a file did write one.
   for (const char* written : {"Dialog.pls", "Dialog.r", "Dialog.cpp", "Dialog.h", "Dialog.xml"})

@@ -4,23 +4,16 @@
 // regeneration reads the layer afresh, which is what the control module does when the
 // run's announcements never reach it.
 //
-// The layouts are drawn at random from a seed, with what a regeneration settles: names
-// equal but for letter case, IDs taken twice, places off whole units, neighbours named
-// by UUID, link ends dragged, offsets and group boxes. Every control has a UUID of its
-// own: a UUID the control module makes is drawn at random, and would differ between the
-// two drawings compared. FORMWRIGHT_RUN_CHECK_LAYOUTS sets how many layouts (the test
-// takes a few, to stay fast; a longer check takes hundreds).
+// The layouts are drawn at random from a seed (RandomLayouts.h).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "Formwright/Objects/RegenerationRun.h"
+#include "Source/tests/RandomLayouts.h"
 #include "Source/tests/XMLLayoutFixture.h"
 #include "planora/contract/Services.h"
 #include "planora/standin/DrawingFile.h"
@@ -51,56 +44,6 @@ void PN_CDECL StoreSetting(const unsigned char* category, const unsigned char* k
     ++gRunSettingsStored;
   }
   gStoreSetting(category, key, value);
-}
-
-std::string RandomLayout(unsigned seed) {
-  std::mt19937 random(seed);
-  const auto below = [&random](unsigned bound) { return static_cast<unsigned>(random() % bound); };
-  const auto pick = [&below](const auto& choices) { return choices[below(std::size(choices))]; };
-  const char* const names[] = {"Ok", "ok", "Ok1", "OK2", "Name", "name1"};
-  const int IDs[] = {0, 4, 5, 5, 6, 7, 12, -2};
-  const char* const types[] = {"kPushButton", "kStaticText", "kEditTextBox", "kCheckBox", "kStaticTextGroup"};
-  const double fractions[] = {0.0, 0.0, 0.0, 0.5, 0.75, -0.25};
-  const char* const offsets[] = {"0", "0", "0", "5", "-3"};
-
-  const unsigned count = 4 + below(12);
-  const auto UUID = [](unsigned n) { return "{" + std::to_string(n) + "}"; };
-  // A neighbour named: another control, one that does not exist, or none.
-  const auto neighbour = [&]() -> std::string {
-    const unsigned choice = below(count + 3);
-    return choice < count ? UUID(choice) : choice == count ? "{gone}" : "";
-  };
-
-  std::ostringstream text;
-  text << "standin-drawing 1\nlayer \"Dialog\" active\n";
-  for (unsigned i = 0; i < count; ++i) {
-    const bool group = below(6) == 0;
-    const int width = group ? 120 + 40 * static_cast<int>(below(3)) : 20 + 20 * static_cast<int>(below(3));
-    const int height = group ? 80 : 20;
-    text << "  parametric \"c" << i << "\"\n"
-         << "    matrix 1 0 0 0 1 0 0 0 1 " << 60.0 * below(6) + pick(fractions) << " "
-         << -40.0 * below(5) + pick(fractions) << " 0\n"
-         << "    record \"FormwrightControl\"\n"
-         << "      text \"__UUID\" \"" << UUID(i) << "\"\n"
-         << "      text \"type\" \"" << (group ? "kStaticTextGroup" : pick(types)) << "\"\n"
-         << "      integer \"ctrlID\" " << pick(IDs) << "\n"
-         << "      text \"ctrlName\" \"" << pick(names) << "\"\n"
-         << "      text \"horzOffset\" \"" << pick(offsets) << "\"\n"
-         << "      text \"vertOffset\" \"" << pick(offsets) << "\"\n"
-         << "      text \"__RightUUID\" \"" << neighbour() << "\"\n"
-         << "      text \"__BottomUUID\" \"" << neighbour() << "\"\n";
-    // A link end the user dragged: where it ends now differs from where it ended before.
-    if (below(4) == 0) {
-      const char* end = below(2) == 0 ? "right" : "bottom";
-      text << "      real \"__" << end << "LinkX\" " << 10 + 10 * below(12) << "\n"
-           << "      real \"__" << end << "LinkY\" " << -5.0 - 10.0 * below(8) << "\n";
-    }
-    text << "      real \"__drawWidth\" " << width << "\n"
-         << "      real \"__drawHeight\" " << height << "\n"
-         << "    end\n  end\n";
-  }
-  text << "end\n";
-  return text.str();
 }
 
 class RoutinesInOneRunTest : public XMLLayoutTest {
@@ -144,11 +87,6 @@ class RoutinesInOneRunTest : public XMLLayoutTest {
     result.runSettingsWithheld = gRunSettingsWithheld;
     return result;
   }
-
-  static unsigned LayoutCount() {
-    const char* count = std::getenv("FORMWRIGHT_RUN_CHECK_LAYOUTS");
-    return count != nullptr && std::atoi(count) > 0 ? static_cast<unsigned>(std::atoi(count)) : 8u;
-  }
 };
 
 TEST_F(RoutinesInOneRunTest, EachRoutineLeavesTheDrawingThatRegeneratingEachControlAloneLeaves) {
@@ -156,7 +94,7 @@ TEST_F(RoutinesInOneRunTest, EachRoutineLeavesTheDrawingThatRegeneratingEachCont
     const char* name;
     int32_t routine;
   } routines[] = {{"reset", kResetElements}, {"arrange", kAutomaticArrange}, {"renumber", kAutomaticRenumber}};
-  for (unsigned seed = 1; seed <= LayoutCount(); ++seed) {
+  for (unsigned seed = 1; seed <= RandomLayoutCount(); ++seed) {
     const std::string layout = RandomLayout(seed);
     for (const auto& routine : routines) {
       const SResult alone = AfterRoutine(layout, routine.routine, false);

@@ -68,6 +68,13 @@ class XMLLayoutTest : public FormwrightLibraryTest {
   // Runs work with the test's own framework set up as for a module call; whatever it
   // takes from Planora must be given back before it ends.
   void AsModuleCall(const std::function<void()>& work);
+
+  // What shows that the drawing's layout has not settled, in words; empty when it has:
+  // two controls of the active layer share an ID, a reset changes the drawing, or its
+  // export imported into a new drawing (defining those formats) exports to other bytes.
+  // Needs FormwrightControl loaded, and leaves the new drawing open
+  // (SettledLayoutCheck.cpp).
+  std::string WhatIsUnsettled(const std::string& formats = "");
 };
 
 // An alert as the tests compare it.

@@ -7,9 +7,11 @@
 #include "Formwright/Objects/CFWControlObj.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Formwright/UI/ControlSettingsButtons.h"
+#include "Formwright/UI/DialogAlerts.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNException.h"
+#include "PNFC/Objects/PNObject.h"
 #include "modules/control/ControlDrawing.h"
 
 namespace {
@@ -93,18 +95,28 @@ int32_t CFormwrightElementApp::OnInitProperties(intptr_t argument) {
 int32_t CFormwrightElementApp::OnEvent7() { return 0; }
 
 int32_t CFormwrightElementApp::OnUIButtonHit(intptr_t argument) {
-  Formwright::CFWControlObj control(GetObject().GetHandle());
-  control.Load();
-  // Button 1: the settings every control has; button 2: the control's own. Whatever
-  // the dialogs did, the control is saved and regenerated.
-  if (argument == kCommonSettingsButton)
-    Formwright::UI::ShowCommonSettings(control);
-  else if (argument == kControlSettingsButton)
-    Formwright::UI::ShowControlSettings(control);
-  control.Save();
-  // What the user confirmed and Planora would not store is not dropped without a word.
-  Formwright::UI::TellUnstoredSettings(control);
-  control.ResetObject();
+  const HostObjectHandle object = GetObject().GetHandle();
+  bool settled = false;
+  {
+    // The control's layer as it stands before anything is loaded: what its normalising
+    // and its regeneration change of the others (an ID typed that another control holds
+    // moves theirs up) is settled in the run.
+    Formwright::CRegenerationRun run(PNFC::PNObjects::PNObject(object).GetParentLayer());
+    Formwright::CFWControlObj control(object);
+    control.Load();
+    // Button 1: the settings every control has; button 2: the control's own. Whatever
+    // the dialogs did, the control is saved and regenerated.
+    if (argument == kCommonSettingsButton)
+      Formwright::UI::ShowCommonSettings(control);
+    else if (argument == kControlSettingsButton)
+      Formwright::UI::ShowControlSettings(control);
+    control.Save();
+    // What the user confirmed and Planora would not store is not dropped without a word.
+    Formwright::UI::TellUnstoredSettings(control);
+    run.Regenerate(object);
+    settled = run.Settle();
+  }
+  if (!settled) Formwright::UI::AlertSettingsUnsettled();
   return 0;
 }
 

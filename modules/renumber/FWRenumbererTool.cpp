@@ -8,6 +8,7 @@
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/RegenerationRun.h"
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/HostToolServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
@@ -43,6 +44,7 @@ constexpr int32_t kTextNoIdLeftAutomatic = 12;
 constexpr int32_t kTextNoIdLeftClick = 13;
 constexpr int32_t kTextNotRenumbered = 14;
 constexpr int32_t kTextNotRenumberedAdvice = 15;
+constexpr int32_t kTextClickUnsettled = 16;
 
 // Icons of the two modes, and the buttons of the mode bar.
 constexpr int32_t kIconAutomatic = 12000;
@@ -227,6 +229,9 @@ void CFWRenumbererToolApp::Complete() {
 // The user is told of clicked controls that were left alone: how many, or that none
 // of them was renumbered.
 void CFWRenumbererToolApp::ShowClickCompletion(const AppliedIDs& applied) {
+  if (!applied.settled)
+    PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextClickUnsettled),
+                                     TXString(Formwright::UnsettledLayoutTexts::kAdvice), false);
   if (applied.skipped == 0) {
     PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextCompletedClick), TXString(), false);
   } else if (applied.written == 0) {
@@ -274,18 +279,24 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
   }
   // The controls in one run, so that the control module reads the layer once for all of
   // them. Another object's regeneration may write the layer behind the run's back: the
-  // run ends before it, and the next control begins another.
+  // run settles the layer and ends before it, and the next control begins another.
   std::optional<Formwright::CRegenerationRun> run;
+  const auto endRun = [&run, &applied] {
+    if (!run) return;
+    applied.settled = run->Settle() && applied.settled;
+    run.reset();
+  };
   for (const PickedControl& pick : picks) {
     if (controls.Holds(pick.object)) {
-      if (!run) run.emplace();
+      if (!run) run.emplace(HostGetActiveLayer(gHostCallback));
       run->Regenerate(pick.object);
     } else if (IsOnActiveLayer(pick.object)) {
-      run.reset();
+      endRun();
       HostResetObject(gHostCallback, pick.object);
       controls = ActiveLayerControls();
     }
   }
+  endRun();
   return applied;
 }
 

@@ -23,6 +23,8 @@ struct AppliedIDs {
   // Picks of a control that is no longer on the active layer (deleted, or another layer
   // made active since): left alone.
   std::size_t skipped = 0;
+  // Whether the regenerations settled the layout.
+  bool settled = true;
 };
 
 class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {

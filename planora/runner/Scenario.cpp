@@ -57,6 +57,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-file", CommandKind::kExpectFile, 2, 2, "expect-file <run-path> <fixture>"},
     {"expect-file-uuids-numbered", CommandKind::kExpectFileUUIDsNumbered, 2, 2,
      "expect-file-uuids-numbered <run-path> <fixture>"},
+    {"expect-same-file", CommandKind::kExpectSameFile, 2, 2, "expect-same-file <run-path> <run-path>"},
     {"expect-no-file", CommandKind::kExpectNoFile, 1, 1, "expect-no-file <run-path>"},
     {"delete-file", CommandKind::kDeleteFile, 1, 1, "delete-file <run-path>"},
     {"copy-file", CommandKind::kCopyFile, 2, 2, "copy-file <fixture> <run-path>"},
@@ -167,6 +168,10 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kExpectFileUUIDsNumbered:
       if (words[2].empty()) return "the fixture needs a path";
       command.fixture = words[2];
+      return FillRunPath(command, words[1]);
+    case CommandKind::kExpectSameFile:
+      if (!IsRunPath(words[2])) return "not a path inside the run folder: " + words[2];
+      command.otherPath = words[2];
       return FillRunPath(command, words[1]);
     case CommandKind::kCopyFile:
       if (words[1].empty()) return "the fixture needs a path";

@@ -20,6 +20,7 @@ enum class CommandKind {
   kExpectAnswer,    // expect-answer <number>     (of the latest call)
   kExpectBalanced,  // expect-balanced
   kExpectFile,      // expect-file <run-path> <fixture>
+  kExpectSameFile,  // expect-same-file <run-path> <run-path>
   kExpectNoFile,    // expect-no-file <run-path>
   kDeleteFile,      // delete-file <run-path>
   kCopyFile,        // copy-file <fixture> <run-path>
@@ -69,6 +70,7 @@ struct Command {
   std::string routine;
   std::vector<int16_t> arguments;  // of call-routine, into argument cells 0 and up
   std::string path;                // inside the run folder
+  std::string otherPath;           // of expect-same-file: the second file, inside the run folder
   std::string fixture;             // relative to the scenario's folder unless absolute
   std::string alertKind;           // of expect-alert: critical, information or question
   std::string alertText;

@@ -137,6 +137,8 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return ExpectFile(command.path, command.fixture, false);
     case CommandKind::kExpectFileUUIDsNumbered:
       return ExpectFile(command.path, command.fixture, true);
+    case CommandKind::kExpectSameFile:
+      return ExpectSameFile(command.path, command.otherPath);
     case CommandKind::kExpectNoFile:
       return ExpectNoFile(command.path);
     case CommandKind::kDeleteFile:
@@ -276,6 +278,19 @@ std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
   return {};
 }
 
+namespace {
+
+// Empty when the file's bytes are the expected ones; otherwise where they first differ.
+std::string Difference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return {};
+  std::size_t offset = 0;
+  while (offset < actual.size() && offset < expected.size() && actual[offset] == expected[offset]) ++offset;
+  return " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual.size()) +
+         " bytes, expected " + std::to_string(expected.size()) + ")";
+}
+
+}  // namespace
+
 std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture, bool uuidsNumbered) {
   const fs::path fixturePath = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;
   std::optional<std::string> expected = ReadFile(fixturePath);
@@ -286,14 +301,20 @@ std::string ScenarioRunner::ExpectFile(const std::string& path, const std::strin
     expected = WithUUIDsNumbered(*expected);
     actual = WithUUIDsNumbered(*actual);
   }
-  if (*actual != *expected) {
-    std::size_t offset = 0;
-    while (offset < actual->size() && offset < expected->size() && (*actual)[offset] == (*expected)[offset]) ++offset;
-    return path + " differs from " + fixturePath.string() + (uuidsNumbered ? ", UUIDs numbered," : "") +
-           " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual->size()) +
-           " bytes, expected " + std::to_string(expected->size()) + ")";
-  }
+  if (const std::string difference = Difference(*actual, *expected); !difference.empty())
+    return path + " differs from " + fixturePath.string() + (uuidsNumbered ? ", UUIDs numbered," : "") + difference;
   out_ << path << " is as expected\n";
+  return {};
+}
+
+std::string ScenarioRunner::ExpectSameFile(const std::string& path, const std::string& otherPath) {
+  const std::optional<std::string> expected = ReadFile(folders_.run / otherPath);
+  if (!expected) return "the run folder has no file " + otherPath;
+  const std::optional<std::string> actual = ReadFile(folders_.run / path);
+  if (!actual) return "the run folder has no file " + path;
+  if (const std::string difference = Difference(*actual, *expected); !difference.empty())
+    return path + " differs from " + otherPath + difference;
+  out_ << path << " is the same as " << otherPath << "\n";
   return {};
 }
 

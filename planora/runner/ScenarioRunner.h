@@ -43,6 +43,7 @@ class ScenarioRunner {
   // With uuidsNumbered, each UUID of either file reads as its number in the order of
   // first appearance there.
   std::string ExpectFile(const std::string& path, const std::string& fixture, bool uuidsNumbered);
+  std::string ExpectSameFile(const std::string& path, const std::string& otherPath);
   std::string ExpectNoFile(const std::string& path);
   std::string DeleteFile(const std::string& path);
   std::string CopyFile(const std::string& fixture, const std::string& path);

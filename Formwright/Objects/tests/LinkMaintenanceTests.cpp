@@ -215,19 +215,33 @@ TEST_F(LinkMaintenanceTest, ANewLinkIsRelatedToItsControlTwice) {
   EXPECT_THAT(calls, ElementsAre("request 3463", "reset", "request 3463", "reset", "select 0"));
 }
 
-TEST_F(LinkMaintenanceTest, OneNeighbourBothRightAndBelowKeepsOnlyTheRightRelation) {
-  DragEnd(a_, kParamRightLinkX, 110, -5);
-  DragEnd(a_, kParamBottomLinkX, 120, -15);
-  Regenerate(a_);
-  EXPECT_EQ(RightUUIDOf(a_), "{B}");
-  EXPECT_EQ(BottomUUIDOf(a_), "");
-  // The bottom link made in the same update is only removed by the next one.
-  EXPECT_THAT(SavedLinks(), ElementsAre("points 40 -10 100 -10 | \"{A}\" | \"{B}\" | 0",
-                                        "points 40 -10 120 0 | \"{A}\" | \"{B}\" | 1"));
+// Whether both ends were dropped on B or both name it, one update leaves the right
+// relation alone, with its one link, and the bottom end where it ends without a
+// neighbour: the next update finds nothing to do.
+TEST_F(LinkMaintenanceTest, OneNeighbourBothRightAndBelowKeepsOnlyTheRightRelationInOneUpdate) {
+  for (const bool dragged : {true, false}) {
+    SCOPED_TRACE(dragged ? "both ends dragged onto B" : "B named as both neighbours");
+    if (dragged) {
+      DragEnd(a_, kParamRightLinkX, 110, -5);
+      DragEnd(a_, kParamBottomLinkX, 120, -15);
+    } else {
+      SetParameter(a_, kParamRightUUID, model_test::Text("{B}"));
+      SetParameter(a_, kParamBottomUUID, model_test::Text("{B}"));
+    }
+    Regenerate(a_);
+    EXPECT_EQ(RightUUIDOf(a_), "{B}");
+    EXPECT_EQ(BottomUUIDOf(a_), "");
+    EXPECT_THAT(SavedLinks(), ElementsAre("points 40 -10 100 -10 | \"{A}\" | \"{B}\" | 0"));
+    EXPECT_EQ(BottomEndOf(a_), (std::vector<double>{20, -20, 20, -20}));
 
-  Regenerate(a_);
-  EXPECT_THAT(SavedLinks(), ElementsAre("points 40 -10 100 -10 | \"{A}\" | \"{B}\" | 0"));
-  EXPECT_EQ(BottomEndOf(a_), (std::vector<double>{20, -20, 20, -20}));
+    const std::string once = standin::SaveDrawing(host_.Drawing().Content()).text;
+    Regenerate(a_);
+    EXPECT_EQ(standin::SaveDrawing(host_.Drawing().Content()).text, once);
+
+    // Back to no relation for the next way round.
+    SetParameter(a_, kParamRightUUID, model_test::Text(""));
+    Regenerate(a_);
+  }
 }
 
 TEST_F(LinkMaintenanceTest, AnOverlappingSiblingIsNeverANeighbourByPosition) {

@@ -190,7 +190,7 @@ class RegenerationRunTest : public LayerOfControlsTest {
     host_.Drawing().SetRegenerator([&runIndex](Planora::HostHandle object) { RegenerateInRun(runIndex, object); });
     const std::vector<Planora::HostHandle> controls = PlaceLayer(layer);
     const std::size_t walksBefore = LayerWalks(Layer());
-    CRegenerationRun run;
+    CRegenerationRun run(nullptr);
     for (int round = 0; round < kRounds; ++round) {
       for (const Planora::HostHandle control : controls) {
         run.Announce();
@@ -303,7 +303,7 @@ TEST_F(RunIndexKeptTest, AnotherRunReadsTheLayerAgain) {
 
 TEST_F(RunIndexKeptTest, AfterTheRunEndsTheLayerIsReadAgain) {
   {
-    CRegenerationRun run;
+    CRegenerationRun run(nullptr);
     run.Announce();
     Regenerate(alpha_);
   }

@@ -11,9 +11,9 @@
 // right neighbour, the first of a row to the one below it, each box to the next in its
 // row of boxes, and the first box of a row to the first of the row below: every
 // control is on a chain from the first box, so the exports create every one.
-// Their sizes and link ends are not what the previews give, so their import takes
-// three rounds of regeneration; the export imported again is a layout that agrees with
-// its controls, which takes one.
+// Their sizes and link ends are not what the previews give, so their import
+// regenerates again the controls whose neighbours took other sizes; the export
+// imported again is a layout that agrees with its controls, which takes one round.
 //
 // A second table has one row per routine and size: each routine run alone, in its own
 // process, on the saved drawing (the conversion on a drawing of the previous

@@ -1,9 +1,8 @@
-// The regeneration that ends an import: rounds over the controls while a round still
-// changes them, at most a few. Controls that never settle stop the rounds, and the user
-// is told the layout did not settle; controls that settle are regenerated until they do,
-// and nothing is said.
+// The regeneration that ends an import settles the layer: controls whose regeneration
+// changes another are regenerated again, a few rounds at the most. Controls that never
+// settle stop the rounds, and the user is told the layout did not settle; controls that
+// settle within the rounds are not told of.
 
-#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/ImportRegeneration.h"
@@ -24,46 +24,53 @@ using ::testing::IsEmpty;
 
 class ImportRegenerationTest : public XMLLayoutTest {
  protected:
-  // Two controls; each regeneration of one writes a label counting its regenerations,
-  // up to limit: a control whose count is below the limit changed in its round. The
-  // regenerations themselves are counted apart, without a limit.
-  void RegenerateTwoControls(int limit) {
+  // Two controls; each regeneration of one writes a label into the other, as long as
+  // fewer than writes labels were written: the other is then stale. The regenerations
+  // are counted.
+  void RegenerateTwoControls(int writes) {
     OpenActiveLayer(
         "  parametric \"a\"\n    record \"FormwrightControl\"\n      text \"type\" \"kPushButton\"\n    end\n  end\n"
         "  parametric \"b\"\n    record \"FormwrightControl\"\n      text \"type\" \"kPushButton\"\n    end\n  end\n");
     const standin::DrawingContent& content = host_.Drawing().Content();
-    const std::vector<Planora::HostHandle> controls = content.Find(content.ActiveLayer())->members;
-    ASSERT_EQ(controls.size(), 2u);
-    host_.Drawing().SetRegenerator([this, limit](Planora::HostHandle object) {
-      const int count = std::min(++regenerations_[object], limit);
-      PNFC::PNObjects::PNParametricObj(object).SetParameterString(Formwright::kParamLabel,
-                                                                  TXString(std::to_string(count).c_str()));
+    controls_ = content.Find(content.ActiveLayer())->members;
+    ASSERT_EQ(controls_.size(), 2u);
+    const std::vector<Planora::HostHandle>& controls = controls_;
+    int written = 0;
+    host_.Drawing().SetRegenerator([this, &controls, &written, writes](Planora::HostHandle object) {
+      ++regenerations_[object];
+      if (written == writes) return;
+      const Planora::HostHandle other = object == controls[0] ? controls[1] : controls[0];
+      PNFC::PNObjects::PNParametricObj(other).SetParameterString(Formwright::kParamLabel,
+                                                                 TXString(std::to_string(++written).c_str()));
     });
-    AsModuleCall([&] { Serializator::RegenerateImportedObjects(controls, controls); });
+    AsModuleCall([&] { Serializator::RegenerateImportedObjects(content.ActiveLayer(), controls); });
   }
 
+  // In the layer's order.
   std::vector<int> Regenerations() {
     std::vector<int> counts;
-    for (const auto& [object, count] : regenerations_) counts.push_back(count);
+    for (const Planora::HostHandle control : controls_) counts.push_back(regenerations_[control]);
     return counts;
   }
 
+  std::vector<Planora::HostHandle> controls_;
   std::map<Planora::HostHandle, int> regenerations_;
 };
 
+// a writes b, b writes a; then a, b and a again in the three rounds, each stale from
+// the write before.
 TEST_F(ImportRegenerationTest, ControlsThatNeverSettleAreToldOfAfterTheLastRound) {
   RegenerateTwoControls(1000);
-  // The first round and three more.
-  EXPECT_THAT(Regenerations(), ElementsAre(4, 4));
+  EXPECT_THAT(Regenerations(), ElementsAre(3, 2));
   EXPECT_THAT(Seen(Alerts()),
               ElementsAre(AlertSeen{standin::AlertKind::kInformation, Formwright::LibraryTexts::kImportUnsettled,
-                                    Formwright::LibraryTexts::kImportUnsettledAdvice}));
+                                    Formwright::UnsettledLayoutTexts::kAdvice}));
 }
 
 TEST_F(ImportRegenerationTest, ControlsThatSettleInTheLastRoundAreNotToldOf) {
-  // The fourth round changes nothing: the layout settled with the rounds there are.
-  RegenerateTwoControls(3);
-  EXPECT_THAT(Regenerations(), ElementsAre(4, 4));
+  // The last round's regeneration writes nothing: the layout settled with the rounds there are.
+  RegenerateTwoControls(4);
+  EXPECT_THAT(Regenerations(), ElementsAre(3, 2));
   EXPECT_THAT(Alerts(), IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "PNFC/Strings/TXString.h"
 #include "modules/control/tests/ControlModuleFixture.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/tests/RestlessRegenerator.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ TEST_F(ControlEventAnswersTest, AButtonSavesAndRegeneratesTheControlWhateverItsN
     EXPECT_EQ(Object(fresh).name, *uuid);
     EXPECT_THAT(Object(fresh).members, ::testing::Not(IsEmpty()));
   }
+}
+
+// OK in a control's settings, on a layout whose regenerations never settle: once its
+// run has ended, the module says so.
+TEST_F(ControlEventAnswersTest, AButtonOnALayoutThatDoesNotSettleIsToldOf) {
+  OpenDrawing(Drawing(Control("ok", "kPushButton", 4, "{ok}") + Control("other", "kPushButton", 5, "{other}")));
+  InstallRestlessRegenerator(host_.Drawing(), kModule);
+  EXPECT_EQ(Send(35, Named("ok"), 1), 0);
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, "The settings were stored, but the layout's controls did not settle.");
+  EXPECT_EQ(host_.Alerts().Shown()[0].advice,
+            "Some controls' IDs, places or links were still changing when the regeneration stopped. Check the layout; "
+            "resetting its controls may settle it.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "modules/renumber/tests/RenumberToolFixture.h"
 
 #include "planora/contract/ToolServices.h"
+#include "planora/standin/tests/RestlessRegenerator.h"
 
 namespace {
 
@@ -45,6 +46,21 @@ TEST_F(ClickRenumberTest, ClicksGiveTheControlsTheirIdsAndEmptySpaceLeavesAGap) 
   // The picks are gone, the next ID stays.
   EXPECT_EQ(Data().picks.Size(), 0u);
   EXPECT_EQ(Data().nextId, 7);
+}
+
+// Regenerations that never settle the layout: once its run has ended, the tool says so
+// before it says what it did.
+TEST_F(ClickRenumberTest, ALayoutThatDoesNotSettleIsToldOf) {
+  InstallRestlessRegenerator(host_.Drawing(), "FormwrightControl");
+  ClickOn(Named("First"));
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  std::vector<std::string> shown;
+  for (const standin::ShownAlert& alert : host_.Alerts().Shown()) shown.push_back(alert.text + " | " + alert.advice);
+  EXPECT_THAT(shown, ::testing::ElementsAre("The clicked controls were given their new IDs, but the layout's controls "
+                                            "did not settle. | Some controls' IDs, places or links were still "
+                                            "changing when the regeneration stopped. Check the layout; resetting its "
+                                            "controls may settle it.",
+                                            "The clicked controls were given their new IDs. | "));
 }
 
 TEST_F(ClickRenumberTest, AControlClickedTwiceTakesItsLaterId) {

@@ -114,6 +114,11 @@ TEST_F(RunFilesTest, ExpectFileComparesBytesWithAFixtureBesideTheScenario) {
   EXPECT_EQ(Run("expect-file \"Plug-ins/a b.pst\" same.pst\n"), runner::kExitPassed) << errors_.str();
 }
 
+TEST_F(RunFilesTest, ExpectSameFileComparesTwoFilesOfTheRunFolder) {
+  EXPECT_EQ(Run("copy-file same.pst c.pst\nexpect-same-file c.pst \"Plug-ins/a b.pst\"\n"), runner::kExitPassed)
+      << errors_.str();
+}
+
 struct FileMismatch {
   const char* name;
   std::string scenario;
@@ -140,7 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FileMismatch{"NoSuchFixture", "expect-file \"Plug-ins/a b.pst\" none.pst\n",
                                    "cannot read the fixture"},
                       FileMismatch{"FileThatShouldNotBeThere", "expect-no-file \"Plug-ins/a b.pst\"\n",
-                                   "the run folder has a file Plug-ins/a b.pst"}),
+                                   "the run folder has a file Plug-ins/a b.pst"},
+                      FileMismatch{"AnotherFileOfTheRunFolder",
+                                   "copy-file longer.pst c.pst\nexpect-same-file \"Plug-ins/a b.pst\" c.pst\n",
+                                   "Plug-ins/a b.pst differs from c.pst first at byte offset 9 (9 bytes, expected 10)"},
+                      FileMismatch{"NoSecondFile", "expect-same-file \"Plug-ins/a b.pst\" none.pst\n",
+                                   "the run folder has no file none.pst"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A run that draws its UUIDs afresh matches a fixture with other UUIDs in the same

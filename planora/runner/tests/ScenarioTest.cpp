@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLine{"expect-file a.txt", "expected: expect-file <run-path> <fixture>"},
                       RefusedLine{"expect-file ../a.txt f", "not a path inside the run folder: ../a.txt"},
                       RefusedLine{"expect-no-file /etc/passwd", "not a path inside the run folder: /etc/passwd"},
+                      RefusedLine{"expect-same-file a.txt", "expected: expect-same-file <run-path> <run-path>"},
+                      RefusedLine{"expect-same-file a.txt ../b.txt", "not a path inside the run folder: ../b.txt"},
                       RefusedLine{"delete-file a/../../b", "not a path inside the run folder: a/../../b"},
                       RefusedLine{"copy-file a.xml", "expected: copy-file <fixture> <run-path>"},
                       RefusedLine{"copy-file a.xml ../b.xml", "not a path inside the run folder: ../b.xml"},
