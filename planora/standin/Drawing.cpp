@@ -10,6 +10,10 @@ namespace standin {
 
 namespace {
 
+// How far from its hint an object is looked for in its list before every hint of the
+// list is renewed.
+constexpr std::size_t kNearbyPlaces = 64;
+
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -169,9 +173,19 @@ std::vector<Planora::HostHandle>* DrawingContent::ListHolding(const DrawingObjec
 std::size_t DrawingContent::PositionIn(const std::vector<Planora::HostHandle>& list, Planora::HostHandle object) const {
   const DrawingObject* found = Find(object);
   if (found == nullptr) return list.size();
-  if (found->listPosition < list.size() && list[found->listPosition] == object) return found->listPosition;
-  // The list changed in front of the object since it was last seen: every hint of the
-  // list is renewed at once, so a walk pays this once and not once per step.
+  const std::size_t hint = found->listPosition;
+  if (hint < list.size() && list[hint] == object) return hint;
+  // A few objects taken out of the list or put into it in front of the object move it
+  // by as many places: it is looked for there first. Deleting a layer's objects one
+  // after the other moves each of the others by one each time, and renewing the whole
+  // list's hints for every deletion made a long deletion quadratic.
+  for (std::size_t step = 1; step <= kNearbyPlaces; ++step) {
+    if (step <= hint && hint - step < list.size() && list[hint - step] == object)
+      return found->listPosition = hint - step;
+    if (hint + step < list.size() && list[hint + step] == object) return found->listPosition = hint + step;
+  }
+  // The list changed more in front of the object since it was last seen: every hint of
+  // the list is renewed at once, so a walk pays this once and not once per step.
   std::size_t position = list.size();
   for (std::size_t at = 0; at < list.size(); ++at) {
     if (const DrawingObject* item = Find(list[at])) item->listPosition = at;

@@ -1,8 +1,11 @@
 // The drawing's objects through the services: the lists and their walk, names,
 // bounds, selection, moves into containers, drawing order, deletion, layer elevation.
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <random>
+#include <vector>
 
 #include "planora/standin/tests/DrawingFixture.h"
 
@@ -93,6 +96,43 @@ TEST_F(ObjectsTest, TheWalkFollowsEveryChangeOfTheList) {
   }
   EXPECT_THAT(walked, ElementsAre(lines[0], lines[5], lines[3], lines[4], group));
   EXPECT_THAT(Members(layer), ElementsAre(lines[5], lines[3], lines[4], group));
+}
+
+// On a long list, deletions and reorders move the objects behind them by a few places
+// or by many: the walk must step on correctly whichever it was, and however many changes
+// came since an object was last seen.
+TEST_F(ObjectsTest, TheWalkFollowsManyChangesOfALongList) {
+  const HostHandle layer = HostGetActiveLayer(gHostCallback);
+  std::vector<HostHandle> expected;
+  for (int i = 0; i < 400; ++i) expected.push_back(NewLine(i, 0, i, 1));
+  std::mt19937 random(7);
+  const auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+  while (expected.size() > 2) {
+    // Mostly deletions near the front, as a routine deletes a layer's old objects in
+    // order, now and then a reorder that puts an object directly behind another in the
+    // list.
+    const std::size_t at = below(3) == 0 ? below(expected.size()) : below(std::min<std::size_t>(expected.size(), 4));
+    if (below(5) == 0) {
+      const std::size_t to = below(expected.size());
+      if (to == at) continue;
+      const HostHandle object = expected[at];
+      HostReorderObject(gHostCallback, object, expected[to]);
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+      const auto reference = std::find(expected.begin(), expected.end(), expected[to > at ? to - 1 : to]);
+      expected.insert(reference + 1, object);
+    } else {
+      HostDeleteObject(gHostCallback, expected[at], 1);
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    const std::size_t probe = below(expected.size());
+    const HostHandle next = probe + 1 < expected.size() ? expected[probe + 1] : nullptr;
+    ASSERT_EQ(HostNextObject(gHostCallback, expected[probe]), next) << expected.size() << " objects left";
+  }
+  std::vector<HostHandle> walked;
+  for (HostHandle at = HostFirstMemberObject(gHostCallback, layer); at != nullptr;
+       at = HostNextObject(gHostCallback, at))
+    walked.push_back(at);
+  EXPECT_EQ(walked, expected);
 }
 
 TEST_F(ObjectsTest, NamesUpToSixtyThreeCharactersAreKeptAndFoundIgnoringCase) {
