@@ -3,7 +3,7 @@
 // alignment group): an arithmetic expression that the script reads as one value and
 // that cannot change the statement around it, written as typed.
 //
-//   text       := blanks [ "$" ] expression blanks
+//   text       := [ "$" ] blanks expression blanks
 //   expression := [ "+" | "-" ] term { ( "+" | "-" ) term }
 //   term       := factor { ( "*" | "/" ) factor }
 //   factor     := number | name | "(" expression ")"

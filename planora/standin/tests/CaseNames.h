@@ -2,8 +2,9 @@
 // The names of a parameterised test's cases, as GoogleTest prints them and CTest lists
 // them ("Suite.Test/<name>"): GoogleTest takes letters, digits and "_" alone, so a case
 // named by a text of its own (a command line, a file name, a title) is named by that
-// text with every other character made "_" (so that two texts that differ only there
-// still name two cases).
+// text with every other character made "_". Two texts that differ only in such
+// characters would name one case twice, which GoogleTest refuses at start: a table's
+// texts differ in a letter or a digit.
 
 #include <cctype>
 #include <string>
