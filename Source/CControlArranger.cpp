@@ -143,13 +143,11 @@ void CControlArranger::Renumber(int32_t firstID) {
 }
 
 void CControlArranger::Finish(const char* unsettled) {
-  bool settled = false;
-  {
-    // One run: the control module reads the layer once for all of them.
-    CRegenerationRun run(layer_);
-    for (const CFWControl* control : placed_) run.Regenerate(control->GetHandle());
-    settled = run.Settle();
-  }
+  std::vector<HostObjectHandle> controls;
+  controls.reserve(placed_.size());
+  for (const CFWControl* control : placed_) controls.push_back(control->GetHandle());
+  // One run: the control module reads the layer once for all of them.
+  const bool settled = RegenerateSettled(layer_, controls);
   PNFC::PNObjects::RedrawWholeDrawing();
   if (!settled) TellUnsettled(unsettled);
 }

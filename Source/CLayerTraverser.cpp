@@ -311,14 +311,11 @@ uint32_t CLayerTraverser::GetMaxControlID() const {
 }
 
 void CLayerTraverser::ResetElements(HostObjectHandle layer) {
-  bool settled = false;
-  {
-    // One run: the control module reads the layer once for all of them.
-    CRegenerationRun run(layer);
-    for (const SElementNode* node : nodes_) run.Regenerate(node->control->GetHandle());
-    settled = run.Settle();
-  }
-  if (!settled) TellUnsettled(LibraryTexts::kResetUnsettled);
+  std::vector<HostObjectHandle> controls;
+  controls.reserve(nodes_.size());
+  for (const SElementNode* node : nodes_) controls.push_back(node->control->GetHandle());
+  // One run: the control module reads the layer once for all of them.
+  if (!RegenerateSettled(layer, controls)) TellUnsettled(LibraryTexts::kResetUnsettled);
 }
 
 void CLayerTraverser::FreeElements() {

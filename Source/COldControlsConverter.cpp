@@ -167,10 +167,7 @@ void DeleteObjects(std::vector<HostObjectHandle>& objects) {
 // Has Planora regenerate the objects, in one run: the control module reads the layer
 // once for all of them. False when the layer did not settle.
 bool RegenerateInOneRun(HostObjectHandle layer, const std::vector<HostObjectHandle>& objects) {
-  if (objects.empty()) return true;
-  CRegenerationRun run(layer);
-  for (const HostObjectHandle object : objects) run.Regenerate(object);
-  return run.Settle();
+  return objects.empty() || RegenerateSettled(layer, objects);
 }
 
 }  // namespace

@@ -45,21 +45,12 @@ bool SamePlacement(const PNTransformMatrix& a, const PNTransformMatrix& b) {
   return std::memcmp(a.ToHostMatrix(), b.ToHostMatrix(), sizeof(Planora::HostMatrix)) == 0;
 }
 
-std::string Text(const TXString& text) {
-  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
-
 // Equal ignoring case, and not empty: a control without a UUID names nobody.
 bool IsSameUUIDText(const std::string& a, const std::string& b) {
   return !a.empty() && PNFC::Strings::CompareNoCase(a.c_str(), b.c_str()) == 0;
 }
 
 }  // namespace
-
-// The texts hold no zero byte: they were read up to the first one.
-bool CLayerIndex::NoCaseLess::operator()(const std::string& left, const std::string& right) const {
-  return PNFC::Strings::CompareNoCase(left.c_str(), right.c_str()) < 0;
-}
 
 struct CLayerIndex::SControl {
   HostObjectHandle object = nullptr;
@@ -102,8 +93,8 @@ void CLayerIndex::TakeInControl(HostObjectHandle object, const PNParameterReader
   SControl& control = controls_[position];
   control.object = object;
   control.ID = static_cast<uint32_t>(reader.GetLong(kParamCtrlID));
-  control.name = Text(reader.GetString(kParamCtrlName));
-  control.UUID = Text(reader.GetString(kParamUUID));
+  control.name = StringOf(reader.GetString(kParamCtrlName));
+  control.UUID = StringOf(reader.GetString(kParamUUID));
   control.drawWidth = reader.GetReal(kParamDrawWidth);
   control.drawHeight = reader.GetReal(kParamDrawHeight);
   PNTransformMatrix placement;
@@ -118,8 +109,8 @@ void CLayerIndex::TakeInControl(HostObjectHandle object, const PNParameterReader
 void CLayerIndex::TakeInLink(HostObjectHandle object, const PNParameterReader& reader, uint64_t order) {
   SLink& link = links_[order];
   link.object = object;
-  link.sourceUUID = Text(reader.GetString(kLinkParamSourceUUID));
-  link.targetUUID = Text(reader.GetString(kLinkParamTargetUUID));
+  link.sourceUUID = StringOf(reader.GetString(kLinkParamSourceUUID));
+  link.targetUUID = StringOf(reader.GetString(kLinkParamTargetUUID));
   link.kind = reader.GetLong(kLinkParamKind);
   linkOrders_[object] = order;
   linksBySource_[link.sourceUUID].insert(order);
@@ -163,7 +154,7 @@ bool HoldsOther(const std::set<std::size_t>& positions, std::size_t self) {
 }  // namespace
 
 std::size_t CLayerIndex::FirstOther(const TextPositions& index, const TXString& text, HostObjectHandle self) const {
-  const auto entry = index.find(Text(text));
+  const auto entry = index.find(StringOf(text));
   if (entry == index.end()) return controls_.size();
   const std::size_t own = PositionOf(self);
   for (const std::size_t position : entry->second)
@@ -218,7 +209,7 @@ HandleList CLayerIndex::GetControls(HostObjectHandle self) const {
 
 SControlLinks CLayerIndex::GetLinks(const TXString& ownUUID) const {
   SControlLinks found;
-  const std::string own = Text(ownUUID);
+  const std::string own = StringOf(ownUUID);
   if (own.empty()) return found;
   if (const auto starting = linksBySource_.find(own); starting != linksBySource_.end()) {
     for (const uint64_t order : starting->second) {
@@ -399,9 +390,9 @@ bool SameIgnoringCase(const Map& mine, const Map& theirs, Less less) {
 
 }  // namespace
 
-std::map<std::string, std::set<HostObjectHandle>, CLayerIndex::NoCaseLess> CLayerIndex::LinkObjectsBy(
+std::map<std::string, std::set<HostObjectHandle>, NoCaseStringLess> CLayerIndex::LinkObjectsBy(
     const TextOrders& orders) const {
-  std::map<std::string, std::set<HostObjectHandle>, NoCaseLess> objects;
+  std::map<std::string, std::set<HostObjectHandle>, NoCaseStringLess> objects;
   for (const auto& [text, linkOrders] : orders)
     for (const uint64_t order : linkOrders) objects[text].insert(links_.at(order).object);
   return objects;
@@ -409,8 +400,8 @@ std::map<std::string, std::set<HostObjectHandle>, CLayerIndex::NoCaseLess> CLaye
 
 std::string CLayerIndex::LookupDifferenceFrom(const CLayerIndex& other) const {
   if (positions_ != other.positions_) return "the controls' positions";
-  if (!SameIgnoringCase(names_, other.names_, NoCaseLess())) return "the lookup of names";
-  if (!SameIgnoringCase(UUIDs_, other.UUIDs_, NoCaseLess())) return "the lookup of UUIDs";
+  if (!SameIgnoringCase(names_, other.names_, NoCaseStringLess())) return "the lookup of names";
+  if (!SameIgnoringCase(UUIDs_, other.UUIDs_, NoCaseStringLess())) return "the lookup of UUIDs";
   if (IDs_ != other.IDs_) return "the lookup of IDs";
   if (notOnWholeUnits_ != other.notOnWholeUnits_) return "the controls off whole units";
   if (linkOrders_.size() != links_.size()) return "the lookup of links";
@@ -418,9 +409,9 @@ std::string CLayerIndex::LookupDifferenceFrom(const CLayerIndex& other) const {
     const auto link = links_.find(order);
     if (link == links_.end() || link->second.object != object) return "the lookup of links";
   }
-  if (!SameIgnoringCase(LinkObjectsBy(linksBySource_), other.LinkObjectsBy(other.linksBySource_), NoCaseLess()))
+  if (!SameIgnoringCase(LinkObjectsBy(linksBySource_), other.LinkObjectsBy(other.linksBySource_), NoCaseStringLess()))
     return "the links by source";
-  if (!SameIgnoringCase(LinkObjectsBy(linksByTarget_), other.LinkObjectsBy(other.linksByTarget_), NoCaseLess()))
+  if (!SameIgnoringCase(LinkObjectsBy(linksByTarget_), other.LinkObjectsBy(other.linksByTarget_), NoCaseStringLess()))
     return "the links by target";
   return std::string();
 }

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Formwright/Objects/NoCaseText.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Math/PNRectangle2D.h"
 #include "PNFC/Records/RecordTypes.h"
@@ -110,13 +111,9 @@ class CLayerIndex {
  private:
   struct SControl;
   struct SLink;
-  // Orders texts as TXString::CompareNoCase does.
-  struct NoCaseLess {
-    bool operator()(const std::string& left, const std::string& right) const;
-  };
   using PositionSet = std::set<std::size_t>;
-  using TextPositions = std::map<std::string, PositionSet, NoCaseLess>;
-  using TextOrders = std::map<std::string, std::set<uint64_t>, NoCaseLess>;
+  using TextPositions = std::map<std::string, PositionSet, NoCaseStringLess>;
+  using TextOrders = std::map<std::string, std::set<uint64_t>, NoCaseStringLess>;
   // Orders IDs as the signed numbers they are.
   struct SignedLess {
     bool operator()(uint32_t left, uint32_t right) const {
@@ -138,7 +135,7 @@ class CLayerIndex {
   // say, else which of them differs.
   std::string LookupDifferenceFrom(const CLayerIndex& other) const;
   // The link objects each text leads to, whatever order numbers the index gave them.
-  std::map<std::string, std::set<HostObjectHandle>, NoCaseLess> LinkObjectsBy(const TextOrders& orders) const;
+  std::map<std::string, std::set<HostObjectHandle>, NoCaseStringLess> LinkObjectsBy(const TextOrders& orders) const;
 
   HostObjectHandle layer_ = nullptr;
   // Controls stay where they are in the layer's order while the index lives: a

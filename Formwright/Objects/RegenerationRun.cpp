@@ -80,6 +80,13 @@ bool CRegenerationRun::Settle() {
   }
 }
 
+bool RegenerateSettled(HostObjectHandle layer, std::span<const HostObjectHandle> objects) {
+  CRegenerationRun run(layer);
+  for (const HostObjectHandle object : objects)
+    if (object != nullptr) run.Regenerate(object);
+  return run.Settle();
+}
+
 std::shared_ptr<CLayerIndex> CRegenerationRunIndex::Begin(HostObjectHandle control) {
   // One inside another may change the layer behind the outer one's index.
   if (depth_++ > 0) {

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Formwright/Objects/LayerIndex.h"
@@ -66,6 +67,14 @@ class CRegenerationRun {
   uint64_t step_ = 0;
   CStaleControls stale_;
 };
+
+// What every routine that regenerates controls does: one run on the layer regenerates
+// the objects in their order (none for a null one) and settles the layer. Whether the
+// layer settled; the run has ended by the return, so the routine's alert about it can
+// pass for none of its steps. A routine that needs its run open across other work (the
+// layer noted before it loads a control, an object reset outside the run between two
+// of its regenerations) keeps a CRegenerationRun of its own.
+bool RegenerateSettled(HostObjectHandle layer, std::span<const HostObjectHandle> objects);
 
 // Whether this build checks the kept index at the end of every regeneration in a run.
 bool IsRegenerationRunChecked();

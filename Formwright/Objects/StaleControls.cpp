@@ -11,7 +11,6 @@
 #include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Records/BlockAccess.h"
-#include "PNFC/Strings/NoCaseCompare.h"
 
 namespace Formwright {
 
@@ -28,18 +27,10 @@ uint64_t AddBytes(uint64_t fingerprint, const uint8_t* bytes, std::size_t count)
   return fingerprint;
 }
 
-std::string Text(const TXString& text) {
-  return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
-
 // Compared bit for bit: a value that is no number still equals itself.
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
-
-bool CStaleControls::NoCaseLess::operator()(const std::string& left, const std::string& right) const {
-  return PNFC::Strings::CompareNoCase(left.c_str(), right.c_str()) < 0;
-}
 
 // What a control's link ends meet: its neighbour's place and drawn size.
 struct CStaleControls::SPlace {
@@ -101,9 +92,9 @@ const PNFC::PNObjects::PNParameterReader* CStaleControls::ReadPlacement(HostObje
 bool CStaleControls::ReadControl(HostObjectHandle object, SControl& control) {
   const PNFC::PNObjects::PNParameterReader* reader = ReadPlacement(object, control);
   if (reader == nullptr) return false;
-  control.UUID = Text(reader->GetString(kParamUUID));
-  control.rightUUID = Text(reader->GetString(kParamRightUUID));
-  control.bottomUUID = Text(reader->GetString(kParamBottomUUID));
+  control.UUID = StringOf(reader->GetString(kParamUUID));
+  control.rightUUID = StringOf(reader->GetString(kParamRightUUID));
+  control.bottomUUID = StringOf(reader->GetString(kParamBottomUUID));
   control.place.drawWidth = reader->GetReal(kParamDrawWidth);
   control.place.drawHeight = reader->GetReal(kParamDrawHeight);
   return true;

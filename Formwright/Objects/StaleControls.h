@@ -33,6 +33,7 @@
 
 #include "Formwright/Objects/LayerIndex.h"
 #include "Formwright/Objects/LayerMembers.h"
+#include "Formwright/Objects/NoCaseText.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Records/RecordTypes.h"
 
@@ -58,9 +59,6 @@ class CStaleControls {
   struct SNeighbour;
   struct SControl;
   struct SNoted;
-  struct NoCaseLess {
-    bool operator()(const std::string& left, const std::string& right) const;
-  };
 
   // The control's fingerprint and location as they are now; the reader of its record,
   // or null for an object that is no control.
@@ -82,7 +80,7 @@ class CStaleControls {
   std::vector<SControl> controls_;
   std::unordered_map<HostObjectHandle, std::size_t> positions_;
   // The positions of the controls that carry each UUID, ignoring case.
-  std::map<std::string, std::set<std::size_t>, NoCaseLess> byUUID_;
+  std::map<std::string, std::set<std::size_t>, NoCaseStringLess> byUUID_;
   // By position.
   std::vector<SNoted> noted_;
 };

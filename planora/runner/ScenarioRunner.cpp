@@ -84,6 +84,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// Empty when the file's bytes are the expected ones; otherwise where they first differ.
+std::string Difference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return {};
+  std::size_t offset = 0;
+  while (offset < actual.size() && offset < expected.size() && actual[offset] == expected[offset]) ++offset;
+  return " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual.size()) +
+         " bytes, expected " + std::to_string(expected.size()) + ")";
+}
+
 }  // namespace
 
 std::filesystem::path ModuleFile(const std::filesystem::path& modulesFolder, const std::string& name) {
@@ -277,19 +286,6 @@ std::string ScenarioRunner::ExpectCommandRun(const std::string& command) {
   out_ << "the command \"" << command << "\" ran\n";
   return {};
 }
-
-namespace {
-
-// Empty when the file's bytes are the expected ones; otherwise where they first differ.
-std::string Difference(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return {};
-  std::size_t offset = 0;
-  while (offset < actual.size() && offset < expected.size() && actual[offset] == expected[offset]) ++offset;
-  return " first at byte offset " + std::to_string(offset) + " (" + std::to_string(actual.size()) +
-         " bytes, expected " + std::to_string(expected.size()) + ")";
-}
-
-}  // namespace
 
 std::string ScenarioRunner::ExpectFile(const std::string& path, const std::string& fixture, bool uuidsNumbered) {
   const fs::path fixturePath = fs::path(fixture).is_absolute() ? fs::path(fixture) : scenarioFolder_ / fixture;

@@ -60,9 +60,7 @@ class SettlingTest : public LayerOfControlsTest {
 
   // Runs the routine's regenerations, then settles; whether it settled.
   bool RegenerateAndSettle(const std::vector<Planora::HostHandle>& controls) {
-    CRegenerationRun run(HostGetActiveLayer(gHostCallback));
-    for (const Planora::HostHandle control : controls) run.Regenerate(control);
-    return run.Settle();
+    return RegenerateSettled(HostGetActiveLayer(gHostCallback), controls);
   }
 
   // Regenerations of A, B, C and D.
@@ -156,6 +154,26 @@ TEST_F(SettlingTest, ControlsThatNeverSettleEndTheRoundsUnsettled) {
   EXPECT_FALSE(RegenerateAndSettle({layer_.b}));
   // B; then D, B and D in the three rounds.
   EXPECT_THAT(Regenerations(), ElementsAre(0, 2, 0, 2));
+}
+
+// The run's setting as it stands: "<run> <step>" within a run, empty after.
+std::string RunSetting() {
+  unsigned char counted[256] = {0};
+  HostGetSavedSetting(gHostCallback, TXString("Formwright").GetCountedString(),
+                      TXString("RegenerationRun").GetCountedString(), counted);
+  return std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
+}
+
+// An import hands over every object it made, null where it made none: those are no
+// steps of the run. And the routine's alert comes after the return, when the run has
+// ended, so that nothing the user does meanwhile passes for one of its steps.
+TEST_F(SettlingTest, NullObjectsAreNoStepsAndTheRunHasEndedByTheReturn) {
+  std::string duringB;
+  effects_[layer_.b] = [&duringB](int) { duringB = RunSetting(); };
+  EXPECT_TRUE(RegenerateAndSettle({nullptr, layer_.b, nullptr}));
+  EXPECT_THAT(duringB, ::testing::EndsWith(" 1"));
+  EXPECT_THAT(Regenerations(), ElementsAre(0, 1, 0, 0));
+  EXPECT_EQ(RunSetting(), "");
 }
 
 }  // namespace
