@@ -6,6 +6,7 @@
 
 #include "PNFC/Strings/NoCaseCompare.h"
 #include "Source/CodeWriting/DialogBaseMembers.h"
+#include "Source/CodeWriting/DialogTemplateNames.h"
 
 namespace CodeWriting {
 
@@ -147,39 +148,15 @@ constexpr Words kCppKeywords = {
     "EOF",         "assert",    "errno",      "offsetof",  "stdin",    "stdout",       "stderr",
 };
 
-// The framework names the generated class and its dispatch-map macros use, and the
-// constants and parameters the class declares itself. The operations and members of
-// its bases are DialogBaseMembers(): a handler of the same name would hide one.
-constexpr Words kCppFrameworkNames = {
-    "PNFC",
-    "PNUI",
-    "PNDialog",
-    "PNDialogEventArgs",
-    "TXString",
-    "SMarkerPopupValue",
-    "Tools",
-    "CRGBColor",
-    "PNEditRealCtrl",
-    "kEditControlReal",
-    "kEditControlAngle",
-    "kEditControlDimension",
-    "kEditControlCoordinateX",
-    "kEditControlCoordinateY",
-    "controlID",
-    "eventArgs",
-    "ADD_DISPATCH_EVENT",
-    "DEFINE_EVENT_DISPATH_MAP",
-    "EVENT_DISPATCH_MAP_BEGIN",
-    "EVENT_DISPATCH_MAP_END",
-    "PLANORA_INTERFACE_HEAD",
-    "PLANORA_SLOT_OF",
-    "PNFC_PRINTF_FORMAT",
-    "PN_CDECL",
-    "PN_EXPORT",
-    "PN_STDCALL",
-    "kDialogID",
-    "kOK",
-    "kCancel",
+// What the generated class's lines name and declare themselves is DialogTemplateNames(),
+// read from its templates, and what its bases declare is DialogBaseMembers(): a name of
+// either taken by the layout would clash with it or hide it. These are what no template
+// shows: the framework's namespaces, and the macros of the framework's and the host's
+// headers, which the generated source includes through its StdAfx.h before it defines
+// the controls' constants, so that a constant named as one would redefine it.
+constexpr Words kCppIncludedNames = {
+    "PNFC",      "PNUI",       "PLANORA_INTERFACE_HEAD", "PLANORA_SLOT_OF", "PNFC_PRINTF_FORMAT", "PN_CDECL",
+    "PN_EXPORT", "PN_STDCALL",
 };
 
 bool Equal(const char* a, const char* b, bool ignoreCase) {
@@ -235,7 +212,8 @@ bool IsReservedIn(EGeneratedFile file, const TXString& identifier) {
     case EGeneratedFile::kCppSource:
     case EGeneratedFile::kCppConstants:
       return IsImplementationName(identifier) || AmongWords(kCppKeywords, identifier, false) ||
-             AmongWords(kCppFrameworkNames, identifier, false) || AmongWords(DialogBaseMembers(), identifier, false);
+             AmongWords(kCppIncludedNames, identifier, false) || AmongWords(DialogTemplateNames(), identifier, false) ||
+             AmongWords(DialogBaseMembers(), identifier, false);
   }
   return false;
 }

@@ -2,7 +2,8 @@
 // The words a generated file already gives a meaning to, which no name from the layout
 // may take there: the keywords of the file's language, the routines and framework names
 // its fixed lines call, and the constants, variables and operations its fixed lines
-// declare themselves; for the C++ class, every member its bases declare, as read from
+// declare themselves; for the C++ class, every name its own lines use, as read from its
+// templates (DialogTemplateNames.h), and every member its bases declare, as read from
 // the framework's headers (DialogBaseMembers.h). Each generated file is a space of
 // names of its own.
 

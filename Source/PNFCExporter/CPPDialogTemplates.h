@@ -12,6 +12,10 @@
 //
 // The operation names (OnInizializeContent) and the dispatch-map macros
 // (DEFINE_EVENT_DISPATH_MAP) are spelt as the framework declares them.
+//
+// The names these lines declare and use are read from this file when the build is
+// configured (cmake/TemplateIdentifiers.cmake) as words no name of the layout may take:
+// keep each template one literal, and prose a generated line carries after its "//".
 
 namespace PNFCExporter::CPPDialog {
 

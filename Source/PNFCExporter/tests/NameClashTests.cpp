@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,34 +123,165 @@ INSTANTIATE_TEST_SUITE_P(
                    {"control 4 \"lass\" gives the name \"class\""}}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// A control takes a name the class uses for its own on a layer of its own, one case
+// after another: the export is refused naming it, and nothing more is written.
+class CPPTakenNameTest : public CPPExportTest {
+ protected:
+  void ExpectTakingRefused(const SControl& control, const char* prefix, const std::string& taken) {
+    SCOPED_TRACE(std::string(control.type) + " " + control.name);
+    standin::DrawingContent& content = host_.Drawing().Content();
+    content.SetActiveLayer(content.NewLayer("Case " + std::to_string(++cases_)).handle);
+    Place({.type = control.type, .name = control.name, .id = 4});
+    CLayoutData layout;
+    layout.ControlPrefix = prefix;
+    SaveLayout(layout);
+    const std::size_t writtenBefore = FilesWritten().size();
+    ExportCPP(RunFolder() / "Dialog.cpp");
+    EXPECT_EQ(FilesWritten().size(), writtenBefore);
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("gives the name \"" + taken + "\"")));
+    model_test::ShownAlerts().clear();
+  }
+
+ private:
+  int cases_ = 0;
+};
+
 // The class's bases, as the framework declares them: a push button whose handler would
 // be named as one of their members, or a control whose constant would, is refused as
 // any other word the class uses.
-TEST_F(CPPExportTest, NoMemberOfTheClassesBasesCanBeTaken) {
+TEST_F(CPPTakenNameTest, NoMemberOfTheClassesBasesCanBeTaken) {
   const auto members = CodeWriting::DialogBaseMembers();
   // One of each class, operations and data alike, the framework's header read whole.
   EXPECT_THAT(std::vector<std::string>(members.begin(), members.end()),
               IsSupersetOf({"SetControlText", "controlID_", "AddControl", "OnUnreadableNumbers", "TypedControl",
                             "unreadableNumbers_"}));
-  int cases = 0;
   for (const std::string member : members) {
-    std::vector<std::pair<SControl, std::string>> takers = {{{"kCheckBox", member.c_str()}, ""}};
+    ExpectTakingRefused({"kCheckBox", member.c_str()}, "", member);
     const std::string handled = member.substr(2);
-    if (member.rfind("On", 0) == 0 && !handled.empty()) takers.push_back({{"kPushButton", handled.c_str()}, "k"});
-    for (const auto& [control, prefix] : takers) {
-      SCOPED_TRACE(std::string(control.type) + " " + control.name);
-      standin::DrawingContent& content = host_.Drawing().Content();
-      content.SetActiveLayer(content.NewLayer("Case " + std::to_string(++cases)).handle);
-      Place({.type = control.type, .name = control.name, .id = 4});
-      CLayoutData layout;
-      layout.ControlPrefix = prefix.c_str();
-      SaveLayout(layout);
-      ExportCPP(RunFolder() / "Dialog.cpp");
-      EXPECT_THAT(FilesWritten(), IsEmpty());
-      EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("gives the name \"" + member + "\"")));
-      model_test::ShownAlerts().clear();
-    }
+    if (member.rfind("On", 0) == 0 && !handled.empty())
+      ExpectTakingRefused({"kPushButton", handled.c_str()}, "k", member);
   }
+}
+
+// The words the class's own lines write, as the generated files show them: every name
+// there that the layout did not give is one no control may take. The layout names all
+// its parts with "Zq", so what remains is the templates' code; comments, quoted file
+// names and the preprocessor's directives are none of it.
+class CPPTemplateWordsTest : public CPPTakenNameTest {
+ protected:
+  // One control of each kind whose lines the class writes, each real edit kind and both
+  // text edits, and a table string for the custom strings' lines.
+  void LayOutEveryLineOfTheClass() {
+    struct SKind {
+      const char* type;
+      std::vector<std::pair<int32_t, model_test::FieldData>> parameters = {};
+    };
+    using model_test::Text;
+    const std::vector<SKind> kinds = {
+        {"kPushButton"},
+        {"kCheckBox"},
+        {"kRadioButton"},
+        {"kEditIntegerBox"},
+        {"kEditRealBox", {{Formwright::kParamRealEditType, Text("kEditRealType_RealNumber")}}},
+        {"kEditRealBox", {{Formwright::kParamRealEditType, Text("kEditRealType_Angle")}}},
+        {"kEditRealBox", {{Formwright::kParamRealEditType, Text("kEditRealType_Dimension")}}},
+        {"kEditRealBox", {{Formwright::kParamRealEditType, Text("kEditRealType_CoordX")}}},
+        {"kEditRealBox", {{Formwright::kParamRealEditType, Text("kEditRealType_CoordY")}}},
+        {"kEditTextBox"},
+        {"kEditTextBox", {{Formwright::kParamCtrlLinesCnt, Text("3")}}},
+        {"kTextPopup"},
+        {"kMarkerPopup"},
+        {"kPatternPopup"},
+        {"kLWPopup"},
+        {"kLSPopup"},
+        {"kLineAttrPopup"},
+        {"kColorPopup"},
+        {"kCheckGroup"},
+        {"kRadioGroup"},
+        {"kClassPopup"},
+    };
+    const auto name = [](std::size_t i) { return "Zq" + std::to_string(i); };
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      const std::string own = name(i);
+      const std::string right = i + 1 < kinds.size() ? name(i + 1) : std::string();
+      Place({.type = kinds[i].type,
+             .name = own.c_str(),
+             .id = 4 + static_cast<int32_t>(i),
+             .x = 60.0 * static_cast<double>(i),
+             .right = right.c_str(),
+             .parameters = kinds[i].parameters});
+    }
+    CLayoutData layout;
+    layout.Name = "Zq";
+    layout.ControlPrefix = "kZq";
+    layout.ResourceConstantPrefix = "kZq";
+    layout.SetTables({{.ID = 300, .Name = "Zq", .Strings = {{"zq", "Zq"}}}});
+    SaveLayout(layout);
+  }
+
+  // The identifiers of the texts' code that the layout did not name.
+  static std::set<std::string> TemplateWords(const std::vector<std::string>& texts) {
+    static const std::regex quoted("\"[^\"]*\"");
+    static const std::regex directive("#\\s*\\w+");
+    static const std::regex identifier("[A-Za-z_]\\w*");
+    std::set<std::string> words;
+    for (const std::string& text : texts) {
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);) {
+        line = std::regex_replace(line, quoted, " ");
+        line = line.substr(0, line.find("//"));
+        if (line.find("#pragma") != std::string::npos) continue;
+        line = std::regex_replace(line, directive, " ");
+        for (std::sregex_iterator at(line.begin(), line.end(), identifier), end; at != end; ++at)
+          if (at->str().find("Zq") == std::string::npos) words.insert(at->str());
+      }
+    }
+    return words;
+  }
+};
+
+TEST_F(CPPTemplateWordsTest, NoWordOfTheClassesOwnLinesCanBeTaken) {
+  LayOutEveryLineOfTheClass();
+  const SExported exported = ExportCPPFiles();
+  ASSERT_THAT(CriticalAlerts(), IsEmpty());
+  const SConstantTexts constants = ConstantTexts();
+  const std::set<std::string> words =
+      TemplateWords({exported.header, exported.source, constants.define, constants.enumeration});
+  // The layout reached every kind of line: the constants, the handlers' parameters, the
+  // data exchange of each kind and the real edits' kinds.
+  EXPECT_THAT(words, IsSupersetOf({"kDialogID", "kOK", "kCancel", "controlID", "eventArgs", "AddDDX_PatternPopup",
+                                   "AddDDX_ChooseClassPopup", "kEditControlReal", "kEditControlCoordinateY", "enum",
+                                   "true", "false"}));
+  for (const std::string& word : words) ExpectTakingRefused({"kCheckBox", word.c_str()}, "", word);
+}
+
+// What the class's lines carry but do not declare stays free: the words of their
+// comments, the files they include and the preprocessor's own words.
+TEST_F(CPPExportTest, TheWordsOfTheClassesCommentsAndIncludesStayFree) {
+  PlaceRow({{"kCheckBox", "virtuals"},
+            {"kCheckBox", "events"},
+            {"kCheckBox", "TODO"},
+            {"kCheckBox", "Fill"},
+            {"kCheckBox", "left"},
+            {"kCheckBox", "Inner"},
+            {"kCheckBox", "data"},
+            {"kCheckBox", "strings"},
+            {"kCheckBox", "IDs"},
+            {"kCheckBox", "DDX"},
+            {"kCheckBox", "StdAfx"},
+            {"kCheckBox", "PluginResource"},
+            {"kCheckBox", "h"},
+            {"kCheckBox", "include"},
+            {"kCheckBox", "define"},
+            {"kCheckBox", "pragma"},
+            {"kCheckBox", "once"}});
+  CLayoutData layout;
+  layout.Name = "Dlg";
+  layout.ControlPrefix = "";
+  SaveLayout(layout);
+  const SExported exported = ExportCPPFiles();
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  EXPECT_THAT(exported.source, HasSubstr("#define\t\tvirtuals "));
 }
 
 // The constants shown for copying keep the same rule.
