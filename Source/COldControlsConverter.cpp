@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
@@ -219,14 +220,26 @@ void COldControlsConverter::Convert() {
   // Then the old link points find their neighbours among the controls as drawn, the
   // old objects still there to stay for a control that cannot store them.
   const SConvertedRelations relations = SetConvertedRelations(layer_, made);
+  // A chain of stranded controls may be long: their old objects leave the list at once.
+  std::unordered_set<HostObjectHandle> kept;
+  const auto keepOldControl = [&](const SConvertedControl& control) {
+    kept.insert(control.old);
+    PNFC::PNObjects::DeleteObjectHandle(control.object, 1);
+  };
   for (const SRefusedRelations& refused : relations.refused) {
     const SConvertedControl& control = made[refused.control];
     const TXString words = OldControlWords(PNParametricObj(control.old));
     for (const int32_t parameter : refused.parameters)
       unstored.Add(words, PNParametricObj(control.object).GetParameterName(parameter));
-    std::erase(toDelete, control.old);
-    PNFC::PNObjects::DeleteObjectHandle(control.object, 1);
+    keepOldControl(control);
   }
+  // A control whose neighbour stays keeps its old link point on it the same way, for a
+  // conversion once the neighbour can be converted.
+  for (const std::size_t at : relations.stranded) {
+    unstored.Add(OldControlWords(PNParametricObj(made[at].old)), LibraryTexts::kNeighbourNotConverted);
+    keepOldControl(made[at]);
+  }
+  if (!kept.empty()) std::erase_if(toDelete, [&kept](HostObjectHandle old) { return kept.contains(old); });
 
   DeleteObjects(toDelete);
   // Regenerating the controls that name a neighbour draws their links.

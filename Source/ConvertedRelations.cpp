@@ -1,5 +1,7 @@
 #include "Source/ConvertedRelations.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
@@ -19,6 +21,36 @@ namespace {
 // (0, 0): the control's own corner, where no neighbour is looked for.
 bool LeadsSomewhere(const PNPoint2D& end) { return end.x != 0.0 || end.y != 0.0; }
 
+// The UUID a neighbour is named by; empty for none.
+TXString UUIDOf(HostObjectHandle neighbour) {
+  return neighbour == nullptr ? TXString() : PNParametricObj(neighbour).GetParameterString(kParamUUID);
+}
+
+// The controls that stay unconverted for a neighbour: every control with a link point
+// on a staying one, followed to the end of each chain (each control is taken once).
+std::vector<std::size_t> StrandedBy(const std::vector<std::vector<std::size_t>>& namedBy,
+                                    const std::vector<SRefusedRelations>& refused) {
+  std::vector<bool> staying(namedBy.size(), false);
+  std::vector<std::size_t> toFollow;
+  for (const SRefusedRelations& control : refused) {
+    staying[control.control] = true;
+    toFollow.push_back(control.control);
+  }
+  std::vector<std::size_t> stranded;
+  while (!toFollow.empty()) {
+    const std::size_t neighbour = toFollow.back();
+    toFollow.pop_back();
+    for (const std::size_t control : namedBy[neighbour]) {
+      if (staying[control]) continue;
+      staying[control] = true;
+      stranded.push_back(control);
+      toFollow.push_back(control);
+    }
+  }
+  std::sort(stranded.begin(), stranded.end());
+  return stranded;
+}
+
 }  // namespace
 
 bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls) {
@@ -33,6 +65,11 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
   // One reading of the layer, with every control as drawn: nothing is drawn or moved
   // while the neighbours are looked up.
   const CLayerIndex drawn(layer);
+  std::unordered_map<HostObjectHandle, std::size_t> indexOf;
+  for (std::size_t at = 0; at < controls.size(); ++at) indexOf.emplace(controls[at].object, at);
+  // For each control given, those given that name it.
+  std::vector<std::vector<std::size_t>> namedBy(controls.size());
+  std::vector<bool> related(controls.size(), false);
   for (std::size_t at = 0; at < controls.size(); ++at) {
     const SConvertedControl& control = controls[at];
     PNParametricObj object(control.object);
@@ -40,25 +77,38 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
     const PNPoint2D location = object.GetLocation();
     const PNRectangle2D ownArea(location, object.GetParameterReal(kParamDrawWidth),
                                 -object.GetParameterReal(kParamDrawHeight));
-    const auto neighbourAt = [&](const PNPoint2D& end) -> TXString {
-      if (!LeadsSomewhere(end)) return TXString();
-      const HostObjectHandle neighbour = drawn.FindControlAt(control.object, location + end, ownArea);
-      return neighbour == nullptr ? TXString() : PNParametricObj(neighbour).GetParameterString(kParamUUID);
+    const auto neighbourAt = [&](const PNPoint2D& end) -> HostObjectHandle {
+      return LeadsSomewhere(end) ? drawn.FindControlAt(control.object, location + end, ownArea) : nullptr;
     };
-    const TXString right = neighbourAt(control.rightLinkEnd);
-    TXString bottom = neighbourAt(control.bottomLinkEnd);
+    const HostObjectHandle rightNeighbour = neighbourAt(control.rightLinkEnd);
+    HostObjectHandle bottomNeighbour = neighbourAt(control.bottomLinkEnd);
+    const TXString right = UUIDOf(rightNeighbour);
+    TXString bottom = UUIDOf(bottomNeighbour);
     // One relation per pair of controls: the right one, as a control's links keep it.
-    if (bottom.GetLength() != 0 && bottom.CompareNoCase(right.GetText()) == 0) bottom = TXString();
+    if (bottom.GetLength() != 0 && bottom.CompareNoCase(right.GetText()) == 0) {
+      bottom = TXString();
+      bottomNeighbour = nullptr;
+    }
     if (right.GetLength() == 0 && bottom.GetLength() == 0) continue;
 
+    for (const HostObjectHandle neighbour : {rightNeighbour, bottomNeighbour}) {
+      if (neighbour == nullptr) continue;
+      const auto given = indexOf.find(neighbour);
+      if (given != indexOf.end()) namedBy[given->second].push_back(at);
+    }
     SRefusedRelations refused{at, {}};
     for (const auto& [parameter, UUID] : {std::pair{kParamRightUUID, right}, std::pair{kParamBottomUUID, bottom}})
       if (UUID.GetLength() != 0 && !object.SetParameterString(parameter, UUID)) refused.parameters.push_back(parameter);
     if (refused.parameters.empty())
-      result.related.push_back(control.object);
+      related[at] = true;
     else
       result.refused.push_back(std::move(refused));
   }
+
+  result.stranded = StrandedBy(namedBy, result.refused);
+  for (const std::size_t at : result.stranded) related[at] = false;
+  for (std::size_t at = 0; at < controls.size(); ++at)
+    if (related[at]) result.related.push_back(controls[at].object);
   return result;
 }
 

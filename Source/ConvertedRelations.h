@@ -35,6 +35,12 @@ struct SConvertedRelations {
   // draws the links.
   std::vector<HostObjectHandle> related;
   std::vector<SRefusedRelations> refused;
+  // The controls (indices into the controls given, in their order) with a link point
+  // on a control that stays unconverted: one refused above, or one of these, down a
+  // chain of any length. Converted, each would lose that link point, since the
+  // neighbour it names goes; so they stay unconverted too, their old link points kept
+  // for the next conversion.
+  std::vector<std::size_t> stranded;
 };
 
 // Whether any of the controls has a link point that may end on a neighbour: one other
@@ -44,7 +50,8 @@ bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls);
 // Names the neighbour of each link point of the controls, all drawn: the control of
 // the layer under it that does not overlap the control, as a dragged link end finds
 // it. A right and a bottom link point on one neighbour name it once, as the right one;
-// a link point at (0, 0) names none.
+// a link point at (0, 0) names none. Neither the refused nor the stranded controls are
+// among the related ones.
 SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls);
 
 }  // namespace Formwright

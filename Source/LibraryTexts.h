@@ -50,6 +50,9 @@ constexpr const char* kConversionUnstored =
 constexpr const char* kConversionUnstoredAdvice =
     "A control's texts together hold at most 32767 characters. Those old controls were left as they were; "
     "shorten their texts and convert again.";
+// Why a control that could store its values is named there all the same: converted, it
+// would lose its relation to a neighbour that stays.
+constexpr const char* kNeighbourNotConverted = "its neighbour could not be converted";
 
 // Generated code written without the controls it cannot create: those of an unknown
 // type, and those no chain of neighbours reaches (among them those only an unknown one

@@ -786,31 +786,115 @@ TEST_F(ConvertOldControlsByCopyTest, CopiesLeaveTheDrawingThatMakingEachObjectLe
 
 // A label that a new control's record holds with the control's UUID and type, but not
 // with the UUIDs of its neighbours as well: the old control stays rather than lose its
-// relations, and the alert names what could not be stored.
-TEST_F(ConvertOldControlsByCopyTest, AControlThatCannotStoreItsNeighboursUUIDsStaysAndIsNamed) {
-  const std::string label(32355, 'G');
+// relations, and the alert names what could not be stored. A control with a link point
+// on it, directly or down a chain, stays too: converted, it would name a control that
+// is gone and its link point would be lost. Once the label is shortened, a second
+// conversion converts them all with every relation.
+struct StrandedCase {
+  const char* name;
+  std::string before;  // old objects on the layer before "Go", "Caption" and "Stop"
+  std::string after;   // and after them
+  std::vector<std::string> staying;
+  std::string alert;
+  std::map<std::string, std::string> rightOfOnceMended;
+};
+
+class StrandedByARefusedNeighbourTest : public ConvertOldControlsByCopyTest,
+                                        public ::testing::WithParamInterface<StrandedCase> {
+ protected:
+  // Each control by its name: new ones by their control name, old ones by their own.
+  std::map<std::string, LayerObject> ByName() {
+    std::map<std::string, LayerObject> objects;
+    for (const LayerObject& object : ActiveLayerObjects()) {
+      const auto name = object.parameters.find(object.kind == "FormwrightControl" ? "ctrlName" : "p1");
+      if (name != object.parameters.end()) objects[name->second] = object;
+    }
+    return objects;
+  }
+};
+
+const std::string kNearlyFull(32355, 'G');
+
+// A push button at (x, -100) whose right link point ends 10 units into what lies 210 to
+// its right.
+std::string RightOnNext(const std::string& name, double x, int id) {
+  return OldObject("FW5 Push Button", name, x, -100, Common(id, name, {{17, "210"}, {18, "-5"}}));
+}
+
+TEST_P(StrandedByARefusedNeighbourTest, StaysWithItsLinkPointUntilTheNeighbourCanBeConverted) {
+  const StrandedCase& c = GetParam();
   // "Go" has "Caption" on its right and "Stop" below it; "Stop" has "Caption" on its right.
-  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
-              OldObject("FW5 Push Button", "go", 0, -100,
-                        Common(5, "Go", {{2, label}, {17, "100"}, {18, "95"}, {19, "14"}, {20, "70"}})) +
-              OldObject("FW5 Static Text", "caption", 100, 0, Common(6, "Caption", {})) +
-              OldObject("FW5 Push Button", "stop", 0, -30, Common(7, "Stop", {{17, "100"}, {18, "25"}})) + "end\n");
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" + c.before +
+              OldObject("FW5 Push Button", "Go", 0, -100,
+                        Common(5, "Go", {{2, kNearlyFull}, {17, "100"}, {18, "95"}, {19, "14"}, {20, "70"}})) +
+              OldObject("FW5 Static Text", "Caption", 100, 0, Common(6, "Caption", {})) +
+              OldObject("FW5 Push Button", "Stop", 0, -30, Common(7, "Stop", {{17, "100"}, {18, "25"}})) + c.after +
+              "end\n");
   RunConversion();
   ASSERT_EQ(Alerts().size(), 1u);
   EXPECT_EQ(Alerts()[0].text,
-            "Some controls were not converted, since a new control could not store these values: "
-            "control \"Go\": __RightUUID, __BottomUUID.");
+            "Some controls were not converted, since a new control could not store these values: " + c.alert + ".");
+  std::map<std::string, LayerObject> objects = ByName();
+  std::vector<std::string> staying;
+  for (const auto& [name, object] : objects)
+    if (object.kind != "FormwrightControl") staying.push_back(name);
+  EXPECT_THAT(staying, ElementsAreArray(c.staying));
   // "Caption" and "Stop" are converted, with the link from "Stop" to "Caption".
-  EXPECT_THAT(LayerKinds(),
-              ElementsAre("FW5 Push Button", "FormwrightControl", "FormwrightControl", "Formwright Link"));
-  const std::vector<LayerObject> objects = ActiveLayerObjects();
-  ASSERT_EQ(objects.size(), 4u);
-  const std::string caption = objects[1].parameters.at("__UUID");
-  const std::string stop = objects[2].parameters.at("__UUID");
-  EXPECT_EQ(objects[2].parameters.at("__RightUUID"), caption);
-  EXPECT_EQ(objects[3].parameters.at("__SourceUUID"), stop);
-  EXPECT_EQ(objects[3].parameters.at("__TargetUUID"), caption);
+  ASSERT_EQ(objects.at("Stop").kind, "FormwrightControl");
+  ASSERT_EQ(objects.at("Caption").kind, "FormwrightControl");
+  EXPECT_EQ(objects.at("Stop").parameters.at("__RightUUID"), objects.at("Caption").parameters.at("__UUID"));
+  std::vector<std::pair<std::string, std::string>> links;
+  for (const LayerObject& object : ActiveLayerObjects())
+    if (object.kind == "Formwright Link")
+      links.emplace_back(object.parameters.at("__SourceUUID"), object.parameters.at("__TargetUUID"));
+  EXPECT_THAT(links, ElementsAre(std::pair{objects.at("Stop").parameters.at("__UUID"),
+                                           objects.at("Caption").parameters.at("__UUID")}));
+
+  // The user shortens the label and converts again.
+  std::string mended = SavedDrawing();
+  const std::size_t label = mended.find(kNearlyFull);
+  ASSERT_NE(label, std::string::npos);
+  mended.replace(label, kNearlyFull.size(), "Go label");
+  OpenDrawing(mended);
+  const std::size_t alertsBefore = Alerts().size();
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), alertsBefore) << Alerts().back().text;
+  objects = ByName();
+  std::map<std::string, std::string> rightOf;
+  for (const auto& [name, object] : objects) {
+    ASSERT_EQ(object.kind, "FormwrightControl") << name;
+    for (const auto& [other, neighbour] : objects)
+      if (neighbour.parameters.at("__UUID") == object.parameters.at("__RightUUID")) rightOf[name] = other;
+  }
+  EXPECT_EQ(rightOf, c.rightOfOnceMended);
+  EXPECT_EQ(objects.at("Go").parameters.at("__BottomUUID"), objects.at("Stop").parameters.at("__UUID"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, StrandedByARefusedNeighbourTest,
+    ::testing::Values(
+        StrandedCase{"NoneOnIt",
+                     "",
+                     "",
+                     {"Go"},
+                     "control \"Go\": __RightUUID, __BottomUUID",
+                     {{"Go", "Caption"}, {"Stop", "Caption"}}},
+        StrandedCase{
+            "OneOnIt",
+            "",
+            RightOnNext("Left", -210, 8),
+            {"Go", "Left"},
+            "control \"Go\": __RightUUID, __BottomUUID; control \"Left\": its neighbour could not be converted",
+            {{"Go", "Caption"}, {"Stop", "Caption"}, {"Left", "Go"}}},
+        // "A" comes before its neighbour "B" on the layer, "B" after "Go".
+        StrandedCase{"AChainOnIt",
+                     RightOnNext("A", -420, 9),
+                     RightOnNext("B", -210, 8),
+                     {"A", "B", "Go"},
+                     "control \"Go\": __RightUUID, __BottomUUID; control \"A\": its neighbour could not be converted; "
+                     "control \"B\": its neighbour could not be converted",
+                     {{"Go", "Caption"}, {"Stop", "Caption"}, {"A", "B"}, {"B", "Go"}}}),
+    [](const ::testing::TestParamInfo<StrandedCase>& info) { return std::string(info.param.name); });
 
 // Both link points of an old control on one neighbour: one relation, the right one, and
 // one link object, as a control keeps them.
