@@ -131,9 +131,17 @@ void CControlArranger::Renumber(int32_t firstID) {
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
-  PNFC::Host::ScopedUpdatesOff updates;
   const auto smallest = static_cast<int32_t>(kSmallestControlID);
   int32_t counter = firstID < smallest ? smallest : firstID;
+  // No control is given an ID the exports refuse: with fewer IDs left than controls to
+  // number, none is numbered, and the caller's user is told.
+  const std::size_t count = CountNumbered(root);
+  if (count > kLargestControlID - static_cast<uint32_t>(counter) + 1u) {
+    TellRenumberRefused(count, counter);
+    return;
+  }
+
+  PNFC::Host::ScopedUpdatesOff updates;
   NumberTree(root, counter, [this](CFWControl* control) { Place(control); });
   for (CFWControl* control : placed_)
     if (const CControlData* data = control->GetControlData())

@@ -1,5 +1,6 @@
 #include "Source/LibraryTexts.h"
 
+#include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Strings/TXString.h"
 #include "PNFC/UI/Alerts.h"
@@ -19,6 +20,18 @@ void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles
 
 void TellUnsettled(const char* text) {
   PNFC::PNUI::ShowInformationAlert(TXString(text), TXString(UnsettledLayoutTexts::kAdvice), false);
+}
+
+void TellRenumberRefused(std::size_t controls, int32_t firstID) {
+  TXString text;
+  text.Format(
+      "The layout was not renumbered: its %lu controls, numbered from ID %d, would take IDs beyond %lu, the "
+      "last a control can take.",
+      static_cast<unsigned long>(controls), static_cast<int>(firstID), static_cast<unsigned long>(kLargestControlID));
+  TXString advice;
+  if (controls <= kLargestControlID - kSmallestControlID + 1)
+    advice.Format("Renumber from ID %lu at most.", static_cast<unsigned long>(kLargestControlID + 1 - controls));
+  PNFC::PNUI::ShowInformationAlert(text, advice, false);
 }
 
 }  // namespace Formwright

@@ -3,6 +3,7 @@
 // resources that its routines show, and the few sentences it composes itself (those
 // that lead into a list of values made at run time).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "PNFC/Files/PNFilePath.h"
@@ -87,5 +88,10 @@ void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles
 // The information alert after a routine whose run of regenerations did not settle the
 // layout: what the routine did (one of the texts above), and what the user may do.
 void TellUnsettled(const char* text);
+
+// A renumbering refused since the controls, numbered from firstID, would take IDs
+// beyond the last a control can take: how many there are, from which ID, and the
+// highest first ID that leaves room for them (when there is one).
+void TellRenumberRefused(std::size_t controls, int32_t firstID);
 
 }  // namespace Formwright

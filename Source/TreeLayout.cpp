@@ -210,4 +210,14 @@ void NumberTree(SElementNode* root, int32_t& counter, const OnControlPlaced& pla
   });
 }
 
+std::size_t CountNumbered(SElementNode* root) {
+  std::size_t count = 0;
+  WalkTreeOrder(root, [&count](SElementNode* node) {
+    if (ControlDataOf(node) == nullptr) return false;
+    ++count;
+    return true;
+  });
+  return count;
+}
+
 }  // namespace Formwright

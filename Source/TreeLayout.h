@@ -4,6 +4,7 @@
 // tree in the traverser's order with a stack of its own (Source/TreeOrder.h), so the
 // longest chain takes no more of the thread's stack than the shortest.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -38,5 +39,7 @@ void SetLinkEnds(SElementNode* root);
 // Gives the controls consecutive IDs from counter on, in tree order, telling place of
 // each; counter ends one past the last ID given.
 void NumberTree(SElementNode* root, int32_t& counter, const OnControlPlaced& place);
+// How many controls NumberTree gives IDs to.
+std::size_t CountNumbered(SElementNode* root);
 
 }  // namespace Formwright

@@ -16,6 +16,9 @@ namespace Formwright {
 
 // The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts and its title.
 inline constexpr uint32_t kSmallestControlID = 4;
+// The last: a control's texts stand in a string list at its ID, and no string list holds
+// an item beyond 32767 (the exports refuse such an ID).
+inline constexpr uint32_t kLargestControlID = 32767;
 
 class CControlData : public SControlData {
  public:

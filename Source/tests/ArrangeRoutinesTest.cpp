@@ -150,8 +150,31 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RenumberRoutineTest,
                                            // 0xFFFE reads as -2, not 65534; like every ID below 4 it
                                            // numbers from 4.
                                            RenumberCase{"negative", int16_t{-2}, 4}, RenumberCase{"two", int16_t{2}, 4},
-                                           RenumberCase{"unset", std::nullopt, 4}),
+                                           RenumberCase{"unset", std::nullopt, 4},
+                                           // The tree's three controls take the last three IDs;
+                                           // Loose, which no chain reaches, counts for nothing.
+                                           RenumberCase{"lastThree", int16_t{32765}, 32765}),
                          [](const ::testing::TestParamInfo<RenumberCase>& info) { return info.param.label; });
+
+// No control is given an ID beyond 32767, which every export refuses: with fewer IDs
+// left than the tree has controls, none is renumbered and the user is told.
+TEST_F(ArrangeRoutinesTest, RenumberRefusesToNumberBeyondTheLastId) {
+  for (const int16_t firstID : {int16_t{32766}, int16_t{32767}}) {
+    OpenDrawing(LayerFixture());
+    const std::string before = standin::SaveDrawing(host_.Drawing().Content()).text;
+    host_.Alerts().Clear();
+    updates_.clear();
+    RunRoutine("FW_AutomaticRenumber", firstID);
+    EXPECT_EQ(standin::SaveDrawing(host_.Drawing().Content()).text, before) << firstID;
+    EXPECT_THAT(updates_, ::testing::IsEmpty()) << firstID;
+    ASSERT_EQ(host_.Alerts().Shown().size(), 1u) << firstID;
+    EXPECT_EQ(host_.Alerts().Shown()[0].kind, standin::AlertKind::kInformation);
+    EXPECT_EQ(host_.Alerts().Shown()[0].text, "The layout was not renumbered: its 3 controls, numbered from ID " +
+                                                  std::to_string(firstID) +
+                                                  ", would take IDs beyond 32767, the last a control can take.");
+    EXPECT_EQ(host_.Alerts().Shown()[0].advice, "Renumber from ID 32765 at most.");
+  }
+}
 
 TEST_F(ArrangeRoutinesTest, OnAnEmptyLayerNeitherRoutineTouchesTheDrawing) {
   const std::string empty = "standin-drawing 1\nlayer \"Empty\" active\nend\n";

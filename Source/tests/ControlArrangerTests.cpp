@@ -310,9 +310,10 @@ TEST_P(RenumberTest, NumbersTheTreeInWalkingOrderFromTheFirstID) {
 }
 
 // A first ID below the first a control may take, negative ones included, numbers from 4:
-// IDs below 4 would be raised one by one as the controls are regenerated.
+// IDs below 4 would be raised one by one as the controls are regenerated. From 32764 the
+// tree's four controls end at the last ID a control can take.
 INSTANTIATE_TEST_SUITE_P(FirstIDs, RenumberTest,
-                         ::testing::Values(FirstIDCase{4, 4}, FirstIDCase{6, 6}, FirstIDCase{32767, 32767},
+                         ::testing::Values(FirstIDCase{4, 4}, FirstIDCase{6, 6}, FirstIDCase{32764, 32764},
                                            FirstIDCase{3, 4}, FirstIDCase{0, 4}, FirstIDCase{-3, 4}),
                          [](const ::testing::TestParamInfo<FirstIDCase>& info) {
                            const int32_t given = info.param.given;

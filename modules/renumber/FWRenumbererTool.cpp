@@ -1,5 +1,7 @@
 #include "modules/renumber/FWRenumbererTool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -26,6 +28,7 @@
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
 
 static_assert(RenumberToolData::kFirstControlId == static_cast<int32_t>(Formwright::kSmallestControlID));
+static_assert(RenumberToolData::kLastControlId == static_cast<int32_t>(Formwright::kLargestControlID));
 
 namespace {
 
@@ -45,6 +48,8 @@ constexpr int32_t kTextNoIdLeftClick = 13;
 constexpr int32_t kTextNotRenumbered = 14;
 constexpr int32_t kTextNotRenumberedAdvice = 15;
 constexpr int32_t kTextClickUnsettled = 16;
+constexpr int32_t kTextTooManyControls = 17;
+constexpr int32_t kTextTooManyControlsAdvice = 18;
 
 // Icons of the two modes, and the buttons of the mode bar.
 constexpr int32_t kIconAutomatic = 12000;
@@ -75,6 +80,21 @@ HostObjectHandle ObjectUnderCursor() {
 bool RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
   return PNFC::PluginSupport::RunLibraryRoutineOrTell(name, arguments, TXString(kTextsList, kTextRoutineNotRun),
                                                       TXString(kTextsList, kTextRoutineNotRunAdvice));
+}
+
+// Whether the controls numbered from the first ID all get an ID a control can take;
+// when not, the user is told how many there are, from which ID, and how far to lower
+// the next ID (nothing to say when no first ID would leave room for them all).
+bool IdsLeftOrTell(int32_t firstId, std::size_t controls) {
+  if (RenumberToolData::IdsLeftFor(firstId, controls)) return true;
+  const auto count = static_cast<int32_t>(std::min<std::size_t>(controls, INT32_MAX));
+  const int32_t highestFirstId = RenumberToolData::kLastControlId - count + 1;
+  const TXString advice = highestFirstId >= RenumberToolData::kFirstControlId
+                              ? FormatRunningMessage(TXString(kTextsList, kTextTooManyControlsAdvice), highestFirstId)
+                              : TXString();
+  PNFC::PNUI::ShowInformationAlert(FormatWithTwoNumbers(TXString(kTextsList, kTextTooManyControls), count, firstId),
+                                   advice, false);
+  return false;
 }
 
 // Every control of the active layer, where it lies: its placement's offset, and bounds
@@ -215,6 +235,11 @@ void CFWRenumbererToolApp::Complete() {
                                        TXString(kTextsList, kTextNotRenumberedAdvice), false);
       return;
     }
+    // The routine numbers the controls its tree reaches, from 4 at the least: never
+    // more than the layer holds. Were there fewer IDs left than controls, it would give
+    // IDs the exports refuse; nothing changes, the picks included.
+    const int32_t firstId = std::max(nextId, RenumberToolData::kFirstControlId);
+    if (!IdsLeftOrTell(firstId, ActiveLayerControls().Count())) return;
     PNPluginLibraryArgTable arguments;
     // The routine takes a 16-bit ID, which holds every ID up to the last.
     arguments.GetArgument(0).SetShort(static_cast<int16_t>(static_cast<uint16_t>(nextId & 0xFFFF)));
@@ -251,6 +276,7 @@ AppliedIDs CFWRenumbererToolApp::ApplyPickedIDs() {
 void CFWRenumbererToolApp::RenumberByPosition() {
   if (data_ == nullptr) return;
   std::vector<PickedControl> controls = ControlsOfActiveLayer();
+  if (!IdsLeftOrTell(data_->nextId, controls.size())) return;
   OrderByPosition(controls);
   int32_t id = data_->nextId;
   for (PickedControl& control : controls) control.id = id++;

@@ -1,7 +1,9 @@
 #pragma once
 // Formwright Renum's tool: gives the controls of a layout new IDs.
 //  - Automatic mode (0): on completion the library routine "FW_AutomaticRenumber"
-//    renumbers the active layer from the tool's next ID.
+//    renumbers the active layer from the tool's next ID, unless the layer holds more
+//    controls than IDs are left from there up to the last: then nothing changes and
+//    the user is told.
 //  - Click mode (1): each click takes the next ID; on completion every clicked control
 //    still on the active layer receives its ID and is regenerated.
 // The mode bar chooses the mode, calls the library's reset and layout-properties
@@ -59,7 +61,8 @@ class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
   AppliedIDs ApplyPickedIDs();
   // Numbers every control of the active layer from the next ID by where it lies (see
   // PositionOrder.h), and writes and regenerates them as the click mode's completion
-  // does. No message of the tool reaches it: the automatic mode renumbers through the
+  // does; refused as the automatic mode's completion is when the IDs left from the
+  // next ID are fewer than the controls. No message of the tool reaches it: the automatic mode renumbers through the
   // library, in the order of the layout's tree.
   void RenumberByPosition();
 

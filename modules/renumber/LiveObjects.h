@@ -5,6 +5,7 @@
 // names an object of the active layer: looked for right before each use, or found
 // among the layer's controls while nothing that deletes a control can have run.
 
+#include <cstddef>
 #include <unordered_set>
 
 #include "PNFC/Records/RecordTypes.h"
@@ -23,6 +24,7 @@ class ActiveLayerControls {
  public:
   ActiveLayerControls();
   bool Holds(HostObjectHandle object) const { return object != nullptr && controls_.count(object) != 0; }
+  std::size_t Count() const { return controls_.size(); }
 
  private:
   std::unordered_set<HostObjectHandle> controls_;

@@ -1,6 +1,6 @@
-// The message line's text comes from a resource and is a printf format: it is used as
-// one only when it holds exactly one integer conversion; anything else is shown as it
-// stands, with the number after it.
+// The tool's texts come from a resource and are printf formats: one is used as a format
+// only when it holds exactly as many integer conversions as there are numbers; anything
+// else is shown as it stands, with the numbers after it.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,21 @@ TEST(RunningMessageTest, OnlyAFormatWithOneIntegerConversionIsUsedAsAFormat) {
       {"", " 7"},
   };
   for (const auto& c : cases) EXPECT_STREQ(FormatRunningMessage(c.format, 7).GetText(), c.shown) << c.format;
+}
+
+TEST(RunningMessageTest, AnAlertWithTwoNumbersNeedsExactlyTwoIntegerConversions) {
+  const struct {
+    const char* format;
+    const char* shown;
+  } cases[] = {
+      {"%d controls from ID %i", "42 controls from ID 32765"},
+      {"%d of %d (%%)", "42 of 32765 (%)"},
+      {"Only %d", "Only %d 42 32765"},
+      {"%d, %d and %d", "%d, %d and %d 42 32765"},
+      {"%d controls from %s", "%d controls from %s 42 32765"},
+      {"", " 42 32765"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(FormatWithTwoNumbers(c.format, 42, 32765).GetText(), c.shown) << c.format;
 }
 
 }  // namespace
