@@ -190,6 +190,7 @@ void COldControlsConverter::Convert() {
   std::vector<HostObjectHandle> toDelete;
   std::vector<SConvertedControl> made;
   bool unreadableTold = false;
+  bool someOldControlsStay = false;
   CUnstoredValues unstored;
   for (std::size_t at = 0; at < found.size(); ++at) {
     const HostObjectHandle object = found[at];
@@ -203,7 +204,10 @@ void COldControlsConverter::Convert() {
     if (kind == nullptr) continue;
     const std::optional<SConvertedControl> control = MakeControl(old, *kind, newObjects.Take(at), unstored);
     // An old control that could not be replaced stays, so nothing of the layout is lost.
-    if (!control) continue;
+    if (!control) {
+      someOldControlsStay = true;
+      continue;
+    }
     made.push_back(*control);
     toDelete.push_back(object);
   }
@@ -219,7 +223,7 @@ void COldControlsConverter::Convert() {
 
   // Then the old link points find their neighbours among the controls as drawn, the
   // old objects still there to stay for a control that cannot store them.
-  const SConvertedRelations relations = SetConvertedRelations(layer_, made);
+  const SConvertedRelations relations = SetConvertedRelations(layer_, made, someOldControlsStay);
   // A chain of stranded controls may be long: their old objects leave the list at once.
   std::unordered_set<HostObjectHandle> kept;
   const auto keepOldControl = [&](const SConvertedControl& control) {

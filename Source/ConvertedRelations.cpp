@@ -26,10 +26,12 @@ TXString UUIDOf(HostObjectHandle neighbour) {
   return neighbour == nullptr ? TXString() : PNParametricObj(neighbour).GetParameterString(kParamUUID);
 }
 
-// The controls that stay unconverted for a neighbour: every control with a link point
-// on a staying one, followed to the end of each chain (each control is taken once).
+// The controls that stay unconverted for a neighbour: those whose link point may end on
+// an old control that stays, and every control with a link point on a staying one,
+// followed to the end of each chain (each control is taken once).
 std::vector<std::size_t> StrandedBy(const std::vector<std::vector<std::size_t>>& namedBy,
-                                    const std::vector<SRefusedRelations>& refused) {
+                                    const std::vector<SRefusedRelations>& refused,
+                                    const std::vector<std::size_t>& unfound) {
   std::vector<bool> staying(namedBy.size(), false);
   std::vector<std::size_t> toFollow;
   for (const SRefusedRelations& control : refused) {
@@ -37,6 +39,11 @@ std::vector<std::size_t> StrandedBy(const std::vector<std::vector<std::size_t>>&
     toFollow.push_back(control.control);
   }
   std::vector<std::size_t> stranded;
+  for (const std::size_t control : unfound) {
+    staying[control] = true;
+    stranded.push_back(control);
+    toFollow.push_back(control);
+  }
   while (!toFollow.empty()) {
     const std::size_t neighbour = toFollow.back();
     toFollow.pop_back();
@@ -59,7 +66,8 @@ bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls) {
   return false;
 }
 
-SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls) {
+SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls,
+                                          bool someOldControlsStay) {
   SConvertedRelations result;
   if (!HasLinkPointsToFollow(controls)) return result;
   // One reading of the layer, with every control as drawn: nothing is drawn or moved
@@ -70,6 +78,7 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
   // For each control given, those given that name it.
   std::vector<std::vector<std::size_t>> namedBy(controls.size());
   std::vector<bool> related(controls.size(), false);
+  std::vector<std::size_t> unfound;
   for (std::size_t at = 0; at < controls.size(); ++at) {
     const SConvertedControl& control = controls[at];
     PNParametricObj object(control.object);
@@ -82,6 +91,14 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
     };
     const HostObjectHandle rightNeighbour = neighbourAt(control.rightLinkEnd);
     HostObjectHandle bottomNeighbour = neighbourAt(control.bottomLinkEnd);
+    // An old control that stays was never drawn, so a link point on it finds nothing:
+    // with such a control on the layer, a link point that finds no neighbour is kept.
+    const bool endsUnfound = (LeadsSomewhere(control.rightLinkEnd) && rightNeighbour == nullptr) ||
+                             (LeadsSomewhere(control.bottomLinkEnd) && bottomNeighbour == nullptr);
+    if (someOldControlsStay && endsUnfound) {
+      unfound.push_back(at);
+      continue;
+    }
     const TXString right = UUIDOf(rightNeighbour);
     TXString bottom = UUIDOf(bottomNeighbour);
     // One relation per pair of controls: the right one, as a control's links keep it.
@@ -105,7 +122,7 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
       result.refused.push_back(std::move(refused));
   }
 
-  result.stranded = StrandedBy(namedBy, result.refused);
+  result.stranded = StrandedBy(namedBy, result.refused, unfound);
   for (const std::size_t at : result.stranded) related[at] = false;
   for (std::size_t at = 0; at < controls.size(); ++at)
     if (related[at]) result.related.push_back(controls[at].object);

@@ -36,8 +36,8 @@ struct SConvertedRelations {
   std::vector<HostObjectHandle> related;
   std::vector<SRefusedRelations> refused;
   // The controls (indices into the controls given, in their order) with a link point
-  // on a control that stays unconverted: one refused above, or one of these, down a
-  // chain of any length. Converted, each would lose that link point, since the
+  // on a control that stays unconverted: one refused above, one of these, down a chain
+  // of any length, or (when old controls stay) none drawn. Converted, each would lose that link point, since the
   // neighbour it names goes; so they stay unconverted too, their old link points kept
   // for the next conversion.
   std::vector<std::size_t> stranded;
@@ -51,7 +51,10 @@ bool HasLinkPointsToFollow(const std::vector<SConvertedControl>& controls);
 // the layer under it that does not overlap the control, as a dragged link end finds
 // it. A right and a bottom link point on one neighbour name it once, as the right one;
 // a link point at (0, 0) names none. Neither the refused nor the stranded controls are
-// among the related ones.
-SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls);
+// among the related ones. When some old controls stay unconverted (their own texts could
+// not be stored), a link point may end on one of them, which was never drawn: a control
+// with a link point that finds no drawn control is then stranded too, rather than lose it.
+SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vector<SConvertedControl>& controls,
+                                          bool someOldControlsStay);
 
 }  // namespace Formwright

@@ -896,6 +896,46 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Go", "Caption"}, {"Stop", "Caption"}, {"A", "B"}, {"B", "Go"}}}),
     [](const ::testing::TestParamInfo<StrandedCase>& info) { return std::string(info.param.name); });
 
+// An old control whose own texts a new control cannot hold stays and is never drawn, so
+// a link point on it finds no control: the control the link point belongs to stays as
+// well rather than lose it, and both convert, related, once the label is shortened.
+TEST_F(ConvertOldControlsByCopyTest, AControlWithALinkPointOnOneRefusedForItsTextsStays) {
+  const std::string label(32500, 'L');
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" + RightOnNext("Left", -210, 8) +
+              OldObject("FW5 Push Button", "Long", 0, -100, Common(12, "Long", {{2, label}})) +
+              OldObject("FW5 Push Button", "Apart", 0, -300, Common(13, "Apart", {})) + "end\n");
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].text,
+            "Some controls were not converted, since a new control could not store these values: "
+            "control \"Long\": label; control \"Left\": its neighbour could not be converted.");
+  const auto kinds = [this] {
+    std::map<std::string, std::string> kindOf;
+    for (const LayerObject& object : ActiveLayerObjects()) {
+      const auto name = object.parameters.find(object.kind == "FormwrightControl" ? "ctrlName" : "p1");
+      if (name != object.parameters.end()) kindOf[name->second] = object.kind;
+    }
+    return kindOf;
+  };
+  EXPECT_THAT(kinds(), ElementsAre(std::pair{std::string("Apart"), std::string("FormwrightControl")},
+                                   std::pair{std::string("Left"), std::string("FW5 Push Button")},
+                                   std::pair{std::string("Long"), std::string("FW5 Push Button")}));
+
+  std::string mended = SavedDrawing();
+  const std::size_t at = mended.find(label);
+  ASSERT_NE(at, std::string::npos);
+  mended.replace(at, label.size(), "Long label");
+  OpenDrawing(mended);
+  const std::size_t alertsBefore = Alerts().size();
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), alertsBefore) << Alerts().back().text;
+  std::map<std::string, std::map<std::string, std::string>> converted;
+  for (const LayerObject& object : ActiveLayerObjects())
+    if (object.kind == "FormwrightControl") converted[object.parameters.at("ctrlName")] = object.parameters;
+  ASSERT_EQ(converted.size(), 3u);
+  EXPECT_EQ(converted.at("Left").at("__RightUUID"), converted.at("Long").at("__UUID"));
+}
+
 // Both link points of an old control on one neighbour: one relation, the right one, and
 // one link object, as a control keeps them.
 TEST_F(ConvertOldControlsByCopyTest, BothLinkPointsOnOneNeighbourMakeOneRelation) {
