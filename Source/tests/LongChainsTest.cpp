@@ -38,8 +38,10 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Even, for the staircase's steps of two.
 int ChainLength() {
@@ -153,6 +155,23 @@ class LongChainsTest : public XMLLayoutTest {
     EXPECT_THAT(ReadFile(RunFolder() / runPath).value_or(""), HasSubstr(kLast)) << runPath;
   }
 
+  // The test script gives each label and help text a number of its own from 1001 to
+  // 32767: up to 15,000 controls it is written; beyond 15,881 (two texts a control, five
+  // of the dialog's own) it cannot be, and is refused with one alert, writing nothing.
+  // Between the two either holds, as the numbers fall.
+  void ExpectTestScriptWrittenOrRefused() {
+    const std::string script = "Plug-ins/_Formwright6Test.pls";
+    const std::vector<std::string> alerts = CriticalAlerts();
+    if (kChainLength <= 15000 || (kChainLength <= 15881 && alerts.empty())) {
+      ExpectNamesTheLast(script);
+      EXPECT_THAT(alerts, IsEmpty());
+      return;
+    }
+    EXPECT_THAT(alerts, ElementsAre(HasSubstr("the test script numbers its texts up to 32767")));
+    // The script the library put in place when it started stays as it was.
+    EXPECT_THAT(ReadFile(RunFolder() / script).value_or(""), Not(HasSubstr(kLast)));
+  }
+
   // Where the control of that name stands.
   std::pair<double, double> PlaceOf(const std::string& name) {
     std::pair<double, double> place;
@@ -189,7 +208,7 @@ TEST_P(RightNeighboursTest, TheRoutineWorksOnAChainOfRightNeighbours) {
   if (GetParam().chosenFile != nullptr) host_.FileChooser().QueueFile(RunFolder() / GetParam().chosenFile);
   RunOnSmallStack(GetParam().routine);
   GetParam().check(*this);
-  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  if (GetParam().routine != FormwrightLibraryTest::kExportTestScript) EXPECT_THAT(CriticalAlerts(), IsEmpty());
 }
 
 struct SNestingCase {
@@ -222,9 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
     Routines, RightNeighboursTest,
     ::testing::Values(SRoutineCase{"PlanoScriptExport", FormwrightLibraryTest::kExportPLSScript, "Out.pls",
                                    [](LongChainsTest& test) { test.ExpectNamesTheLast("Out.pls"); }},
-                      SRoutineCase{
-                          "TestScriptExport", FormwrightLibraryTest::kExportTestScript, nullptr,
-                          [](LongChainsTest& test) { test.ExpectNamesTheLast("Plug-ins/_Formwright6Test.pls"); }},
+                      SRoutineCase{"TestScriptExport", FormwrightLibraryTest::kExportTestScript, nullptr,
+                                   [](LongChainsTest& test) { test.ExpectTestScriptWrittenOrRefused(); }},
                       SRoutineCase{"CPPExport", FormwrightLibraryTest::kExportCPPDialog, "Out.cpp",
                                    [](LongChainsTest& test) { test.ExpectNamesTheLast("Out.cpp"); }},
                       SRoutineCase{"XMLExport", FormwrightLibraryTest::kExportLayout, "Out.xml",
