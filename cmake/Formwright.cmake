@@ -101,6 +101,8 @@ endfunction()
 # A GoogleTest executable registered with CTest.
 function(formwright_add_test target)
   add_executable(${target} ${ARGN})
+  # Every test program, for the checks of what all of them list (tests/listing).
+  set_property(GLOBAL APPEND PROPERTY FORMWRIGHT_TEST_PROGRAMS ${target})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   formwright_test_compilation(${target})
   # Temporary folders inside the build folder: two builds testing at once never share one,
@@ -108,7 +110,8 @@ function(formwright_add_test target)
   set(temporary "${PROJECT_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY "${temporary}")
   # A parameterised test's case is listed by the name its suite gives it, never by the
-  # printed value of its parameter (a struct prints as its raw bytes, pointers and all).
+  # printed value of its parameter: that is for reading (tests/listing sees that no case
+  # prints as its raw bytes), quoted texts, blanks and all.
   if(CMAKE_CROSSCOMPILING)
     # A cross build lists its tests when they run, through the emulator (Wine, by way of
     # cmake/run-test-under-wine), so that building needs none. Windows programs under

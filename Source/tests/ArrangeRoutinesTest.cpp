@@ -130,6 +130,8 @@ struct RenumberCase {
   int firstID;
 };
 
+void PrintTo(const RenumberCase& c, std::ostream* out) { *out << c.label; }
+
 class RenumberRoutineTest : public ArrangeRoutinesTest, public ::testing::WithParamInterface<RenumberCase> {};
 
 TEST_P(RenumberRoutineTest, RenumberNumbersTheTreeFromItsShortArgument) {

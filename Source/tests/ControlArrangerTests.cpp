@@ -204,6 +204,10 @@ struct ContainerCase {
   double height;
 };
 
+void PrintTo(const ContainerCase& c, std::ostream* out) {
+  *out << "offsets \"" << c.horzOffset << "\" across, \"" << c.vertOffset << "\" down";
+}
+
 class ContainerSizeTest : public ControlArrangerTest, public ::testing::WithParamInterface<ContainerCase> {};
 
 // Without a neighbour, a control's own offset also widens what its container must hold.
@@ -235,6 +239,8 @@ struct HalvesCase {
   int32_t height;
   LinkParameters links;
 };
+
+void PrintTo(const HalvesCase& c, std::ostream* out) { *out << c.width << " by " << c.height; }
 
 class LinkHalvesTest : public ControlArrangerTest, public ::testing::WithParamInterface<HalvesCase> {};
 
@@ -280,6 +286,8 @@ struct FirstIDCase {
   // What the tree is numbered from.
   int32_t first;
 };
+
+void PrintTo(const FirstIDCase& c, std::ostream* out) { *out << "first ID " << c.given; }
 
 class RenumberTest : public ControlArrangerTest, public ::testing::WithParamInterface<FirstIDCase> {
  protected:

@@ -452,6 +452,10 @@ struct PickedTypeCase {
   const char* type;
 };
 
+void PrintTo(const PickedTypeCase& c, std::ostream* out) {
+  *out << c.label << ": " << c.kind << " " << c.index << " \"" << c.text << "\"";
+}
+
 class ConvertedTypeTest : public ConvertOldControlsTest, public ::testing::WithParamInterface<PickedTypeCase> {};
 
 TEST_P(ConvertedTypeTest, KindsThatPickTheirTypeByTextGetIt) {
@@ -499,6 +503,8 @@ struct RealEditCase {
   const char* text;
   const char* stored;
 };
+
+void PrintTo(const RealEditCase& c, std::ostream* out) { PrintCaseText(c.text, out); }
 
 class RealEditTypeTest : public ConvertOldControlsTest, public ::testing::WithParamInterface<RealEditCase> {};
 
@@ -798,6 +804,8 @@ struct StrandedCase {
   std::string alert;
   std::map<std::string, std::string> rightOfOnceMended;
 };
+
+void PrintTo(const StrandedCase& c, std::ostream* out) { *out << c.name; }
 
 class StrandedByARefusedNeighbourTest : public ConvertOldControlsByCopyTest,
                                         public ::testing::WithParamInterface<StrandedCase> {

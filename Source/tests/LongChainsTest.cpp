@@ -201,6 +201,8 @@ struct SRoutineCase {
   std::function<void(LongChainsTest&)> check;
 };
 
+void PrintTo(const SRoutineCase& c, std::ostream* out) { *out << c.name; }
+
 class RightNeighboursTest : public LongChainsTest, public ::testing::WithParamInterface<SRoutineCase> {};
 
 TEST_P(RightNeighboursTest, TheRoutineWorksOnAChainOfRightNeighbours) {
@@ -218,6 +220,8 @@ struct SNestingCase {
   double x;
   double y;
 };
+
+void PrintTo(const SNestingCase& c, std::ostream* out) { *out << c.name; }
 
 class DeepNestingTest : public LongChainsTest, public ::testing::WithParamInterface<SNestingCase> {};
 

@@ -139,6 +139,11 @@ struct PreviewCase {
   std::vector<std::string> members;
 };
 
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+  *out << c.type << " labelled \"" << c.label << "\"" << (c.checked ? ", checked" : "") << ", " << c.width << " by "
+       << c.height;
+}
+
 class ControlPreviewTableTest : public ControlPreviewTest, public ::testing::WithParamInterface<PreviewCase> {};
 
 TEST_P(ControlPreviewTableTest, DrawsItsShapesIntoTheObjectAndStoresTheDrawnSize) {

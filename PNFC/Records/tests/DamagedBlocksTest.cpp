@@ -42,6 +42,8 @@ struct DamageCase {
   std::vector<int16_t> refusedWrites;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
 const DamageCase kCases[] = {
     {"count beyond the entries", [](auto& format, auto&) { Poke(format, kCountAt, int16_t{5}); }, 0, kAll, kAll},
     {"negative count", [](auto& format, auto&) { Poke(format, kCountAt, int16_t{-1}); }, 0, kAll, kAll},

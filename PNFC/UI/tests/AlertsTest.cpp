@@ -81,6 +81,10 @@ struct ButtonCase {
   int32_t planora;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+  *out << "framework button " << c.framework << ", Planora button " << c.planora;
+}
+
 std::string ButtonCaseName(const ::testing::TestParamInfo<ButtonCase>& info) {
   const auto number = [](int32_t n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
   return "Framework" + number(info.param.framework) + "Planora" + number(info.param.planora);

@@ -70,6 +70,8 @@ struct RefusedFileCase {
   const char* named;  // the file the alert names
 };
 
+void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.title; }
+
 class RefusedFileTest : public ExportFlowTest, public ::testing::WithParamInterface<RefusedFileCase> {};
 
 // A file that exists and has Planora's second state is not written over; neither file

@@ -150,6 +150,8 @@ struct CreationCase {
   const char* statement;
 };
 
+void PrintTo(const CreationCase& c, std::ostream* out) { *out << c.title; }
+
 class CreationStatementTest : public ListenerTest, public ::testing::WithParamInterface<CreationCase> {};
 
 TEST_P(CreationStatementTest, WritesTheValuesAsTheRulesSay) {

@@ -173,6 +173,8 @@ struct SNameCase {
   std::vector<std::string> alerted;  // parts of the one alert
 };
 
+void PrintTo(const SNameCase& c, std::ostream* out) { *out << c.title; }
+
 class ScriptNamesTest : public TestScriptTest {
  protected:
   void LayOut(const SNameCase& names) {

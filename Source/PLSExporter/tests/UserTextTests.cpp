@@ -169,6 +169,8 @@ struct RefusedTextCase {
   const char* alerted;                              // part of the alert's text
 };
 
+void PrintTo(const RefusedTextCase& c, std::ostream* out) { *out << c.title; }
+
 class RefusedTextTest : public UserTextTest, public ::testing::WithParamInterface<RefusedTextCase> {};
 
 TEST_P(RefusedTextTest, AlertNamesTheControlAndNothingIsWritten) {

@@ -42,6 +42,8 @@ struct SLeftOutCase {
   std::string leftOut;            // the alerts' list, as each export tells it
 };
 
+void PrintTo(const SLeftOutCase& c, std::ostream* out) { *out << c.title; }
+
 // Every control is disabled (a line of the test script's handler), bound on its left
 // (a binding of the resizable dialog) and aligned, and has a label and a help text of
 // its own: each is a statement or a text that names it.

@@ -63,6 +63,8 @@ struct PlacementCase {
   bool withLargestIDApart = false;  // a control of ID 20 that no chain reaches
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.title; }
+
 class CustomStringPlacementTest : public CPPExportTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(CustomStringPlacementTest, ConstantsNameTheRezItemsOfTheirTexts) {

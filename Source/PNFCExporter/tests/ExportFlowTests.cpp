@@ -85,6 +85,8 @@ struct RefusalCase {
   const char* named;  // the file the alert names
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.title; }
+
 class RefusedCPPFileTest : public CPPExportFlowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 // A file that exists and has Planora's second state is not written over; neither file

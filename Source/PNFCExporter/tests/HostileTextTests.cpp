@@ -62,6 +62,8 @@ struct SPosition {
   std::function<void(SLayout&, const std::string&)> put;
 };
 
+void PrintTo(const SPosition& c, std::ostream* out) { *out << c.title; }
+
 std::function<void(SLayout&, const std::string&)> ControlParameter(const char* control, int32_t parameter) {
   return [control, parameter](SLayout& layout, const std::string& text) {
     layout.parameters[control].push_back({parameter, Text(text.c_str())});

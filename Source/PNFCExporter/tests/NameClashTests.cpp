@@ -40,6 +40,8 @@ struct SClashCase {
   std::vector<std::string> alerted;  // parts of the one alert
 };
 
+void PrintTo(const SClashCase& c, std::ostream* out) { *out << c.title; }
+
 class CPPNameClashTest : public CPPExportTest, public ::testing::WithParamInterface<SClashCase> {
  protected:
   void LayOut(const SClashCase& names) {

@@ -138,6 +138,8 @@ struct FileStateCase {
   bool refused;
 };
 
+void PrintTo(const FileStateCase& c, std::ostream* out) { *out << c.name; }
+
 class XMLExportFileStateTest : public XMLExportTest, public ::testing::WithParamInterface<FileStateCase> {};
 
 TEST_P(XMLExportFileStateTest, RefusesOnlyAnExistingFileInTheSecondState) {

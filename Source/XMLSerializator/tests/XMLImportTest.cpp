@@ -488,6 +488,8 @@ struct RefusedFile {
   const char* why;  // the alert's advice
 };
 
+void PrintTo(const RefusedFile& c, std::ostream* out) { *out << c.name; }
+
 class XMLImportRefusedFileTest : public XMLImportRefusalTest, public ::testing::WithParamInterface<RefusedFile> {};
 
 TEST_P(XMLImportRefusedFileTest, IsReportedWithItsCauseAndChangesNothing) {

@@ -87,6 +87,8 @@ struct FirstIdCase {
   int32_t first;  // First's ID after the renumbering
 };
 
+void PrintTo(const FirstIdCase& c, std::ostream* out) { *out << "next ID " << c.nextId; }
+
 class FirstIdTest : public AutomaticRenumberTest, public ::testing::WithParamInterface<FirstIdCase> {};
 
 TEST_P(FirstIdTest, TheControlsKeepTheLayoutsOrder) {

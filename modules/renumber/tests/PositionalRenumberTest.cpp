@@ -18,6 +18,8 @@ struct PositionCase {
   std::optional<std::vector<int32_t>> ids;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.title; }
+
 class PositionalRenumberTest : public RenumberToolTest, public ::testing::WithParamInterface<PositionCase> {
  protected:
   // As the tool's entry point runs it, in a call of the host's.

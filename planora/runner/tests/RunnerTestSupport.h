@@ -22,6 +22,8 @@ struct RefusedLine {
   std::string message;
 };
 
+inline void PrintTo(const RefusedLine& c, std::ostream* out) { PrintCaseText(c.line, out); }
+
 class RefusedLineTest : public ::testing::TestWithParam<RefusedLine> {};
 
 class ScenarioRunTest : public ::testing::Test {

@@ -23,6 +23,8 @@ struct GoodLine {
   int32_t number;
 };
 
+void PrintTo(const GoodLine& c, std::ostream* out) { PrintCaseText(c.line, out); }
+
 class GoodLineTest : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodLineTest, BecomesItsCommand) {
@@ -81,6 +83,8 @@ struct FileLine {
   std::string path;
   std::string fixture;
 };
+
+void PrintTo(const FileLine& c, std::ostream* out) { PrintCaseText(c.line, out); }
 
 class FileLineTest : public ::testing::TestWithParam<FileLine> {};
 

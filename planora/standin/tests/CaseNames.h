@@ -6,7 +6,10 @@
 // characters would name one case twice, which GoogleTest refuses at start: a table's
 // texts differ in a letter or a digit.
 
+#include <gtest/gtest.h>
+
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -36,3 +39,12 @@ struct CaseNamedBy {
     return CaseNameOf(info.param.*member);
   }
 };
+
+// How GoogleTest prints the parameter of a case named by a text of its own, in the list
+// of tests and in a failure ("GetParam() = ..."): by the text itself, quoted and with
+// its control characters escaped, since the name has lost what made it "_" ("a b" and
+// "a_b", a trailing blank). Each case's PrintTo, beside its struct, calls this:
+// void PrintTo(const RefusedLine& c, std::ostream* out) { PrintCaseText(c.line, out); }
+inline void PrintCaseText(std::string_view text, std::ostream* out) {
+  *out << ::testing::PrintToString(std::string(text));
+}

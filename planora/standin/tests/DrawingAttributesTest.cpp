@@ -75,6 +75,8 @@ struct PaletteCase {
   int16_t index;
 };
 
+void PrintTo(const PaletteCase& c, std::ostream* out) { *out << c.name; }
+
 class PaletteTest : public DrawingTest, public ::testing::WithParamInterface<PaletteCase> {};
 
 TEST_P(PaletteTest, AColourFindsItsNearestIndex) {

@@ -247,6 +247,8 @@ struct MalformedCase {
   std::string error;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
+
 class MalformedTest : public FileTest, public ::testing::WithParamInterface<MalformedCase> {};
 
 TEST_P(MalformedTest, IsRefusedByLineAndTheDrawingStaysAsItWas) {

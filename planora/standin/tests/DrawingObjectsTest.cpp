@@ -173,6 +173,8 @@ struct BoundsCase {
   HostRect expected;  // when answered
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* out) { *out << c.name; }
+
 class BoundsTest : public DrawingTest, public ::testing::WithParamInterface<BoundsCase> {};
 
 TEST_P(BoundsTest, AreAnsweredOrLeaveThePresetUntouched) {

@@ -30,6 +30,8 @@ struct ExtensionCase {
   std::string extension;
 };
 
+void PrintTo(const ExtensionCase& c, std::ostream* out) { PrintCaseText(c.name, out); }
+
 class ExtensionTest : public FileReadingTest, public ::testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(ExtensionTest, IsTheLastPartAfterADotWithoutTheDot) {

@@ -82,6 +82,8 @@ struct FileNameCase {
   std::string name;
 };
 
+void PrintTo(const FileNameCase& c, std::ostream* out) { *out << c.title; }
+
 class FileNameTest : public FilesTest, public ::testing::WithParamInterface<FileNameCase> {};
 
 TEST_P(FileNameTest, ANameThatWouldLeaveItsFolderIsRefused) {

@@ -26,6 +26,8 @@ struct FailedQueryCase {
   int32_t expectedAnswer;
 };
 
+void PrintTo(const FailedQueryCase& c, std::ostream* out) { *out << c.name; }
+
 class FailedQueryTest : public FrameworkTest, public ::testing::WithParamInterface<FailedQueryCase> {};
 
 TEST_P(FailedQueryTest, AnswersItsCodeAndLeavesTheCallersPointer) {

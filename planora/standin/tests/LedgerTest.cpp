@@ -25,6 +25,8 @@ struct BadFreeCase {
   MemoryError::Kind expected;
 };
 
+void PrintTo(const BadFreeCase& c, std::ostream* out) { *out << c.name; }
+
 class BadFreeTest : public ::testing::TestWithParam<BadFreeCase> {};
 
 TEST_P(BadFreeTest, IsRecordedAndTheLedgerGoesOn) {
@@ -171,6 +173,8 @@ struct EqualityCase {
   int32_t mode;
   int32_t expected;
 };
+
+void PrintTo(const EqualityCase& c, std::ostream* out) { *out << c.title; }
 
 class EqualStringsTest : public ::testing::TestWithParam<EqualityCase> {};
 

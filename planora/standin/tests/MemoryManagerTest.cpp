@@ -222,6 +222,8 @@ struct KeptBlockCase {
   int32_t expectedHostFrees;
 };
 
+void PrintTo(const KeptBlockCase& c, std::ostream* out) { *out << c.name; }
+
 class KeptBlockTest : public ProbeTest, public ::testing::WithParamInterface<KeptBlockCase> {};
 
 TEST_P(KeptBlockTest, TheUserDataBlockGoesBackToWhereItCameFrom) {

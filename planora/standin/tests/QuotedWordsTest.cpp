@@ -29,6 +29,8 @@ struct CommonCase {
   std::vector<std::string> words;
 };
 
+void PrintTo(const CommonCase& c, std::ostream* out) { *out << c.name; }
+
 class CommonRuleTest : public ::testing::TestWithParam<CommonCase> {};
 
 TEST_P(CommonRuleTest, ReadsTheSameUnderBothEscapes) {
@@ -70,6 +72,8 @@ struct FaultCase {
   QuoteEscapes escapes;
   WordsFault fault;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 

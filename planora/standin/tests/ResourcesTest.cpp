@@ -23,6 +23,8 @@ struct ParseCase {
   std::vector<std::string> entries;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class StringListFormatTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(StringListFormatTest, ReadsEntries) {
@@ -95,6 +97,8 @@ struct MissingCase {
   int32_t listId;
   int32_t index;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class MissingResourceStringTest : public ResourceStringTest, public ::testing::WithParamInterface<MissingCase> {};
 

@@ -246,6 +246,8 @@ struct MalformedText {
   std::string text;
 };
 
+void PrintTo(const MalformedText& c, std::ostream* out) { *out << c.title; }
+
 class MalformedTextTest : public XMLDocumentTest, public ::testing::WithParamInterface<MalformedText> {};
 
 TEST_P(MalformedTextTest, IsRefusedAndTheDocumentKeepsWhatItHeld) {
