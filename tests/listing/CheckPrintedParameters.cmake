@@ -18,7 +18,9 @@ set(PROGRAMS_LISTED "")
 include("${PROGRAMS}")
 # A list that names nothing checks nothing: it must never pass for a check.
 if(NOT PROGRAMS_LISTED)
-  message(FATAL_ERROR "\"${PROGRAMS}\" names no test program: nothing was checked.")
+  # The path on a line of its own, indented: CMake prints such a line as it stands and
+  # wraps the others, wherever a long path would break them.
+  message(FATAL_ERROR "The list names no test program, so nothing was checked:\n  ${PROGRAMS}")
 endif()
 
 set(faults "")
