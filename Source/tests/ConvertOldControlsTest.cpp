@@ -753,6 +753,29 @@ class ConvertOldControlsByCopyTest : public ConvertOldControlsTest {
     return host_.Recorder().CallsOf(Svc::FirstMemberObject::kNumber).size();
   }
 
+  // Each control by its name: new ones by their control name, old ones by their own.
+  std::map<std::string, LayerObject> ByName() {
+    std::map<std::string, LayerObject> objects;
+    for (const LayerObject& object : ActiveLayerObjects()) {
+      const auto name = object.parameters.find(object.kind == "FormwrightControl" ? "ctrlName" : "p1");
+      if (name != object.parameters.end()) objects[name->second] = object;
+    }
+    return objects;
+  }
+
+  // The user shortens a label of the saved drawing and converts again: nothing is left
+  // to tell.
+  void ConvertAgainWithLabel(const std::string& label, const std::string& shortened) {
+    std::string mended = SavedDrawing();
+    const std::size_t at = mended.find(label);
+    ASSERT_NE(at, std::string::npos);
+    mended.replace(at, label.size(), shortened);
+    OpenDrawing(mended);
+    const std::size_t alertsBefore = Alerts().size();
+    RunConversion();
+    ASSERT_EQ(Alerts().size(), alertsBefore) << Alerts().back().text;
+  }
+
   static unsigned LayoutCount() {
     const char* count = std::getenv("FORMWRIGHT_CONVERSION_CHECK_LAYOUTS");
     return count != nullptr && std::atoi(count) > 0 ? static_cast<unsigned>(std::atoi(count)) : 12u;
@@ -808,18 +831,7 @@ struct StrandedCase {
 void PrintTo(const StrandedCase& c, std::ostream* out) { *out << c.name; }
 
 class StrandedByARefusedNeighbourTest : public ConvertOldControlsByCopyTest,
-                                        public ::testing::WithParamInterface<StrandedCase> {
- protected:
-  // Each control by its name: new ones by their control name, old ones by their own.
-  std::map<std::string, LayerObject> ByName() {
-    std::map<std::string, LayerObject> objects;
-    for (const LayerObject& object : ActiveLayerObjects()) {
-      const auto name = object.parameters.find(object.kind == "FormwrightControl" ? "ctrlName" : "p1");
-      if (name != object.parameters.end()) objects[name->second] = object;
-    }
-    return objects;
-  }
-};
+                                        public ::testing::WithParamInterface<StrandedCase> {};
 
 const std::string kNearlyFull(32355, 'G');
 
@@ -859,14 +871,7 @@ TEST_P(StrandedByARefusedNeighbourTest, StaysWithItsLinkPointUntilTheNeighbourCa
                                            objects.at("Caption").parameters.at("__UUID")}));
 
   // The user shortens the label and converts again.
-  std::string mended = SavedDrawing();
-  const std::size_t label = mended.find(kNearlyFull);
-  ASSERT_NE(label, std::string::npos);
-  mended.replace(label, kNearlyFull.size(), "Go label");
-  OpenDrawing(mended);
-  const std::size_t alertsBefore = Alerts().size();
-  RunConversion();
-  ASSERT_EQ(Alerts().size(), alertsBefore) << Alerts().back().text;
+  ASSERT_NO_FATAL_FAILURE(ConvertAgainWithLabel(kNearlyFull, "Go label"));
   objects = ByName();
   std::map<std::string, std::string> rightOf;
   for (const auto& [name, object] : objects) {
@@ -917,31 +922,17 @@ TEST_F(ConvertOldControlsByCopyTest, AControlWithALinkPointOnOneRefusedForItsTex
   EXPECT_EQ(Alerts()[0].text,
             "Some controls were not converted, since a new control could not store these values: "
             "control \"Long\": label; control \"Left\": its neighbour could not be converted.");
-  const auto kinds = [this] {
-    std::map<std::string, std::string> kindOf;
-    for (const LayerObject& object : ActiveLayerObjects()) {
-      const auto name = object.parameters.find(object.kind == "FormwrightControl" ? "ctrlName" : "p1");
-      if (name != object.parameters.end()) kindOf[name->second] = object.kind;
-    }
-    return kindOf;
-  };
-  EXPECT_THAT(kinds(), ElementsAre(std::pair{std::string("Apart"), std::string("FormwrightControl")},
-                                   std::pair{std::string("Left"), std::string("FW5 Push Button")},
-                                   std::pair{std::string("Long"), std::string("FW5 Push Button")}));
+  std::map<std::string, std::string> kinds;
+  for (const auto& [name, object] : ByName()) kinds[name] = object.kind;
+  EXPECT_THAT(kinds, ElementsAre(std::pair{std::string("Apart"), std::string("FormwrightControl")},
+                                 std::pair{std::string("Left"), std::string("FW5 Push Button")},
+                                 std::pair{std::string("Long"), std::string("FW5 Push Button")}));
 
-  std::string mended = SavedDrawing();
-  const std::size_t at = mended.find(label);
-  ASSERT_NE(at, std::string::npos);
-  mended.replace(at, label.size(), "Long label");
-  OpenDrawing(mended);
-  const std::size_t alertsBefore = Alerts().size();
-  RunConversion();
-  ASSERT_EQ(Alerts().size(), alertsBefore) << Alerts().back().text;
-  std::map<std::string, std::map<std::string, std::string>> converted;
-  for (const LayerObject& object : ActiveLayerObjects())
-    if (object.kind == "FormwrightControl") converted[object.parameters.at("ctrlName")] = object.parameters;
+  ASSERT_NO_FATAL_FAILURE(ConvertAgainWithLabel(label, "Long label"));
+  const std::map<std::string, LayerObject> converted = ByName();
+  for (const auto& [name, object] : converted) EXPECT_EQ(object.kind, "FormwrightControl") << name;
   ASSERT_EQ(converted.size(), 3u);
-  EXPECT_EQ(converted.at("Left").at("__RightUUID"), converted.at("Long").at("__UUID"));
+  EXPECT_EQ(converted.at("Left").parameters.at("__RightUUID"), converted.at("Long").parameters.at("__UUID"));
 }
 
 // Both link points of an old control on one neighbour: one relation, the right one, and
