@@ -22,6 +22,7 @@
 #include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
 #include "PNFC/UI/Alerts.h"
 #include "modules/renumber/LiveObjects.h"
+#include "modules/renumber/PickApplyOrder.h"
 #include "modules/renumber/PositionOrder.h"
 #include "modules/renumber/RunningMessage.h"
 
@@ -289,6 +290,11 @@ void CFWRenumbererToolApp::RenumberByPosition() {
 // never used through a dead handle: the controls once for all (a control's
 // regeneration deletes only link objects), and again after any other pick's reset,
 // whose module may delete anything; that pick right before its reset.
+//
+// Every ID is written before the first regeneration, so that no control's ID as it was
+// before the clicks moves another; the regenerations then come by ascending ID (see
+// PickApplyOrder.h), and a control whose ID an earlier regeneration moved up is given
+// its own again right before its regeneration. The controls not clicked make way.
 AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
   AppliedIDs applied;
   ActiveLayerControls controls;
@@ -312,9 +318,11 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
     applied.settled = run->Settle() && applied.settled;
     run.reset();
   };
-  for (const PickedControl& pick : picks) {
+  for (const std::size_t place : PicksInApplyOrder(picks)) {
+    const PickedControl& pick = picks[place];
     if (controls.Holds(pick.object)) {
       if (!run) run.emplace(HostGetActiveLayer(gHostCallback));
+      GiveBackID(pick);
       run->Regenerate(pick.object);
     } else if (IsOnActiveLayer(pick.object)) {
       endRun();
@@ -324,6 +332,16 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
   }
   endRun();
   return applied;
+}
+
+// Written only when another control's regeneration moved it: the run's index of the
+// layer then holds the moved ID until the control's own regeneration reads it again,
+// which asks the index nothing of its own control (RegenerationRun.h).
+void CFWRenumbererToolApp::GiveBackID(const PickedControl& pick) {
+  PNFC::PNObjects::PNParametricObj control(pick.object);
+  if (control.GetParameterLong(Formwright::kParamCtrlID) == pick.id) return;
+  const PNFC::Host::ScopedUpdatesOff updatesOff;
+  control.SetParameterLong(Formwright::kParamCtrlID, pick.id);
 }
 
 void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /*valueHigh*/) {
