@@ -233,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Third takes 11, then the next ID is stepped down and Second takes 10, held by First.
         ClickOrderCase{"AClickAfterTheNextIdWasSteppedDown", {"+", "Third", "-", "-", "Second"}, 12, 10, 11},
         // First takes 10 and Second 11; stepped back, Third takes 10 again and First makes way.
-        ClickOrderCase{"ALaterClickTakesAnIdAgain", {"First", "Second", "-", "-", "Third"}, 12, 11, 10}),
+        ClickOrderCase{"ALaterClickTakesAnIdAgain", {"First", "Second", "-", "-", "Third"}, 12, 11, 10},
+        // First takes 10, then, the next ID stepped down, 9: its later click counts, whatever its ID.
+        ClickOrderCase{"AControlClickedAgainEndsWithItsLaterId", {"First", "-", "-", "First"}, 9, 11, 12}),
     [](const ::testing::TestParamInfo<ClickOrderCase>& info) { return std::string(info.param.title); });
 
 TEST_F(ClickRenumberTest, CompletingWithoutPicksChangesNoObject) {
