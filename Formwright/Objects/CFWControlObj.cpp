@@ -3,10 +3,11 @@
 
 #include "Formwright/Objects/CFWControlObj.h"
 
-#include <limits>
+#include <cstdint>
 #include <utility>
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Tools/CUUID.h"
 
@@ -124,18 +125,16 @@ void CFWControlObj::MakeUnique(uint32_t& ID, TXString& name, TXString& UUID, boo
   if (uuidIsTaken || UUID.GetLength() == 0) UUID = PNFC::Tools::CUUID().ToString();
 
   if (isNew) {
-    // The ID after the largest, unless there is none: IDs never wrap round.
-    if (largestSiblingID == std::numeric_limits<int32_t>::max()) {
+    // The ID after the largest, unless that lies past the ceiling: then the first free one.
+    const int64_t next = int64_t{largestSiblingID} + 1;
+    if (!IsWithinControlIDCeiling(next))
       ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
-    } else {
-      const int32_t next = largestSiblingID + 1;
-      ID = next >= static_cast<int32_t>(kSmallestControlID) ? static_cast<uint32_t>(next) : kSmallestControlID;
-    }
-  } else if (!idIsFree && !layer->MoveUpIDs(handle_, ID)) {
-    // The control keeps its ID and the siblings from that ID on move up by one (written
-    // directly, not regenerated; from a negative ID the negative ones alone), unless one
-    // of them holds the largest ID there is: then this control gives way instead.
-    ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
+    else
+      ID = next >= kSmallestControlID ? static_cast<uint32_t>(next) : kSmallestControlID;
+  } else if (!idIsFree) {
+    // The control keeps its ID and the siblings make way (written directly, not
+    // regenerated), none of them past the ceiling.
+    layer->MoveUpIDs(handle_, ID);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/LayoutData/ResourceIDRange.h"
 #include "Source/AlertText.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
@@ -41,7 +42,7 @@ SNameOwner ControlOwner(SNameOwner::EKind kind, const Formwright::CControlData& 
 }
 
 int32_t CheckedResourceID(const TXString& what, int32_t id) {
-  if (id < kSmallestResourceID || id > kLargestResourceID) throw CExportRefused::ResourceIDOutOfRange(what, id);
+  if (!Formwright::IsResourceID(id)) throw CExportRefused::ResourceIDOutOfRange(what, id);
   return id;
 }
 

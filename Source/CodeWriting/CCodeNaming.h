@@ -47,9 +47,6 @@ namespace CodeWriting {
 inline constexpr int32_t kLeftControlItemID = 12605;
 // The largest index of a string list entry: higher control IDs have no text.
 inline constexpr uint32_t kLargestStringIndex = 32767;
-// The IDs a resource can have.
-inline constexpr int32_t kSmallestResourceID = -32768;
-inline constexpr int32_t kLargestResourceID = 32767;
 
 // Whether an identifier (a text filtered to identifier characters) can be a name: not
 // when it is empty or begins with a digit, and why then says which. The rule of every

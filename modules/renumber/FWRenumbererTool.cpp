@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Formwright/Objects/UnsettledLayoutTexts.h"
@@ -87,12 +87,12 @@ bool RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
 // when not, the user is told how many there are, from which ID, and how far to lower
 // the next ID (nothing to say when no first ID would leave room for them all).
 bool IdsLeftOrTell(int32_t firstId, std::size_t controls) {
-  if (RenumberToolData::IdsLeftFor(firstId, controls)) return true;
+  if (Formwright::ControlIDsLeftFor(firstId, controls)) return true;
   const auto count = static_cast<int32_t>(std::min<std::size_t>(controls, INT32_MAX));
-  const int32_t highestFirstId = RenumberToolData::kLastControlId - count + 1;
-  const TXString advice = highestFirstId >= RenumberToolData::kFirstControlId
-                              ? FormatRunningMessage(TXString(kTextsList, kTextTooManyControlsAdvice), highestFirstId)
-                              : TXString();
+  const uint32_t highestFirstId = Formwright::LastFirstControlIDFor(controls);
+  const TXString advice = highestFirstId != 0 ? FormatRunningMessage(TXString(kTextsList, kTextTooManyControlsAdvice),
+                                                                     static_cast<int32_t>(highestFirstId))
+                                              : TXString();
   PNFC::PNUI::ShowInformationAlert(FormatWithTwoNumbers(TXString(kTextsList, kTextTooManyControls), count, firstId),
                                    advice, false);
   return false;
@@ -146,7 +146,7 @@ int32_t CFWRenumbererToolApp::CurrentMode() { return GetActionData()->GetModeVal
 // Beyond the last ID the message says what the tool cannot give, never an ID it would not.
 void CFWRenumbererToolApp::ShowRunningMessage(int32_t mode) {
   if (data_ == nullptr) return;
-  const bool noIdLeft = data_->nextId > RenumberToolData::kLastControlId;
+  const bool noIdLeft = !Formwright::IsWithinControlIDCeiling(data_->nextId);
   const bool automatic = mode == RenumberToolData::kModeAutomatic;
   const TXString format(kTextsList, noIdLeft ? (automatic ? kTextNoIdLeftAutomatic : kTextNoIdLeftClick)
                                              : (automatic ? kTextRunningAutomatic : kTextRunningClick));
@@ -231,7 +231,7 @@ void CFWRenumbererToolApp::Complete() {
     // Clicks may have taken the next ID past the last: the routine would read it cut to
     // 16 bits and number from another ID than the message named. Nothing changes, the
     // picks included.
-    if (nextId > RenumberToolData::kLastControlId) {
+    if (!Formwright::IsWithinControlIDCeiling(nextId)) {
       PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextNotRenumbered),
                                        TXString(kTextsList, kTextNotRenumberedAdvice), false);
       return;
@@ -364,7 +364,7 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
       ShowRunningMessage(CurrentMode());
       break;
     case kItemNextId:
-      if (data_ != nullptr && data_->nextId < RenumberToolData::kLastControlId) ++data_->nextId;
+      if (data_ != nullptr && Formwright::IsWithinControlIDCeiling(int64_t{data_->nextId} + 1)) ++data_->nextId;
       ShowRunningMessage(CurrentMode());
       break;
     default:
@@ -384,6 +384,6 @@ void CFWRenumbererToolApp::UpdateStepButtons() {
   }
   GetActionData()->SetItemState(kItemPreviousId, previousEnabled ? kItemEnabled : kItemDisabled);
   // And stepped up to the last ID a control may take.
-  const bool nextEnabled = data_ == nullptr || data_->nextId < RenumberToolData::kLastControlId;
+  const bool nextEnabled = data_ == nullptr || Formwright::IsWithinControlIDCeiling(int64_t{data_->nextId} + 1);
   GetActionData()->SetItemState(kItemNextId, nextEnabled ? kItemEnabled : kItemDisabled);
 }

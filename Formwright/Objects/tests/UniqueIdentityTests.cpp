@@ -133,13 +133,61 @@ std::vector<IdentityCase> IdentityCases() {
                    5,
                    {-5, 6},
                    "{A}"},
-      // The largest ID cannot move up without wrapping round: the control takes the first free ID.
-      IdentityCase{"TheLargestIDNeverWrapsRound",
+      // A new control never follows the largest ID past 32767: the first free ID instead.
+      IdentityCase{"NewIDBesideTheLastAControlCanTake",
+                   {{"a", 4, "{B}"}, {"b", 32767, "{C}"}},
+                   {"c", 0, "{A}"},
+                   "c",
+                   5,
+                   {4, 32767},
+                   "{A}"},
+      IdentityCase{"NewIDBesideOnePastTheLast",
+                   {{"a", 4, "{B}"}, {"b", 40000, "{C}"}},
+                   {"c", 0, "{A}"},
+                   "c",
+                   5,
+                   {4, 40000},
+                   "{A}"},
+      // No ID moves past 32767, the last a control can take: one that would takes the
+      // first free ID from 4 (beside the control's own, which it keeps), and IDs
+      // already past it stay where they are.
+      IdentityCase{"TheIDAtTheLastTakesTheFirstFreeID",
+                   {{"a", 4, "{B}"}, {"b", 32766, "{C}"}, {"d", 32767, "{D}"}},
+                   {"c", 32766, "{A}"},
+                   "c",
+                   32766,
+                   {4, 32767, 5},
+                   "{A}"},
+      IdentityCase{"IDsPastTheLastStay",
+                   {{"a", 5, "{B}"}, {"b", 32767, "{C}"}, {"d", 40000, "{D}"}},
+                   {"c", 5, "{A}"},
+                   "c",
+                   5,
+                   {6, 4, 40000},
+                   "{A}"},
+      // The free ID is looked for once the others moved up: not 6, where b lands.
+      IdentityCase{"TheFreeIDIsOneNoneMovesOnto",
+                   {{"t", 32767, "{B}"}, {"a", 4, "{C}"}, {"b", 5, "{D}"}},
+                   {"c", 5, "{A}"},
+                   "c",
+                   5,
+                   {7, 4, 6},
+                   "{A}"},
+      IdentityCase{"SeveralAtTheLastTakeFreeIDsInLayerOrder",
+                   {{"a", 32767, "{B}"}, {"b", 32767, "{C}"}, {"d", 4, "{D}"}},
+                   {"c", 32767, "{A}"},
+                   "c",
+                   32767,
+                   {5, 6, 4},
+                   "{A}"},
+      // Past 32767 a clash moves no ID further past it: the sibling that shares the
+      // control's ID takes the first free one, and the others stay.
+      IdentityCase{"PastTheLastOnlyTheSiblingSharingTheIDMakesWay",
                    {{"a", 4, "{B}"}, {"b", 2147483646, "{C}"}, {"d", 2147483647, "{D}"}},
                    {"c", 2147483646, "{A}"},
                    "c",
-                   5,
-                   {4, 2147483646, 2147483647},
+                   2147483646,
+                   {4, 5, 2147483647},
                    "{A}"},
       // A clash among negative IDs moves the negative ones alone, from that ID up to -1;
       // one that would reach 0, the mark of a new control, takes the first free ID from 4.
@@ -276,6 +324,46 @@ TEST_F(UniqueIdentityTest, NegativeClashesLeaveEveryIDItsOwnAndThePositiveOnesWh
     }
   }
 }
+
+// A layer whose controls are each normalised once, in the layer's order, as an import
+// regenerates what it made: the IDs they end with.
+struct LayerOrderCase {
+  const char* title;
+  std::vector<int32_t> stored;
+  std::vector<int32_t> normalised;
+};
+
+void PrintTo(const LayerOrderCase& c, std::ostream* out) { *out << c.title; }
+
+class NormalisedInLayerOrderTest : public LayerOfControlsTest, public ::testing::WithParamInterface<LayerOrderCase> {};
+
+TEST_P(NormalisedInLayerOrderTest, EachControlEndsWithItsID) {
+  std::vector<Planora::HostHandle> controls;
+  for (std::size_t i = 0; i < GetParam().stored.size(); ++i) {
+    const std::string name = "c" + std::to_string(i);
+    const std::string uuid = "{" + name + "}";
+    controls.push_back(PlaceControl({name.c_str(), GetParam().stored[i], uuid.c_str()}));
+  }
+  for (const Planora::HostHandle control : controls) {
+    CFWControlObj object(control);
+    ASSERT_TRUE(object.Load());
+    object.Save();
+  }
+  std::vector<int32_t> IDs;
+  for (const Planora::HostHandle control : controls) IDs.push_back(IntegerOf(control, kParamCtrlID));
+  EXPECT_EQ(IDs, GetParam().normalised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, NormalisedInLayerOrderTest,
+    ::testing::Values(
+        // The clash among the negative IDs moves -2 up to -1, and no further: the new
+        // control's 0 stays, so it takes the ID after the largest, and 4 and 5 stay.
+        LayerOrderCase{"ANegativeClashLeavesANewControlsZero", {-2, -2, 0, 4, 5}, {-2, -1, 6, 4, 5}},
+        // The same with 4 free: the new control takes the ID after the largest, not the
+        // first free one.
+        LayerOrderCase{"ANewControlBesideANegativeClashFollowsTheLargest", {-2, -2, 0, 5, 6}, {-2, -1, 7, 5, 6}}),
+    [](const ::testing::TestParamInfo<LayerOrderCase>& info) { return std::string(info.param.title); });
 
 // A link object as a fixture lays it down.
 Planora::HostHandle PlaceLink(const char* source, const char* target, int32_t kind) {
