@@ -148,6 +148,16 @@ CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, 
                         "export again. Nothing was written.");
 }
 
+CExportRefused CExportRefused::NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                                  const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
+                            QuotedExcerpt(text) +
+                            ", whose value decides what the export writes, and the export "
+                            "cannot work it out.",
+                        "Write a number, such as 12 or -2.5, or an expression of numbers only, such as 2*15, then "
+                        "export again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::IDTooLarge(const Formwright::CControlData& data) {
   const int32_t ID = static_cast<int32_t>(data.ID);
   TXString text;

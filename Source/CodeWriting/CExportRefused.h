@@ -68,6 +68,10 @@ class CExportRefused {
   static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".
   static CExportRefused NotANumber(const Formwright::CControlData& data, const char* what, const TXString& text);
+  // A number whose value decides what a writer writes, and whose value the export cannot
+  // work out; what as NotANumber's.
+  static CExportRefused NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                           const TXString& text);
   // An ID that is no string-list index: beyond 32767, or negative.
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
   // what names the list, e.g. "text list" or "help text list".

@@ -23,10 +23,23 @@
 // marker of the embedded layout, no sign after an operator ("2*-3"), and no
 // parenthesis left open or closed twice.
 
+#include <optional>
+
 #include "PNFC/Strings/TXString.h"
 
 namespace CodeWriting {
 
+// What a text is, read as the script reads it: whether it is a number expression, and
+// then its value, when the reader can work it out. It can when the expression holds
+// numbers only and no division by 0, and each number and every step of the sum is a
+// finite double; "/" divides as the script's real division does. A name's value is
+// the user's code's, so an expression holding one has none here.
+struct SNumberReading {
+  bool isExpression = false;
+  std::optional<double> value;
+};
+
+SNumberReading ReadNumberExpression(const TXString& text);
 bool IsNumberExpression(const TXString& text);
 
 }  // namespace CodeWriting

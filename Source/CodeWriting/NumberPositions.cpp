@@ -1,5 +1,6 @@
 #include "Source/CodeWriting/NumberPositions.h"
 
+#include "Formwright/ControlData/CControlData.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
 #include "Source/CodeWriting/NumberExpression.h"
@@ -47,6 +48,16 @@ TXString NumberText(const Formwright::CControlData& data, ENumberPosition positi
   const SNumberPosition at = PositionOf(position);
   if (!IsNumberExpression(text)) throw CExportRefused::NotANumber(data, at.words, text);
   return at.keepsDollar ? text : Formwright::CNameTools(text).StripDollarPrefix();
+}
+
+double NumberValue(const Formwright::CControlData& data, ENumberPosition position, const TXString& text) {
+  const SNumberReading reading = ReadNumberExpression(text);
+  if (!reading.value) throw CExportRefused::NumberValueUnknown(data, PositionOf(position).words, text);
+  return *reading.value;
+}
+
+bool HasSeveralLines(const Formwright::CControlData& data) {
+  return NumberValue(data, ENumberPosition::kLinesCount, data.linesCount) > 1;
 }
 
 }  // namespace CodeWriting

@@ -7,8 +7,10 @@
 
 using CodeWriting::CGeneratedLines;
 using CodeWriting::ENumberPosition;
+using CodeWriting::HasSeveralLines;
 using CodeWriting::kLeftControlItemID;
 using CodeWriting::NumberText;
+using CodeWriting::NumberValue;
 using CodeWriting::SExportContext;
 
 namespace PLSExporter {
@@ -118,9 +120,10 @@ void CCreationExporter::VisitStaticText(CControlData* data) {
   lines_->AddFormat(T::kCreateStaticText, ID(*data).GetText(), Name(*data).GetText(), width.GetText());
 }
 
-// Read as a number, the width must not be negative; the $ is not stripped for that test.
+// A width whose value is below 0 gives the centred text its fallback width.
 void CCreationExporter::VisitCenteredStaticText(CControlData* data) {
-  const TXString width = data->width.ToInteger() < 0 ? TXString(T::kCenteredFallbackWidth) : Width(*data);
+  const bool negative = NumberValue(*data, ENumberPosition::kWidth, data->width) < 0;
+  const TXString width = negative ? TXString(T::kCenteredFallbackWidth) : Width(*data);
   lines_->AddFormat(T::kCreateCenteredStaticText, ID(*data).GetText(), Name(*data).GetText(), width.GetText());
 }
 
@@ -149,7 +152,7 @@ void CCreationExporter::VisitEditRealBox(CControlData* data) {
 }
 
 void CCreationExporter::VisitEditTextBox(CControlData* data) {
-  if (data->linesCount.ToInteger() > 1)
+  if (HasSeveralLines(*data))
     lines_->AddFormat(T::kCreateEditTextBox, ID(*data).GetText(), Name(*data).GetText(), Width(*data).GetText(),
                       Lines(*data).GetText());
   else

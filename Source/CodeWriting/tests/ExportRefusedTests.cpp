@@ -80,6 +80,7 @@ TEST(ExportRefusedAlerts, ShowWholeWhateverTheUserTyped) {
       CExportRefused::VariableTypeUnreadable(huge, huge),
       CExportRefused::ControlPrefixUnusable(huge),
       CExportRefused::NotANumber(data, "horizontal offset", huge),
+      CExportRefused::NumberValueUnknown(data, "horizontal offset", huge),
       CExportRefused::IDTooLarge(data),
       CExportRefused::ResourceIDOutOfRange("table " + QuotedExcerpt(huge), -2147483647 - 1),
       CExportRefused::StringPositionTooLarge(2147483647),
