@@ -133,6 +133,14 @@ CExportRefused CExportRefused::VariableTypeUnreadable(const TXString& variableNa
                         "Nothing was written.");
 }
 
+CExportRefused CExportRefused::VariableValueUnusable(const TXString& variableName, const char* which,
+                                                     const TXString& value, const char* fault) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(which) + " " + QuotedExcerpt(value) +
+                            " of the layout variable " + QuotedExcerpt(variableName) + " " + fault + ".",
+                        "Write the value as one expression, without \";\" or line breaks, closing each quote, "
+                        "comment and bracket it opens, then export again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
   return CExportRefused(
       "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,

@@ -78,6 +78,8 @@ TEST(ExportRefusedAlerts, ShowWholeWhateverTheUserTyped) {
       CExportRefused::VariableUnusable(huge, "name", huge),
       CExportRefused::VariableUnusable(huge, "type", huge, EUnusableName::kLeadingDigit),
       CExportRefused::VariableTypeUnreadable(huge, huge),
+      CExportRefused::VariableValueUnusable(huge, "Windows value", huge,
+                                            "holds \"//\", \"(*\" or \"*)\", which may open or close a comment"),
       CExportRefused::ControlPrefixUnusable(huge),
       CExportRefused::NotANumber(data, "horizontal offset", huge),
       CExportRefused::NumberValueUnknown(data, "horizontal offset", huge),
