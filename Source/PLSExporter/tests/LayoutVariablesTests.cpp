@@ -62,6 +62,7 @@ const char* const kReadTypes[] = {
     "DYNARRAY[] OF CHAR",
     "array [0..kOK, -2 .. +2] of Real",
     "DYNARRAY[,] OF ARRAY[1..2]OF\tSTRING",
+    "DYNARRAY[,,] OF CHAR",
     " BOOLEAN ",
 };
 
@@ -87,6 +88,7 @@ const char* const kUnreadTypes[] = {
     "ARRAY[1..3] OFINTEGER",
     "ARRAY[1..3] OF END",
     "ARRAY[BEGIN..3] OF INTEGER",
+    "ARRAY[1..DYNARRAY] OF INTEGER",
     "DYNARRAY",
     "DYNARRAY[1..3] OF CHAR",
     "9t",

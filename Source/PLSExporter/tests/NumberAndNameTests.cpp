@@ -79,6 +79,7 @@ const std::vector<std::string> kNotNumbers = {
     "1ex",
     "(30",
     "30)",
+    "1)+(2",
     "(30))",
     "()",
     "2*-3",
@@ -148,6 +149,7 @@ TEST_F(NumberPositionTest, NumbersNamesAndExpressionsAreWrittenAsTyped) {
       {"$w / 2", "w / 2"},
       {"-(width - 4) * 2 / 3", "-(width - 4) * 2 / 3"},
       {"$-3*(2+x)", "-3*(2+x)"},
+      {"$.5", ".5"},
       {"2.5E-2 + ((1))", "2.5E-2 + ((1))"},
   };
   for (const SNumberPosition& at : kNumberPositions) {
