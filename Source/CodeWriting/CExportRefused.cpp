@@ -133,6 +133,14 @@ CExportRefused CExportRefused::VariableTypeUnreadable(const TXString& variableNa
                         "Nothing was written.");
 }
 
+CExportRefused CExportRefused::VariableValueUnusable(const TXString& variableName, const char* which,
+                                                     const TXString& value, const char* fault) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(which) + " " + QuotedExcerpt(value) +
+                            " of the layout variable " + QuotedExcerpt(variableName) + " " + fault + ".",
+                        "Write the value as one expression, without \";\" or line breaks, closing each quote, "
+                        "comment and bracket it opens, then export again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
   return CExportRefused(
       "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,
@@ -145,6 +153,16 @@ CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, 
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
                             QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
                         "Write a number, such as 12 or -2.5, or a $ and the name of a value, such as $width, then "
+                        "export again. Nothing was written.");
+}
+
+CExportRefused CExportRefused::NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                                  const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
+                            QuotedExcerpt(text) +
+                            ", whose value decides what the export writes, and the export "
+                            "cannot work it out.",
+                        "Write a number, such as 12 or -2.5, or an expression of numbers only, such as 2*15, then "
                         "export again. Nothing was written.");
 }
 

@@ -64,10 +64,18 @@ class CExportRefused {
                                          EUnusableName why = EUnusableName::kNoIdentifierCharacters);
   // A layout variable's type that PlanoScript does not read as a type.
   static CExportRefused VariableTypeUnreadable(const TXString& variableName, const TXString& type);
+  // A layout variable's value that is not one expression; which names the value ("Mac
+  // value"), and the fault says what it holds, e.g. "opens a quote it does not close".
+  static CExportRefused VariableValueUnusable(const TXString& variableName, const char* which, const TXString& value,
+                                              const char* fault);
   // A prefix may be empty, but may not begin with a digit.
   static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".
   static CExportRefused NotANumber(const Formwright::CControlData& data, const char* what, const TXString& text);
+  // A number whose value decides what a writer writes, and whose value the export cannot
+  // work out; what as NotANumber's.
+  static CExportRefused NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                           const TXString& text);
   // An ID that is no string-list index: beyond 32767, or negative.
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
   // what names the list, e.g. "text list" or "help text list".

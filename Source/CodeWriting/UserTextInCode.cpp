@@ -8,7 +8,6 @@
 #include "PNFC/Strings/NoCaseCompare.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
-#include "Source/CodeWriting/NumberExpression.h"
 
 namespace CodeWriting {
 
@@ -38,15 +37,6 @@ bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
   constexpr int32_t kLength = sizeof(kTrigraph) - 1;
   return last + 1 >= kLength && std::memcmp(text.GetText() + last + 1 - kLength, kTrigraph, kLength) == 0;
 }
-
-}  // namespace
-
-TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text) {
-  if (!IsNumberExpression(text)) throw CExportRefused::NotANumber(data, what, text);
-  return text;
-}
-
-namespace {
 
 // Typed escapes pass as typed in a user's text; a file name holds none, so each of its
 // backslashes is a character of its own.
