@@ -60,7 +60,10 @@ bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why) {
 }
 
 void CGeneratedNames::Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) {
-  if (IsReservedIn(file_, name)) throw CExportRefused::NameReserved(name, FileWords(file_), whose);
+  // A member or handler is declared inside the class: it may hide a global name there.
+  const bool insideClass = whose.kind == SNameOwner::EKind::kControlMember;
+  if (IsReservedIn(file_, name) || TakesWriterWord(file_, words_, name, insideClass))
+    throw CExportRefused::NameReserved(name, FileWords(file_), whose);
   const auto [at, claimed] = claims_.try_emplace(NameKey(name, IgnoresCase(file_)), SClaim{owner, whose});
   if (!claimed && at->second.owner != owner)
     throw CExportRefused::NamesMeet(name, FileWords(file_), whose, at->second.whose);
