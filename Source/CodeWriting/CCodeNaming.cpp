@@ -90,7 +90,9 @@ TXString CCodeNaming::ControlIdentifier(const Formwright::CControlData& data) co
 
 TXString CCodeNaming::ControlName(const Formwright::CControlData& data) const {
   const TXString name = Prefix() + ControlIdentifier(data);
-  Claim(name, OwnerKey("control", &data, "constant"), ControlOwner(SNameOwner::EKind::kControlConstant, data));
+  SNameOwner whose = ControlOwner(SNameOwner::EKind::kControlConstant, data);
+  whose.prefix = context_.fLayout.ControlPrefix;
+  Claim(name, OwnerKey("control", &data, "constant"), whose);
   return name;
 }
 

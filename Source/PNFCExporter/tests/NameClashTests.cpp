@@ -109,11 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"the name of control 5 \"PatIndex\" and the name of control 4 \"Pat\" both give the name "
                     "\"fPatIndex\" in the C++ class's header"}},
+        // A prefix that makes a control's constant one of its own members or handlers:
+        // only another prefix helps.
         SClashCase{"PrefixMakesAMember",
                    "f",
                    {{"kCheckBox", "Go"}, {"kCheckBox", "Stop"}},
                    {},
-                   {"\"fGo\"", "control 4 \"Go\""}},
+                   {"its control prefix \"f\" gives control 4 \"Go\" the constant \"fGo\", which the C++ class's source "
+                    "also gives that control's member or handler.",
+                    "Give the layout another control prefix"}},
+        SClashCase{"PrefixMakesAHandler",
+                   "On",
+                   {{"kPushButton", "Go"}},
+                   {},
+                   {"its control prefix \"On\" gives control 4 \"Go\" the constant \"OnGo\", which the C++ class's "
+                    "source also gives that control's member or handler."}},
+        // ... or another control's, when renaming one of them helps too.
+        SClashCase{"PrefixMakesAnotherControlsMember",
+                   "fA",
+                   {{"kCheckBox", "B"}, {"kCheckBox", "AB"}},
+                   {},
+                   {"its control prefix \"fA\" gives control 4 \"B\" the constant \"fAB\", which the C++ class's "
+                    "source also gives a member or handler of control 5 \"AB\".",
+                    "or rename one of the controls"}},
         SClashCase{"TableStrings",
                    "k",
                    {{"kCheckBox", "Go"}},
