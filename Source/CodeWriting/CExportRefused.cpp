@@ -291,8 +291,10 @@ CExportRefused CExportRefused::NameReserved(const TXString& name, const char* fi
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
   return CExportRefused("The layout cannot be exported: the file name " + QuotedExcerpt(name) +
-                            " cannot be written in an #include, which ends at a quote or a line break.",
-                        "Choose a file name without quotes or line breaks. Nothing was written.");
+                            " cannot be written in an #include, which ends at a quote or a line break and "
+                            "reads ?? and a mark after it as another character.",
+                        "Choose a file name without quotes, line breaks or two question marks in a row. Nothing "
+                        "was written.");
 }
 
 CExportRefused CExportRefused::FileNameIncluded(const char* what, const TXString& fileName) {
