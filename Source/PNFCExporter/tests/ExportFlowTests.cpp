@@ -1,7 +1,7 @@
 // The export's dealings with Planora: the file chooser and its settings, the header
 // and source made from the one chosen file, the files Planora refuses, a cancelled
-// chooser, a file that cannot be opened, a name the source includes, and the layout's
-// default name.
+// chooser, a file that cannot be opened, a folder that does not exist yet, a path too
+// long for an alert, a name the source includes, and the layout's default name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnopenedCPPFileTest, ::testing::Values("Dialog.h
                          [](const auto& info) { return info.param == std::string("Dialog.h") ? "Header" : "Source"; });
 
 // Opening a file empties it. A folder standing at the source's name, or a folder that
-// does not exist, is found before either file is opened: the header the user had stays
+// cannot be made, is found before either file is opened: the header the user had stays
 // as it was.
 TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
   Touch(RunFolder() / "Dialog.h");
@@ -143,10 +143,19 @@ TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
   ExpectExportFailed(RunFolder() / "Dialog.cpp");
 }
 
-TEST_F(CPPExportFlowTest, AFolderThatDoesNotExistOpensNeitherFile) {
-  ExportCPP(RunFolder() / "missing" / "Dialog.cpp");
+// The folder the user chose is made when it is not there yet, as the script export makes
+// its own: both files are written into it.
+TEST_F(CPPExportFlowTest, MissingFolderIsMade) {
+  ExportCPP(RunFolder() / "new" / "folder" / "Dialog.cpp");
+  EXPECT_THAT(FilesWritten(), ElementsAre("new/folder/Dialog.h", "new/folder/Dialog.cpp"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+TEST_F(CPPExportFlowTest, AFolderThatCannotBeMadeOpensNeitherFile) {
+  Touch(RunFolder() / "taken");
+  ExportCPP(RunFolder() / "taken" / "Dialog.cpp");
   EXPECT_THAT(OpensAndOptions(), IsEmpty());
-  ExpectExportFailed(RunFolder() / "missing" / "Dialog.h");
+  ExpectExportFailed(RunFolder() / "taken" / "Dialog.h");
 }
 
 // What Planora cannot tell beforehand still leaves the file opened first empty: the
