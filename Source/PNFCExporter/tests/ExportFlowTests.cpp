@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Source/LibraryTexts.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/tests/CaseNames.h"
@@ -19,8 +20,10 @@ namespace cpp_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 class CPPExportFlowTest : public CPPExportTest {
  protected:
@@ -168,6 +171,31 @@ TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEm
 
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "");
   ExpectExportFailed(RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h");
+}
+
+// Planora shows 255 bytes of an alert: a path longer than that loses its folders from
+// the first, never its end, so the user still tells the source that could not be
+// written from the header left empty.
+TEST_F(CPPExportFlowTest, AlertsOnLongPathsShowWhichFileIsMeant) {
+  std::filesystem::path folder = RunFolder();
+  for (const char letter : std::string("abcd")) folder /= std::string(60, letter);
+  std::filesystem::create_directories(folder);
+  Touch(folder / "Dialog.h");
+  host_.Files().FailOpensOf("Dialog.cpp");
+
+  ExportCPP(folder / "Dialog.cpp");
+
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  const std::string& text = model_test::ShownAlerts().front().text;
+  const std::string& advice = model_test::ShownAlerts().front().advice;
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  const std::string end = separator + std::string(60, 'd') + separator + "Dialog";
+  EXPECT_THAT(text, StartsWith(std::string(pls_test::kExportFailedText) + "..." + separator));
+  EXPECT_THAT(text, EndsWith(end + ".cpp"));
+  EXPECT_LE(text.size(), 255u);
+  EXPECT_THAT(advice, StartsWith(std::string(Formwright::LibraryTexts::kExportEmptied) + "..." + separator));
+  EXPECT_THAT(advice, EndsWith(end + ".h"));
+  EXPECT_LE(advice.size(), 255u);
 }
 
 // The source includes StdAfx.h and PluginResource.h besides its header: a header of
