@@ -4,10 +4,13 @@
 // its fixed lines call, and the constants, variables and operations its fixed lines
 // declare themselves. Each generated file is a space of names of its own.
 //
-// The PlanoScript scripts' words are kept here. Of the C++ class's, only the language's
-// are: the words its own lines use, the members of its bases and the names its prefix
-// header brings are read by the C++ writer's build, which owns the templates and knows
-// the headers, and handed to the naming authority with the file (SWriterWords).
+// The PlanoScript scripts' words are kept here, by hand, and held to the words of the
+// scripts' line templates by a test that reads them (Source/PLSExporter/tests/
+// ScriptWordsTests.cpp): a word a template gains fails it until it is kept here. Of
+// the C++ class's words only the language's are: the words its own lines use, the
+// members of its bases and the names its prefix header brings are read by the C++
+// writer's build, which owns the templates and knows the headers, and handed to the
+// naming authority with the file (SWriterWords).
 
 #include <span>
 #include <vector>
