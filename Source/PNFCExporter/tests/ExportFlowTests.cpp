@@ -177,8 +177,11 @@ TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEm
 // the first, never its end, so the user still tells the source that could not be
 // written from the header left empty.
 TEST_F(CPPExportFlowTest, AlertsOnLongPathsShowWhichFileIsMeant) {
+  // Folders of 20 letters until the alert's words and the path pass 255 bytes, by
+  // less than 20: a path Windows still takes without its long form.
   std::filesystem::path folder = RunFolder();
-  for (const char letter : std::string("abcd")) folder /= std::string(60, letter);
+  for (char letter = 'a'; (pls_test::kExportFailedText + FullPath(folder / "Dialog.cpp")).size() <= 255; ++letter)
+    folder /= std::string(20, letter);
   std::filesystem::create_directories(folder);
   Touch(folder / "Dialog.h");
   host_.Files().FailOpensOf("Dialog.cpp");
@@ -189,7 +192,7 @@ TEST_F(CPPExportFlowTest, AlertsOnLongPathsShowWhichFileIsMeant) {
   const std::string& text = model_test::ShownAlerts().front().text;
   const std::string& advice = model_test::ShownAlerts().front().advice;
   const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
-  const std::string end = separator + std::string(60, 'd') + separator + "Dialog";
+  const std::string end = separator + folder.filename().string() + separator + "Dialog";
   EXPECT_THAT(text, StartsWith(std::string(pls_test::kExportFailedText) + "..." + separator));
   EXPECT_THAT(text, EndsWith(end + ".cpp"));
   EXPECT_LE(text.size(), 255u);
