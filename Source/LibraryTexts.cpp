@@ -4,18 +4,19 @@
 #include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Strings/TXString.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/AlertText.h"
 
 namespace Formwright {
 
 void TellFileRefused(const PNFC::PNFiles::PNFilePath& file) {
-  PNFC::PNUI::ShowCriticalAlert(TXString(LibraryTexts::kList, LibraryTexts::kFileRefused) + file.GetFullPath(),
-                                TXString());
+  PNFC::PNUI::ShowCriticalAlert(
+      EndingWithPath(TXString(LibraryTexts::kList, LibraryTexts::kFileRefused), file.GetFullPath()), TXString());
 }
 
 void TellExportFailed(const PNFC::PNFiles::PNFilePath& file, const PNFC::PNFiles::PNFilePath* emptied) {
   PNFC::PNUI::ShowCriticalAlert(
-      TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed) + file.GetFullPath(),
-      emptied != nullptr ? TXString(LibraryTexts::kExportEmptied) + emptied->GetFullPath() : TXString());
+      EndingWithPath(TXString(LibraryTexts::kTransferList, LibraryTexts::kExportFailed), file.GetFullPath()),
+      emptied != nullptr ? EndingWithPath(LibraryTexts::kExportEmptied, emptied->GetFullPath()) : TXString());
 }
 
 void TellUnsettled(const char* text) {

@@ -1,5 +1,7 @@
 #include "Source/CodeWriting/CExportRefused.h"
 
+#include <cstring>
+
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/UI/Alerts.h"
@@ -266,6 +268,28 @@ CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& 
 
 CExportRefused CExportRefused::NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
                                          const SNameOwner& other) {
+  using EKind = SNameOwner::EKind;
+  const bool constantFirst = owner.kind == EKind::kControlConstant && other.kind == EKind::kControlMember;
+  const bool memberFirst = owner.kind == EKind::kControlMember && other.kind == EKind::kControlConstant;
+  if (constantFirst || memberFirst) {
+    const SNameOwner& constant = constantFirst ? owner : other;
+    const SNameOwner& member = constantFirst ? other : owner;
+    const bool sameControl =
+        constant.controlID == member.controlID && std::strcmp(constant.text.GetText(), member.text.GetText()) == 0;
+    return CExportRefused(
+        FittedText([&](int32_t bytes) {
+          return "The layout cannot be exported: its control prefix " + QuotedExcerpt(constant.prefix, bytes) +
+                 " gives " + ControlWords(constant.controlID, constant.text, bytes) + " the constant " +
+                 QuotedExcerpt(name, bytes) + ", which " + TXString(file) + " also gives " +
+                 (sameControl ? TXString("that control's member or handler.")
+                              : "a member or handler of " + ControlWords(member.controlID, member.text, bytes) + ".");
+        }),
+        sameControl ? "Give the layout another control prefix: the class names a control's members and handlers "
+                      "with f and On before its name. Then export again. Nothing was written."
+                    : "Give the layout another control prefix (the class names a control's members and handlers "
+                      "with f and On before its name), or rename one of the controls. Then export again. Nothing "
+                      "was written.");
+  }
   return CExportRefused(FittedText([&](int32_t bytes) {
                           return "The layout cannot be exported: " + OwnerWords(owner, bytes) + " and " +
                                  OwnerWords(other, bytes) + " both give the name " + QuotedExcerpt(name, bytes) +
@@ -285,8 +309,10 @@ CExportRefused CExportRefused::NameReserved(const TXString& name, const char* fi
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
   return CExportRefused("The layout cannot be exported: the file name " + QuotedExcerpt(name) +
-                            " cannot be written in an #include, which ends at a quote or a line break.",
-                        "Choose a file name without quotes or line breaks. Nothing was written.");
+                            " cannot be written in an #include, which ends at a quote or a line break and "
+                            "reads ?? and a mark after it as another character.",
+                        "Choose a file name without quotes, line breaks or two question marks in a row. Nothing "
+                        "was written.");
 }
 
 CExportRefused CExportRefused::FileNameIncluded(const char* what, const TXString& fileName) {

@@ -47,6 +47,7 @@ struct SNameOwner {
   uint32_t controlID = 0;  // a control's
   TXString text = {};      // the control's, the layout's or the variable's name; the string's text
   TXString table = {};     // a table string's table's name
+  TXString prefix = {};    // a control constant's control prefix, as typed
 };
 
 class CExportRefused {
@@ -100,7 +101,9 @@ class CExportRefused {
   static CExportRefused StringIndexTooLarge(const Formwright::SResTable& table,
                                             const Formwright::SResTableString& entry, int64_t index);
   // Two texts of the layout give one name in a generated file, which can declare it
-  // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"".
+  // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"". When a
+  // control's constant meets a name made of a control's name alone (a member, a
+  // handler), the control prefix is the cause: the alert names it and advises changing it.
   static CExportRefused NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
                                   const SNameOwner& other);
   // A text of the layout gives a name the generated file already uses for its own; the

@@ -38,6 +38,16 @@ bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
   return last + 1 >= kLength && std::memcmp(text.GetText() + last + 1 - kLength, kTrigraph, kLength) == 0;
 }
 
+// Whether the text holds a trigraph: "??" and one of the marks after it, which a C++14
+// compiler reads as another character even inside an #include's quotes ("??=" as "#",
+// "??/" as a backslash, "??'" as "^", ...).
+bool HoldsTrigraph(const TXString& text) {
+  const std::string bytes(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+  for (std::size_t at = bytes.find("?\?"); at != std::string::npos; at = bytes.find("?\?", at + 1))
+    if (at + 2 < bytes.size() && std::strchr("=/'()!<>-", bytes[at + 2]) != nullptr) return true;
+  return false;
+}
+
 // Typed escapes pass as typed in a user's text; a file name holds none, so each of its
 // backslashes is a character of its own.
 enum class EBackslashes { kTypedEscapes, kCharacters };
@@ -118,7 +128,7 @@ TXString CppLineComment(const TXString& text) {
 }
 
 TXString CppIncludedName(const TXString& name) {
-  if (HoldsAnyOf(name, "\"\r\n")) throw CExportRefused::FileNameUnusable(name);
+  if (HoldsAnyOf(name, "\"\r\n") || HoldsTrigraph(name)) throw CExportRefused::FileNameUnusable(name);
   return name;
 }
 

@@ -47,8 +47,9 @@ TXString PLSLiteral(const char* what, const TXString& text);
 TXString CppLineComment(const TXString& text);
 
 // A file name inside the quotes of a C++ #include, returned as it is. An #include reads
-// no escapes, so a name holding a quote or a line break cannot be written there and
-// refuses the export (CExportRefused).
+// no escapes, so a name holding a quote or a line break cannot be written there, nor
+// one holding a trigraph ("??" and one of =/'()!<>-), which a C++14 compiler reads as
+// another character there: either refuses the export (CExportRefused).
 TXString CppIncludedName(const TXString& name);
 
 // The file a generated file will be, as an #include names it (fileName), checked

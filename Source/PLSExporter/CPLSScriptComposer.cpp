@@ -82,7 +82,10 @@ void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXM
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
   const TXString procedure = naming_.LayoutDerivedName(T::kProcedureName);
   lines.AddFormat(T::kProcedure, procedure.GetText());
+  // A layer without a control the script can create gives an empty procedure, whose
+  // body still needs its BEGIN to parse, as the test script's empty procedure has.
   if (controls_.GetRootControl() == nullptr) {
+    lines.Add(T::kBegin);
     lines.Add(T::kEnd);
     lines.AddFormat(T::kRun, procedure.GetText());
     WriteLayoutXML(layoutXML, lines);
