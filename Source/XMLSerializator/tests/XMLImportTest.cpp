@@ -421,37 +421,39 @@ TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseI
   EXPECT_EQ(objects[2].parameters.at("label"), "Fine");
 }
 
-// The worst case a record takes: the longest label stored with the control's other
-// texts ends them where the record's offsets reach, so the drawing saved with it opens
-// again and saves to the same bytes; one character more is refused and named.
-TEST_F(XMLImportTest, TheLongestLabelARecordTakesLeavesADrawingThatOpensAgain) {
-  const auto labelStored = [this](std::size_t length) {
+// The worst case a record takes: beside a label of 32,000 characters, the longest
+// alignment list stored (the record's last text) ends the texts where the record's
+// offsets reach, so the drawing saved with it opens again and saves to the same bytes;
+// one character more is refused and named, though it would start within their reach.
+TEST_F(XMLImportTest, TheLongestLastTextARecordTakesLeavesADrawingThatOpensAgain) {
+  const auto alignmentsStored = [this](std::size_t length) {
     OpenEmptyDrawing("Dialog");
     Import(Document("",
                     "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Long"
                     "</Parameter><Parameter Name=\"label\">" +
-                        std::string(length, 'L') + "</Parameter></Control>"));
+                        std::string(32000, 'L') + "</Parameter><Parameter Name=\"__arrAlignments\">" +
+                        std::string(length, 'A') + "</Parameter></Control>"));
     return Seen(Alerts()) == std::vector<AlertSeen>{{standin::AlertKind::kInformation, kImportDone, ""}};
   };
-  // A text's length is itself a 16-bit slot word: 32768 characters are never stored.
   std::size_t stored = 0;
-  std::size_t refused = 32768;
+  std::size_t refused = 1000;
+  ASSERT_FALSE(alignmentsStored(refused));
   while (refused - stored > 1) {
     const std::size_t length = (stored + refused) / 2;
-    (labelStored(length) ? stored : refused) = length;
+    (alignmentsStored(length) ? stored : refused) = length;
   }
-  ASSERT_GT(stored, 32000u);
+  ASSERT_GT(stored, 0u);
 
-  ASSERT_TRUE(labelStored(stored));
+  ASSERT_TRUE(alignmentsStored(stored));
   const std::string saved = SavedDrawing();
   OpenDrawing(saved);
   EXPECT_EQ(golden::UnifiedDiff(saved, SavedDrawing(), "saved", "opened and saved again"), "");
 
-  EXPECT_FALSE(labelStored(refused));
+  EXPECT_FALSE(alignmentsStored(refused));
   EXPECT_THAT(Seen(Alerts()),
               ElementsAre(AlertSeen{standin::AlertKind::kCritical,
                                     "The layout was imported, but these values could not be stored: control \"Long\": "
-                                    "label.",
+                                    "__arrAlignments.",
                                     "A control's texts together hold at most 32767 characters. Those parameters kept "
                                     "the values they had; everything else was imported."}));
 }
