@@ -3,9 +3,8 @@
 // Pass 1 makes and places one object per element: the first of each kind is created,
 // later ones are Planora's copies of that first object, taken before any parameter is
 // set, so every object starts from its kind's own values (Source/ObjectsByKind.h).
-// Pass 2 then sets the
-// parameters the document gives, and the defaults it left out. Nothing already on the
-// layer is removed: the imported objects join it.
+// Pass 2 then sets the parameters the document gives, and the defaults it left out.
+// Nothing already on the layer is removed: the imported objects join it.
 
 #include <cmath>
 #include <cstdint>
