@@ -10,26 +10,21 @@
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/LayoutData/CLayoutData.h"
 #include "Formwright/Objects/RegenerationRun.h"
-#include "PNFC/Math/PNPoint3D.h"
-#include "PNFC/Math/PNTransformMatrix.h"
-#include "PNFC/Objects/HostObjectOperations.h"
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNLayerObj.h"
-#include "PNFC/Objects/PNObject.h"
 #include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Tools/CUUID.h"
 #include "Source/AlertText.h"
 #include "Source/ConvertedRelations.h"
 #include "Source/LibraryTexts.h"
+#include "Source/ObjectsByKind.h"
 #include "Source/OldControlKinds.h"
 #include "Source/UnstoredValues.h"
 
 namespace Formwright {
 
-using PNFC::Math::PNPoint2D;
 using PNFC::PNObjects::PNLayerObj;
-using PNFC::PNObjects::PNObject;
 using PNFC::PNObjects::PNObjectIterator;
 using PNFC::PNObjects::PNParametricObj;
 
@@ -66,56 +61,33 @@ bool SaveDialogWindow(HostObjectHandle layer, const PNParametricObj& window, ILa
 }
 
 // The objects the new controls are made in, one per old control, in the old controls'
-// order. Planora regenerates every object it makes, and a regeneration outside a run
-// reads the whole layer: making each one would make the conversion quadratic. So only
-// the first is made by Planora; before anything is written into it, it is copied for
-// every later old control (a copy is not regenerated) and each copy goes to the end of
-// the same layer, at its old control's place, placed as Planora places a new object.
-// A copy holds what the first held as made; the UUID and the converted values written
-// over it and the regenerations settle the rest.
+// order, each at its old control's place: all asked for when the first old control is
+// met, before anything is written into any of them (ObjectsByKind.h).
 class CNewControlObjects {
  public:
   // For each of the layer's objects found, its old control kind, or null.
   CNewControlObjects(const std::vector<HostObjectHandle>& found, const std::vector<const OldControlKind*>& kinds)
-      : found_(found), kinds_(kinds), copies_(found.size(), nullptr) {}
+      : found_(found), kinds_(kinds), objects_(found.size(), nullptr) {}
 
   // The object for the old control found at that index; null when Planora makes none.
   HostObjectHandle Take(std::size_t at) {
-    if (copies_[at] != nullptr) return copies_[at];
-    // Made where an old control lies, unturned, like every new control.
-    const HostObjectHandle made =
-        PNParametricObj(kControlObjectKind, PNParametricObj(found_[at]).GetLocation(), 0.0).GetHandle();
-    if (made != nullptr && !copied_) {
-      copied_ = true;
-      CopyForLaterOldControls(made, at);
-    }
-    return made;
+    if (!made_) MakeFrom(at);
+    return objects_[at];
   }
 
  private:
-  // A later old control whose copy Planora refuses gets an object made by Planora instead.
-  void CopyForLaterOldControls(HostObjectHandle first, std::size_t at) {
-    const HostObjectHandle layer = PNObject(first).GetParent();
-    if (!PNLayerObj::IsLayer(layer)) return;
-    PNFC::Math::PNTransformMatrix placement;
-    PNObject(first).GetEntityMatrix(placement);
-    const double z = placement.GetOffset().z;
-    for (std::size_t later = at + 1; later < found_.size(); ++later) {
-      if (kinds_[later] == nullptr) continue;
-      const HostObjectHandle copy = PNFC::PNObjects::CopyObject(first);
-      if (copy == nullptr) continue;
-      PNFC::PNObjects::PutIntoLayer(copy, layer);
-      const PNPoint2D location = PNParametricObj(found_[later]).GetLocation();
-      placement.SetOffset(PNFC::Math::PNPoint3D(location.x, location.y, z));
-      PNObject(copy).SetEntityMatrix(placement);
-      copies_[later] = copy;
-    }
+  void MakeFrom(std::size_t first) {
+    made_ = true;
+    CObjectsByKind objects;
+    for (std::size_t at = first; at < found_.size(); ++at)
+      if (kinds_[at] != nullptr)
+        objects_[at] = objects.Make(kControlObjectKind, PNParametricObj(found_[at]).GetLocation());
   }
 
   const std::vector<HostObjectHandle>& found_;
   const std::vector<const OldControlKind*>& kinds_;
-  std::vector<HostObjectHandle> copies_;
-  bool copied_ = false;
+  std::vector<HostObjectHandle> objects_;
+  bool made_ = false;
 };
 
 // How the conversion's alert names the old control.
@@ -125,11 +97,10 @@ TXString OldControlWords(const PNParametricObj& old) {
   return ControlWordsForAlert(OldControlName(old), otherwise);
 }
 
-// Fills the new control's object; nothing when there is none, or when it cannot hold
-// every converted value (then it is deleted again, and the values it refused are noted).
+// Fills the new control's object; nothing when it cannot hold every converted value
+// (then it is deleted again, and the values it refused are noted).
 std::optional<SConvertedControl> MakeControl(const PNParametricObj& old, const OldControlKind& kind,
                                              HostObjectHandle object, CUnstoredValues& unstored) {
-  if (object == nullptr) return std::nullopt;
   PNParametricObj made(object);
   // A UUID of its own, a copy's too, written before any other text: every text after it
   // that the record cannot hold is refused and told, never the UUID that the relations,
@@ -191,6 +162,7 @@ void COldControlsConverter::Convert() {
   std::vector<SConvertedControl> made;
   bool unreadableTold = false;
   bool someOldControlsStay = false;
+  bool someNotMade = false;
   CUnstoredValues unstored;
   for (std::size_t at = 0; at < found.size(); ++at) {
     const HostObjectHandle object = found[at];
@@ -202,7 +174,14 @@ void COldControlsConverter::Convert() {
     }
     const OldControlKind* kind = kinds[at];
     if (kind == nullptr) continue;
-    const std::optional<SConvertedControl> control = MakeControl(old, *kind, newObjects.Take(at), unstored);
+    const HostObjectHandle newObject = newObjects.Take(at);
+    if (newObject == nullptr) {
+      unstored.Add(OldControlWords(old), LibraryTexts::kNewControlNotMade);
+      someNotMade = true;
+      someOldControlsStay = true;
+      continue;
+    }
+    const std::optional<SConvertedControl> control = MakeControl(old, *kind, newObject, unstored);
     // An old control that could not be replaced stays, so nothing of the layout is lost.
     if (!control) {
       someOldControlsStay = true;
@@ -250,7 +229,9 @@ void COldControlsConverter::Convert() {
   settled = RegenerateInOneRun(layer_, relations.related) && settled;
   if (!settled) TellUnsettled(LibraryTexts::kConversionUnsettled);
 
-  if (!unstored.IsEmpty()) unstored.Tell(LibraryTexts::kConversionUnstored, LibraryTexts::kConversionUnstoredAdvice);
+  if (!unstored.IsEmpty())
+    unstored.Tell(LibraryTexts::kConversionUnstored,
+                  someNotMade ? LibraryTexts::kConversionNotMadeAdvice : LibraryTexts::kConversionUnstoredAdvice);
 }
 
 }  // namespace Formwright

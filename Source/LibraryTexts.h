@@ -36,6 +36,16 @@ constexpr const char* kImportUnstoredNumbersAdvice =
     "A control's texts together hold at most 32767 characters; a place or number must be a finite number that "
     "can be written back whole. Those values were not taken; everything else was imported.";
 
+// An import that could not make an object for some of its elements (their kind is one
+// Planora cannot make) names them in the same alert, each by its kind.
+constexpr const char* kImportNotMade = "The layout was imported, but these elements or values could not be stored: ";
+constexpr const char* kImportNotMadeAdvice =
+    "Planora could not make objects of those elements' kinds in this drawing; everything else was imported.";
+// The same when values were not stored as well.
+constexpr const char* kImportNotMadeAndUnstoredAdvice =
+    "Planora could not make objects of those elements' kinds in this drawing, and a control's texts together hold at "
+    "most 32767 characters. What is named was not taken; everything else was imported.";
+
 // A routine whose controls still changed each other in the last round of regeneration
 // (the advice that follows: Formwright/Objects/UnsettledLayoutTexts.h).
 constexpr const char* kImportUnsettled = "The layout was imported, but its controls did not settle.";
@@ -51,6 +61,12 @@ constexpr const char* kConversionUnstored =
 constexpr const char* kConversionUnstoredAdvice =
     "A control's texts together hold at most 32767 characters. Those old controls were left as they were; "
     "shorten their texts and convert again.";
+// The same when Planora made no new control for some of them.
+constexpr const char* kConversionNotMadeAdvice =
+    "Planora could not make a new control for some of them, and a control's texts together hold at most 32767 "
+    "characters. Those old controls were left as they were; mend what is named, then convert again.";
+// Why an old control is named there when Planora made no new control for it.
+constexpr const char* kNewControlNotMade = "no new control could be made";
 // Why a control that could store its values is named there all the same: converted, it
 // would lose its relation to a neighbour that stays.
 constexpr const char* kNeighbourNotConverted = "its neighbour could not be converted";
@@ -66,6 +82,13 @@ constexpr const char* kControlsLeftOutAdvice =
     "The dialog holds only the controls a chain of neighbours from its first control reaches, and a control of a "
     "type Formwright does not know ends the chains through it. Link each control to a neighbour, or give it a known "
     "type, then export again.";
+
+// An XML export that left something of the layout out names it, and why, in one alert.
+constexpr const char* kExportLeftOut = "The layout was exported without these: ";
+constexpr const char* kVariableWithoutName = "it has no name";
+constexpr const char* kExportLeftOutAdvice =
+    "The layout's document names each variable: one without a name is not written. Name it in the layout's "
+    "properties, then export again; everything else was exported.";
 
 // A text that no XML document can hold: the layout's document is written nowhere, as a
 // file or inside a script. The sentence follows the text's place and an excerpt of it.

@@ -3,7 +3,9 @@
 // refuses a text when the texts of one object would no longer fit its record together
 // (32767 bytes in all), and an import refuses a number it could not write back as it
 // was given. The parameter then keeps what it had; the routine stores everything else
-// and tells the user, in one alert, which values of which controls were not stored.
+// and tells the user, in one alert, which values of which controls were not stored,
+// and which controls it could make no object for at all (the reason standing in for
+// the parameter).
 
 #include <cstdint>
 #include <vector>

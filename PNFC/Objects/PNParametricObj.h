@@ -68,9 +68,9 @@ class PNParametricObj : public PNGroupObj {
 
   // Each answers whether the value was written. A value is refused when the object has
   // no parametric record, when the parameter does not hold a value of its kind, when a
-  // text would no longer fit the record (all texts of a record share 32767 bytes), or,
-  // from text, when the text does not read as a value of the parameter's type; the
-  // parameter then keeps the value it had.
+  // text would no longer fit the record (its texts together end at 32767 bytes at most,
+  // planora/contract/RecordTexts.h), or, from text, when the text does not read as a
+  // value of the parameter's type; the parameter then keeps the value it had.
   bool SetParameterLong(int32_t index, int32_t value);
   bool SetParameterBool(int32_t index, bool value);
   bool SetParameterReal(int32_t index, double value);

@@ -1,20 +1,17 @@
 #include "PNFC/Records/RecordTextRewrite.h"
 
-#include <limits>
 #include <utility>
 
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Records/BlockAccess.h"
 #include "PNFC/Records/RecordTypes.h"
+#include "planora/contract/RecordTexts.h"
 
 namespace {
 
 constexpr int32_t kSlotSize = 4;
 constexpr int32_t kSlotLength = 0;
 constexpr int32_t kSlotOffset = 2;
-constexpr int32_t kLargestSlotValue = std::numeric_limits<int16_t>::max();
-
-int32_t Padded(int32_t length) { return length + (length & 1); }
 
 void DisposeAll(std::vector<Planora::HostMemoryHandle>& handles) {
   for (Planora::HostMemoryHandle& handle : handles) {
@@ -67,14 +64,12 @@ bool RecordTextRewrite::CollectTexts(std::vector<TextInRecord>& texts) const {
 }
 
 bool RecordTextRewrite::FitsSlots(const std::vector<TextInRecord>& texts, int32_t target, int32_t newLength) const {
-  if (newLength > kLargestSlotValue) return false;
-  int64_t position = FixedAreaEnd();
-  for (const TextInRecord& text : texts) {
-    if (position > kLargestSlotValue) return false;
-    const int32_t length = text.field == target ? newLength : (text.readable ? text.length : 0);
-    position += Padded(length);
-  }
-  return true;
+  // Where the last text ends, not only where each begins: a record whose last text ends
+  // beyond what a slot addresses could be written, but not read back from a saved drawing.
+  int64_t end = FixedAreaEnd();
+  for (const TextInRecord& text : texts)
+    end += Planora::PaddedTextLength(text.field == target ? newLength : (text.readable ? text.length : 0));
+  return Planora::RecordTextsFit(end);
 }
 
 bool RecordTextRewrite::Unpack(const std::vector<TextInRecord>& texts,
@@ -111,7 +106,7 @@ bool RecordTextRewrite::Pack(const std::vector<TextInRecord>& texts, std::vector
     record.Write(slotAt + kSlotOffset, static_cast<int16_t>(position));
     if (handle == nullptr) continue;
 
-    const int32_t padded = Padded(length);
+    const auto padded = static_cast<int32_t>(Planora::PaddedTextLength(length));
     const int64_t textAt = int64_t{valueAreaStart_} + position;
     HostUnlockHandle(gHostCallback, AsMemoryHandle(record_));
     const bool grown = HostSetHandleSize(gHostCallback, AsMemoryHandle(record_), static_cast<int32_t>(textAt + padded));

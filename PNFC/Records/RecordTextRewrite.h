@@ -24,8 +24,8 @@ class RecordTextRewrite {
 
   // Replaces the text of fields[target] (a text field) by the bytes. False, with the
   // record as it was, when the format's slots do not lie inside the record, when the
-  // texts would no longer fit the 16-bit slots, or when Planora gives no memory for
-  // the texts; false as well when the record cannot grow to take a text back, which
+  // texts would no longer end where a slot reaches (planora/contract/RecordTexts.h), or
+  // when Planora gives no memory for the texts; false as well when the record cannot grow to take a text back, which
   // then keeps its slot with no text.
   bool Replace(int32_t target, const char* bytes, int32_t length);
 

@@ -54,9 +54,11 @@ std::vector<TXString> CodeLines(const TXString& code) {
   return lines;
 }
 
-// Every brace of the text spelt out, in one pass: a layout's XML runs to megabytes.
-// The second byte of a double-byte character is no brace.
-TXString SpellOutBraces(const TXString& text) {
+// Every brace of the text spelt out, and every "%" written as a character reference (a
+// "%" stands only in the texts of the layout's XML, where such a reference is read back
+// as the "%" it stands for), in one pass: a layout's XML runs to megabytes. The second
+// byte of a double-byte character is neither.
+TXString SpellOutBracesAndPercents(const TXString& text) {
   std::string spelt;
   spelt.reserve(static_cast<std::size_t>(text.GetLength()) + 64);
   PNFC::Strings::ByteKindWalker walker;
@@ -67,6 +69,8 @@ TXString SpellOutBraces(const TXString& text) {
       spelt += T::kOpeningBraceSpelling;
     else if (single && bytes[i] == '}')
       spelt += T::kClosingBraceSpelling;
+    else if (single && bytes[i] == '%')
+      spelt += T::kPercentSpelling;
     else
       spelt += bytes[i];
   }
@@ -265,14 +269,15 @@ void CPLSScriptComposer::RefuseCodeHoldingTheLayoutMarker() const {
 }
 
 // The XML goes in whole, as one write, its line breaks and all; the comment that holds
-// it ends at the first closing brace, so the braces are spelt out.
+// it ends at the first closing brace, so the braces are spelt out (and with them "%",
+// so that no text reads back as a brace's spelling).
 void CPLSScriptComposer::WriteLayoutXML(const TXString* layoutXML, CGeneratedLines& lines) const {
   if (!context_.fLayout.GetExportXMLinPLS()) return;
   lines.AddEmpty();
   lines.Add(T::kXMLComment);
   if (layoutXML == nullptr) return;
   lines.Add(T::kXMLBegin);
-  lines.Add(SpellOutBraces(*layoutXML));
+  lines.Add(SpellOutBracesAndPercents(*layoutXML));
   lines.Add(T::kXMLEnd);
   lines.AddEmpty();
 }

@@ -116,6 +116,9 @@ inline constexpr char kXMLEnd[] = "<END_XML>}";
 // A comment cannot hold braces: the XML spells them so, and the import spells them back.
 inline constexpr char kOpeningBraceSpelling[] = "%LB";
 inline constexpr char kClosingBraceSpelling[] = "%RB";
+// The XML's own "%" as a character reference, which the XML reading turns back into "%":
+// then no text of the layout holds a "%" that the import could take for a brace's spelling.
+inline constexpr char kPercentSpelling[] = "&#37;";
 
 // ---- Creation statements, one per control type -------------------------------------
 // ID is the item ID (the left control's in its left form), NAME the control's constant.

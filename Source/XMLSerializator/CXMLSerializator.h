@@ -10,6 +10,7 @@
 //
 // An instance lives for one export or one import; its callers make it on their stack.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -68,14 +69,19 @@ class CXMLSerializator {
   // The sentence of the critical alert that names the first text of the last written
   // document that XML cannot hold: where it stands and an excerpt. Empty when there was none.
   const TXString& UnwritableText() const { return fUnwritable; }
+  // What the last written document left out of the layout, by what it is and why: the
+  // layout variables without a name.
+  const Formwright::CUnstoredValues& LeftOut() const { return fLeftOut; }
   void WriteLayoutData(const Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
   // The drawing is unchanged unless the answer is kImported. The values Planora would
-  // not store are kept in UnstoredValues(). Unreadable settings on the layer are
-  // replaced only when the questions allow it.
+  // not store, and the elements it made no object for, are kept in UnstoredValues().
+  // Unreadable settings on the layer are replaced only when the questions allow it.
   EDocumentRead ReadDocument(Planora::IHostXMLDocument* document, Formwright::ILayoutDataQuestions& questions);
   const Formwright::CUnstoredValues& UnstoredValues() const { return fUnstored; }
   // Whether a number was among them (a place or a plain real the document gave).
   bool IsNumberUnstored() const { return fNumberUnstored; }
+  // How many of them are elements Planora could make no object for.
+  std::size_t ElementsNotMade() const { return fElementsNotMade; }
   void ReadLayoutData(Formwright::CLayoutData& layoutData, Planora::IHostXMLElement* layoutDataElement);
 
   // A child holding the value, unless the value equals the default ignoring letter case.
@@ -112,7 +118,10 @@ class CXMLSerializator {
   Formwright::CUnstoredValues fUnstored;
   // The first text of the document being written that XML cannot hold (UnwritableText).
   TXString fUnwritable;
+  // What the document being written left out (LeftOut).
+  Formwright::CUnstoredValues fLeftOut;
   bool fNumberUnstored = false;
+  std::size_t fElementsNotMade = 0;
 };
 
 }  // namespace Serializator

@@ -16,6 +16,8 @@
 namespace Serializator {
 
 // made: every object of the import in the order made (null for none), on the layer.
+// The controls are regenerated after the other objects, since their regenerations may
+// delete link objects.
 void RegenerateImportedObjects(HostObjectHandle layer, const std::vector<HostObjectHandle>& made);
 
 }  // namespace Serializator

@@ -1,7 +1,10 @@
 #pragma once
 // A layout document as a generated PlanoScript script carries it: inside a comment,
 // between the markers "<BEGIN_XML>" and "<END_XML>", with every "{" written as "%LB"
-// and every "}" as "%RB", since such a comment cannot hold braces.
+// and every "}" as "%RB", since such a comment cannot hold braces. Every "%" of the
+// document itself is written as the character reference "&#37;" (a "%" stands only in
+// its texts, where the XML reading turns the reference back into "%"), so the only "%"
+// between the markers begin a brace's spelling and every text reads back as typed.
 
 #include "PNFC/Files/PNFilePath.h"
 #include "PNFC/Strings/TXString.h"
@@ -24,8 +27,8 @@ bool ReadWholeFile(const PNFC::PNFiles::PNFilePath& file, TXString& out);
 // is no end). False when a marker is missing or nothing lies between them. What
 // precedes the document's first "<" (the rest of the begin marker, a line break) is
 // dropped.
-// A text that itself held "%LB" or "%RB" comes back as a brace: the escaping cannot
-// tell the two apart.
+// In a script written before "%" was spelt so, a text that itself held "%LB" or "%RB"
+// comes back as a brace, as it always did: there the spelling cannot tell the two apart.
 bool ExtractLayoutXML(const TXString& script, TXString& xml);
 
 }  // namespace Serializator

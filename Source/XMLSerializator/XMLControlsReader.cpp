@@ -2,9 +2,9 @@
 //
 // Pass 1 makes and places one object per element: the first of each kind is created,
 // later ones are Planora's copies of that first object, taken before any parameter is
-// set, so every object starts from its kind's own values. Pass 2 then sets the
-// parameters the document gives, and the defaults it left out. Nothing already on the
-// layer is removed: the imported objects join it.
+// set, so every object starts from its kind's own values (Source/ObjectsByKind.h).
+// Pass 2 then sets the parameters the document gives, and the defaults it left out.
+// Nothing already on the layer is removed: the imported objects join it.
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +19,8 @@
 #include "PNFC/Objects/ObjectFunctions.h"
 #include "PNFC/Objects/PNParametricObj.h"
 #include "PNFC/Records/RecordTypes.h"
+#include "Source/AlertText.h"
+#include "Source/ObjectsByKind.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/XMLSerializator/ImportRegeneration.h"
 #include "Source/XMLSerializator/XMLDocumentNames.h"
@@ -111,11 +113,13 @@ bool ShowsWhole(const TXString& text) { return text.GetLength() < kCountedTextCa
 }  // namespace
 
 void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* controlsElement) {
-  // Pass 1. An element whose kind Planora cannot create gets no object (a null entry),
-  // and so do the later elements of that kind.
+  // Pass 1. Every object is made at the origin, as a copy where it can be, then placed.
+  // An element whose kind Planora cannot make gets no object (a null entry), and the
+  // user is told of it.
   fUnstored = Formwright::CUnstoredValues();
   fNumberUnstored = false;
-  std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
+  fElementsNotMade = 0;
+  Formwright::CObjectsByKind objects;
   std::vector<HostObjectHandle> made;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
     TXString kind = kDefaultObjectKind;
@@ -124,16 +128,14 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     const double x = ReadCoordinate(controlElement.Get(), kXAttribute, place, fUnstored, fNumberUnstored);
     const double y = ReadCoordinate(controlElement.Get(), kYAttribute, place, fUnstored, fNumberUnstored);
 
-    HostObjectHandle object = nullptr;
-    const auto first = firstOfKind.find(kind);
-    if (first == firstOfKind.end()) {
-      object = PNParametricObj(kind, PNFC::Math::PNPoint2D(0.0, 0.0), 0.0).GetHandle();
-      firstOfKind.emplace(kind, object);
-    } else if (first->second != nullptr) {
-      object = PNFC::PNObjects::CopyObject(first->second);
-      if (object != nullptr) PNFC::PNObjects::PutIntoLayer(object, layer);
+    const HostObjectHandle object = objects.Make(kind, PNFC::Math::PNPoint2D(0.0, 0.0));
+    if (object != nullptr) {
+      PlaceAt(object, x, y);
+    } else {
+      fUnstored.Add(ElementWords(ReadParameters(controlElement.Get()), place),
+                    "its kind " + Formwright::QuotedExcerpt(kind) + " could not be made");
+      ++fElementsNotMade;
     }
-    if (object != nullptr) PlaceAt(object, x, y);
     made.push_back(object);
   }
 

@@ -59,6 +59,15 @@ TXString ControlWords(const std::vector<TXString>& values, const PNFC::PNObjects
   return otherwise;
 }
 
+// How the alert names a layout variable that has no name: by its place in the list
+// (from 1), and its type when it has one.
+TXString VariableWords(const Formwright::SLayoutVariable& variable, int32_t place) {
+  TXString words;
+  words.Format("layout variable %d", static_cast<int>(place));
+  if (variable.Type.GetLength() > 0) words = words + " of type " + Quoted(variable.Type);
+  return words;
+}
+
 }  // namespace
 
 bool CXMLSerializator::WriteDocument(IHostXMLDocument* document, const Formwright::SActiveLayout& layout) {
@@ -66,6 +75,7 @@ bool CXMLSerializator::WriteDocument(IHostXMLDocument* document, const Formwrigh
   // title is never empty.
   const CLayoutData& layoutData = layout.layoutData;
   fUnwritable = "";
+  fLeftOut = Formwright::CUnstoredValues();
   if (!CreateDocument(document, kRootElement)) return false;
 
   const XMLElementRef root = XMLElementRef::RootOf(document);
@@ -124,8 +134,15 @@ void CXMLSerializator::WriteLayoutData(const CLayoutData& layoutData, IHostXMLEl
   const std::vector<Formwright::SLayoutVariable> variables = layoutData.GetVariables();
   if (!variables.empty()) {
     if (const XMLElementRef variablesElement = AddChildElement(layoutDataElement, kVarsElement)) {
+      int32_t place = 0;
       for (const Formwright::SLayoutVariable& variable : variables) {
-        if (variable.Name.GetLength() == 0) continue;
+        ++place;
+        // The document names a variable by its name: one without is not written, and
+        // the user hears of it.
+        if (variable.Name.GetLength() == 0) {
+          fLeftOut.Add(VariableWords(variable, place), Formwright::LibraryTexts::kVariableWithoutName);
+          continue;
+        }
         const XMLElementRef variableElement = AddChildElement(variablesElement.Get(), kVarElement);
         if (!variableElement) continue;
         const auto writeChild = [&](const char* name, const TXString& text) {

@@ -47,10 +47,19 @@ void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXSt
 
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }
 
-void TellUnstoredValues(const Formwright::CUnstoredValues& unstored, bool numberUnstored) {
-  unstored.Tell(Formwright::LibraryTexts::kImportUnstored, numberUnstored
-                                                               ? Formwright::LibraryTexts::kImportUnstoredNumbersAdvice
-                                                               : Formwright::LibraryTexts::kImportUnstoredAdvice);
+// The one alert of everything the import could not store: values, and elements it could
+// make no object for.
+void TellUnstoredValues(const CXMLSerializator& serializator) {
+  namespace Texts = Formwright::LibraryTexts;
+  const Formwright::CUnstoredValues& unstored = serializator.UnstoredValues();
+  if (serializator.ElementsNotMade() > 0) {
+    const bool valuesToo = unstored.Values().size() > serializator.ElementsNotMade();
+    unstored.Tell(Texts::kImportNotMade,
+                  valuesToo ? Texts::kImportNotMadeAndUnstoredAdvice : Texts::kImportNotMadeAdvice);
+    return;
+  }
+  unstored.Tell(Texts::kImportUnstored,
+                serializator.IsNumberUnstored() ? Texts::kImportUnstoredNumbersAdvice : Texts::kImportUnstoredAdvice);
 }
 
 }  // namespace
@@ -80,10 +89,12 @@ void CXMLSerializator::ExportLayout(const Formwright::SActiveLayout& layout) {
     return;
   }
   const bool written = made && WriteDocumentToFile(document, file);
-  if (written)
-    TellSuccess(kExportDone);
-  else
+  if (!written)
     Formwright::TellExportFailed(file);
+  else if (!LeftOut().IsEmpty())
+    LeftOut().Tell(Formwright::LibraryTexts::kExportLeftOut, Formwright::LibraryTexts::kExportLeftOutAdvice);
+  else
+    TellSuccess(kExportDone);
 }
 
 bool CXMLSerializator::ExportLayoutToString(const Formwright::SActiveLayout& layout, TXString& out) {
@@ -178,7 +189,7 @@ void CXMLSerializator::ImportFrom(const PNFilePath& file, Formwright::ILayoutDat
   if (end == EImportEnd::kKeptAtUserWish) return;
   if (end == EImportEnd::kImported) {
     if (!UnstoredValues().IsEmpty())
-      TellUnstoredValues(UnstoredValues(), IsNumberUnstored());
+      TellUnstoredValues(*this);
     else
       TellSuccess(kImportDone);
     return;

@@ -32,7 +32,10 @@ namespace {
 namespace Svc = Planora::Services;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 // The kind of each old parameter, one letter per index: i integer, t text, b flag,
 // r real. Indices the conversion does not read are texts.
@@ -530,6 +533,7 @@ TEST_F(ConvertOldControlsTest, AnOldControlThatCannotBeReplacedStays) {
   host_.SetService(Svc::CreateParametric::kNumber,
                    reinterpret_cast<void*>(+[](const unsigned char*, const Planora::HostPoint2D*, double,
                                                int32_t) -> Planora::HostHandle { return nullptr; }));
+  host_.Alerts().Clear();
   RunConversion();
   // Only the dialog window goes; its settings are stored all the same.
   EXPECT_THAT(Names(Svc::DeleteObject::kNumber), ElementsAre("window"));
@@ -537,6 +541,17 @@ TEST_F(ConvertOldControlsTest, AnOldControlThatCannotBeReplacedStays) {
   const std::vector<LayerObject> objects = ActiveLayerObjects();
   EXPECT_EQ(objects.size(), OldControls().size() + 2);
   EXPECT_NE(DescribeLayoutData().find("Name \"OldDialog\""), std::string::npos);
+  // Not in silence: the one alert names the old controls that stay, as many as it can show.
+  ASSERT_THAT(Alerts(), SizeIs(1));
+  EXPECT_EQ(Alerts()[0].kind, standin::AlertKind::kCritical);
+  EXPECT_THAT(Alerts()[0].text,
+              StartsWith("Some controls were not converted, since a new control could not store these values: "
+                         "control \"Caption\": no new control could be made; control \"Apply\": no new control "
+                         "could be made; "));
+  EXPECT_THAT(Alerts()[0].text, EndsWith(" more."));
+  EXPECT_EQ(Alerts()[0].advice,
+            "Planora could not make a new control for some of them, and a control's texts together hold at most "
+            "32767 characters. Those old controls were left as they were; mend what is named, then convert again.");
 }
 
 TEST_F(ConvertOldControlsTest, ALayerWithoutOldObjectsIsLeftUnchanged) {

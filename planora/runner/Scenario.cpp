@@ -63,6 +63,7 @@ constexpr Grammar kGrammar[] = {
     {"copy-file", CommandKind::kCopyFile, 2, 2, "copy-file <fixture> <run-path>"},
     {"open-drawing", CommandKind::kOpenDrawing, 1, 1, "open-drawing <file>"},
     {"save-drawing", CommandKind::kSaveDrawing, 1, 1, "save-drawing <run-path>"},
+    {"open-saved-drawing", CommandKind::kOpenSavedDrawing, 1, 1, "open-saved-drawing <run-path>"},
     {"answer-file", CommandKind::kAnswerFile, 1, 1, "answer-file <run-path>"},
     {"answer-cancel", CommandKind::kAnswerCancel, 0, 0, "answer-cancel"},
     {"answer-question", CommandKind::kAnswerQuestion, 1, 1, "answer-question <button>"},
@@ -180,6 +181,7 @@ std::optional<std::string> Fill(Command& command, const std::vector<std::string>
     case CommandKind::kExpectNoFile:
     case CommandKind::kDeleteFile:
     case CommandKind::kSaveDrawing:
+    case CommandKind::kOpenSavedDrawing:
     case CommandKind::kAnswerFile:
       return FillRunPath(command, words[1]);
     case CommandKind::kAnswerQuestion:

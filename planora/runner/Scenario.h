@@ -32,6 +32,8 @@ enum class CommandKind {
   kExpectAlert,     // expect-alert <kind> <text> [<advice>]
   // A file whose UUIDs a run draws afresh.
   kExpectFileUUIDsNumbered,  // expect-file-uuids-numbered <run-path> <fixture>
+  // A drawing the run saved, opened again.
+  kOpenSavedDrawing,  // open-saved-drawing <run-path>
   // Menu modules (MenuCommands.cpp).
   kLoadMenu,           // load-menu <module>                  (loads it, then action 1)
   kChoose,             // choose <module> <item>              (action 3 with the item)

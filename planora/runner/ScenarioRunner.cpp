@@ -158,6 +158,8 @@ std::string ScenarioRunner::Execute(const Command& command) {
       return OpenDrawing(command.fixture);
     case CommandKind::kSaveDrawing:
       return SaveDrawing(command.path);
+    case CommandKind::kOpenSavedDrawing:
+      return OpenDrawing((folders_.run / command.path).string());
     case CommandKind::kAnswerFile:
       host_.FileChooser().QueueFile(folders_.run / command.path);
       out_ << "the next file dialog chooses " << command.path << "\n";

@@ -346,6 +346,14 @@ void DrawingModel::Regenerate(Planora::HostHandle object) {
   regenerator_(object);
 }
 
+void DrawingModel::ResetObject(Planora::HostHandle object) {
+  if (content_->Find(object) == nullptr) {
+    problems_.push_back("drawing: a module reset an object the drawing does not hold (deleted, or never made)");
+    return;
+  }
+  Regenerate(object);
+}
+
 DrawingModel::RegenerationScope::RegenerationScope(DrawingModel& model, Planora::HostHandle object) : model_(model) {
   model_.regenerating_.push_back(object);
 }

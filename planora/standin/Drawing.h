@@ -276,6 +276,10 @@ class DrawingModel {
   }
   // Drops the object's members and lets the regenerator draw them anew.
   void Regenerate(Planora::HostHandle object);
+  // A module's reset of an object: Planora regenerates it. A handle the drawing does
+  // not hold (an object already deleted, or none at all) would be a dead handle in
+  // Planora's hands, and is recorded as a fault (Problems) instead.
+  void ResetObject(Planora::HostHandle object);
   // Makes new objects go into the object for the scope's life, as a regeneration does.
   class RegenerationScope {
    public:
@@ -307,6 +311,10 @@ class DrawingModel {
   std::vector<std::string>& CommandsRun() { return commandsRun_; }
   int32_t UnmatchedSwitchOns() const { return unmatchedSwitchOns_; }
 
+  // What modules did wrong to the drawing (resets of objects it does not hold), one
+  // line each; empty when all is well.
+  const std::vector<std::string>& Problems() const { return problems_; }
+
   // Each change of the selection (a selection flag that really changed) counts once;
   // Planora's selection message follows this count (see MenuModules.h).
   void NoteSelectionChanged() { ++selectionChanges_; }
@@ -322,6 +330,7 @@ class DrawingModel {
   int32_t unmatchedSwitchOns_ = 0;
   uint64_t selectionChanges_ = 0;
   std::vector<std::string> commandsRun_;
+  std::vector<std::string> problems_;
 };
 
 // The DrawingModel of the host alive now (see Host.h): what this area's services work on.

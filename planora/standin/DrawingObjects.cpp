@@ -140,7 +140,7 @@ HostHandle PN_CDECL ServeGetObjectByName(const unsigned char* name) {
   return CurrentContent().FindByName(FromCounted(name));
 }
 
-void PN_CDECL ServeResetObject(HostHandle object) { CurrentDrawing().Regenerate(object); }
+void PN_CDECL ServeResetObject(HostHandle object) { CurrentDrawing().ResetObject(object); }
 
 void PN_CDECL ServeEnableUpdates(int32_t enable) { CurrentDrawing().SetUpdatesEnabled(enable != 0); }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 
+#include "planora/contract/RecordTexts.h"
 #include "planora/standin/DrawingFile.h"
 #include "planora/standin/DrawingShapes.h"
 #include "planora/standin/DrawingText.h"
@@ -22,8 +23,6 @@ namespace {
 
 // Deeper nesting is not a drawing anyone made; it would only exhaust the stack.
 constexpr int kMostNesting = 64;
-// Text offsets in a record are 16-bit.
-constexpr int64_t kMostRecordTextArea = 32767;
 
 struct FileLine {
   int number = 0;
@@ -65,12 +64,13 @@ bool IsHostKindName(const std::string& name) {
   return false;
 }
 
-int64_t RecordTextArea(const std::vector<FieldEntry>& fields, const std::vector<FieldData>& values) {
-  int64_t area = FixedAreaEnd(fields);
+// Where the record's texts end, counted from its value area (planora/contract/RecordTexts.h).
+int64_t RecordTextsEnd(const std::vector<FieldEntry>& fields, const std::vector<FieldData>& values) {
+  int64_t end = FixedAreaEnd(fields);
   for (const FieldData& value : values)
     if (const auto* text = std::get_if<std::string>(&value))
-      area += static_cast<int64_t>(text->size() + text->size() % 2);
-  return area;
+      end += Planora::PaddedTextLength(static_cast<int64_t>(text->size()));
+  return end;
 }
 
 class Reader {
@@ -258,10 +258,10 @@ class Reader {
     }
     int64_t reserved = 0;
     for (const FieldEntry& field : fields) reserved += ReservedBytesOf(field.type);
-    if (fields.size() > 32767 || reserved > kMostRecordTextArea)
+    if (fields.size() > 32767 || !Planora::RecordTextsFit(reserved))
       Fail(opening, "the format's records would not fit Planora's 16-bit offsets");
     fields = LayOutFileFields(std::move(fields));
-    if (RecordTextArea(fields, defaults) > kMostRecordTextArea)
+    if (!Planora::RecordTextsFit(RecordTextsEnd(fields, defaults)))
       Fail(opening, "the format's default texts do not fit Planora's 16-bit offsets");
     DrawingObject& format = content_->NewFormat(name, BuildFormatBlock(FormatKindOf(major_), fields, parametric));
     format.layoutVersion = major_;
@@ -440,7 +440,7 @@ class Reader {
       if (!given.insert(index).second) Fail(line, "the field \"" + fieldName + "\" is given twice");
       values[index] = ReadValue(line, 2, *kind);
     }
-    if (RecordTextArea(format->fields, values) > kMostRecordTextArea)
+    if (!Planora::RecordTextsFit(RecordTextsEnd(format->fields, values)))
       Fail(opening, "the record's texts do not fit Planora's 16-bit offsets");
     DrawingObject& record = content_->NewObjectWithBytes(
         ObjectType::kRecord, BuildRecordBlock(RecordKindOf(major_), format->fields, values));

@@ -98,6 +98,8 @@ std::vector<std::string> Host::LedgerProblems() const {
   problems.insert(problems.end(), dialogs.begin(), dialogs.end());
   const std::vector<std::string> files = files_.Problems();
   problems.insert(problems.end(), files.begin(), files.end());
+  const std::vector<std::string>& drawing = drawing_.Problems();
+  problems.insert(problems.end(), drawing.begin(), drawing.end());
   if (const int32_t depth = drawing_.UpdatesOffDepth(); depth != 0)
     problems.push_back("updates: switched off " + std::to_string(depth) + " time(s) more than switched on");
   if (const int32_t extra = drawing_.UnmatchedSwitchOns(); extra != 0)

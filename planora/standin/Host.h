@@ -106,7 +106,8 @@ class Host {
 
   // The ledgers: references not released, blocks not freed, resources not released,
   // files left open, updates left switched off (or switched on twice), frees and
-  // releases that went wrong. Empty when everything that was taken was given back correctly.
+  // releases that went wrong, resets of objects the drawing no longer holds. Empty when
+  // everything that was taken was given back correctly.
   std::vector<std::string> LedgerProblems() const;
 
  private:

@@ -96,7 +96,8 @@ using FieldData = std::variant<std::monostate, int32_t, bool, double, LongPair, 
 // A record block of the kind for these fields, with values[i] for field i + 1 (a
 // missing or mismatched value counts as zero or the empty text). Every text slot gets
 // a non-zero offset, the empty ones too, and the block ends with the last text's pad.
-// Texts must fit the 16-bit slots (offsets up to 32767): the builder does not check.
+// The texts must end where a slot reaches (planora/contract/RecordTexts.h): the builder
+// does not check.
 std::vector<uint8_t> BuildRecordBlock(int32_t recordKind, const std::vector<FieldEntry>& fields,
                                       const std::vector<FieldData>& values);
 

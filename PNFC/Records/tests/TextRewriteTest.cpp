@@ -91,27 +91,32 @@ TEST_P(TextRewriteTest, AFieldWhoseSlotHoldsNoTextTakesANewOne) {
   EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{std::string("cd")});
 }
 
-TEST_P(TextRewriteTest, TextsThatWouldOverflowTheSlotsAreRefusedAndTheRecordKept) {
+// The texts, each padded to an even length, must end where a 16-bit slot reaches
+// (planora/contract/RecordTexts.h), not merely start there: a record whose last text
+// ends beyond is written, but a drawing saved with it cannot be opened again.
+TEST_P(TextRewriteTest, TextsThatWouldEndBeyondTheSlotsAreRefusedAndTheRecordKept) {
   MakeRecord("ab", "cde");
   TRecordHandler record(recordHandle_);
-  // The second text must start at an offset a 16-bit slot holds: after the fixed area
-  // of 12, a first text of 32754 bytes puts it at 32766; one of 32755 (32756 with its
-  // pad) would put it at 32768.
+  // After the fixed area of 12, a first text of 32750 bytes ends the second ("cde" and
+  // its pad) at 32766; one of 32751 (32752 with its pad) would start the second at
+  // 32764, within a slot's reach, but end it at 32768.
   const std::vector<uint8_t> before = Bytes(recordHandle_);
-  EXPECT_FALSE(WriteThroughFramework(record, 1, 4, Text(32755)));
+  EXPECT_FALSE(WriteThroughFramework(record, 1, 4, Text(32751)));
   EXPECT_FALSE(WriteThroughFramework(record, 1, 4, Text(40000)));
   EXPECT_EQ(Bytes(recordHandle_), before);
 
-  EXPECT_TRUE(WriteThroughFramework(record, 1, 4, Text(32754)));
-  EXPECT_EQ(Slot(recordHandle_, fields_, 3).offset, 32766);
+  EXPECT_TRUE(WriteThroughFramework(record, 1, 4, Text(32750)));
+  EXPECT_EQ(Slot(recordHandle_, fields_, 3).offset, 32762);
   EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{std::string("cde")});
 
-  // The last text may take the whole range of a slot's length, and no more.
+  // The last text alone: 32754 bytes end at 32766; 32755 end at 32767, and their pad
+  // at 32768.
   EXPECT_TRUE(WriteThroughFramework(record, 1, 4, std::string()));
-  EXPECT_TRUE(WriteThroughFramework(record, 3, 4, Text(32767)));
-  EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{Text(32767)});
+  EXPECT_TRUE(WriteThroughFramework(record, 3, 4, Text(32754)));
+  EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{Text(32754)});
+  EXPECT_FALSE(WriteThroughFramework(record, 3, 4, Text(32755)));
   EXPECT_FALSE(WriteThroughFramework(record, 3, 4, Text(32768)));
-  EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{Text(32767)});
+  EXPECT_EQ(Decode(recordHandle_, fields_, 3), FieldData{Text(32754)});
 }
 
 TEST_P(TextRewriteTest, WithoutMemoryForTheTextsNothingChanges) {

@@ -3,7 +3,7 @@
 // bytes.
 //
 // The layout's XML inside the script is the XML document's own text, which the XML
-// exchange's tests fix; here it must be exactly that text with its braces spelt out,
+// exchange's tests fix; here it must be exactly that text with its braces and "%" spelt out,
 // and the golden file shows a place-holder line in its stead.
 
 #include <gmock/gmock.h>
@@ -34,6 +34,7 @@ class GoldenExportTest : public FixtureLayoutTest {
     const Formwright::SActiveLayout layout =
         Formwright::LoadActiveLayout(Formwright::ELayerReading::kMembers, Formwright::UI::LayoutDataAlerts());
     EXPECT_TRUE(serializator.ExportLayoutToString(layout, xml));
+    xml.Replace("%", "&#37;", false);
     xml.Replace("{", "%LB", false);
     xml.Replace("}", "%RB", false);
     return std::string(xml.GetText(), static_cast<std::size_t>(xml.GetLength()));

@@ -22,6 +22,8 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+// Planora's service that copies an object.
+constexpr int kCopyObjectSlot = 738;
 
 std::string Document(const std::string& layoutData, const std::string& controls) {
   return kDeclaration + std::string("<Formwright>\n<LayoutData>") + layoutData + "</LayoutData>\n<Controls>" +
@@ -223,21 +225,69 @@ TEST_F(XMLImportTest, ElementsOfAnotherNameAmongAListArePassedOver) {
   EXPECT_EQ(objects[1].parameters.at("ctrlID"), "6");
 }
 
-TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectAndTheOthersStillLineUp) {
+// Every element Planora could make no object for is named in the import's one alert,
+// by its control's name or its place, and by its kind; the others still line up.
+TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectIsNamedAndTheOthersStillLineUp) {
   Import(Document("",
                   "<Control name=\"NoSuchKind\" x=\"1\" y=\"1\"><Parameter Name=\"ctrlID\">1</Parameter></Control>"
                   "<Control name=\"FormwrightControl\" x=\"2\" y=\"2\"><Parameter Name=\"ctrlID\">2</Parameter>"
                   "</Control>"
-                  "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"><Parameter Name=\"ctrlID\">3</Parameter></Control>"
+                  "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"><Parameter Name=\"ctrlName\">Third</Parameter>"
+                  "</Control>"
                   "<Control name=\"FormwrightControl\" x=\"4\" y=\"4\"><Parameter Name=\"ctrlID\">4</Parameter>"
                   "</Control>"));
-  ExpectImported();
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these elements or values could not be stored: "
+                                    "Control element 1: its kind \"NoSuchKind\" could not be made; control \"Third\": "
+                                    "its kind \"NoSuchKind\" could not be made.",
+                                    "Planora could not make objects of those elements' kinds in this drawing; "
+                                    "everything else was imported."}));
   const std::vector<LayerObject> objects = ActiveLayerObjects();
   ASSERT_THAT(objects, SizeIs(2));
   EXPECT_EQ(objects[0].x, 2);
   EXPECT_EQ(objects[0].parameters.at("ctrlID"), "2");
   EXPECT_EQ(objects[1].x, 4);
   EXPECT_EQ(objects[1].parameters.at("ctrlID"), "4");
+}
+
+// An element not made and a text not stored are named in the same one alert, the
+// elements first: they are met first.
+TEST_F(XMLImportTest, ElementsNotMadeAndValuesNotStoredShareTheOneAlert) {
+  Import(Document("",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Big</Parameter>"
+                  "<Parameter Name=\"label\">" +
+                      std::string(40000, 'A') +
+                      "</Parameter></Control>"
+                      "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"/>"));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these elements or values could not be stored: "
+                                    "Control element 2: its kind \"NoSuchKind\" could not be made; control \"Big\": "
+                                    "label.",
+                                    "Planora could not make objects of those elements' kinds in this drawing, and a "
+                                    "control's texts together hold at most 32767 characters. What is named was not "
+                                    "taken; everything else was imported."}));
+}
+
+// Planora refuses to copy an object: the element's object is made anew instead, so the
+// layout comes in whole, as it does with copies.
+TEST_F(XMLImportTest, AnObjectPlanoraWillNotCopyIsMadeAnew) {
+  const std::string document = FixtureText("every-control-type.xml");
+  OpenEmptyDrawing("Dialog");
+  Import(document);
+  ExpectImported();
+  const std::string copied = SavedDrawing();
+  ASSERT_THAT(ActiveLayerObjects(), SizeIs(42));
+
+  OpenEmptyDrawing("Dialog");
+  host_.Recorder().Clear();
+  host_.Interfaces().RefuseOperation(standin::InterfaceKind::kServices, kCopyObjectSlot);
+  Import(document);
+  host_.Interfaces().AcceptOperation(standin::InterfaceKind::kServices, kCopyObjectSlot);
+  ExpectImported();
+  EXPECT_THAT(host_.Recorder().CallsOf(Svc::CreateParametric::kNumber), SizeIs(42));
+  EXPECT_EQ(golden::UnifiedDiff(copied, SavedDrawing(), "with copies", "each made"), "");
 }
 
 TEST_F(XMLImportTest, ImportedObjectsJoinTheLayerAndNothingStaysSelected) {
@@ -369,6 +419,43 @@ TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseI
   EXPECT_EQ(objects[1].parameters.at("label"), half);
   EXPECT_EQ(objects[1].parameters.at("helpText"), "");
   EXPECT_EQ(objects[2].parameters.at("label"), "Fine");
+}
+
+// The worst case a record takes: beside a label of 32,000 characters, the longest
+// alignment list stored (the record's last text) ends the texts where the record's
+// offsets reach, so the drawing saved with it opens again and saves to the same bytes;
+// one character more is refused and named, though it would start within their reach.
+TEST_F(XMLImportTest, TheLongestLastTextARecordTakesLeavesADrawingThatOpensAgain) {
+  const auto alignmentsStored = [this](std::size_t length) {
+    OpenEmptyDrawing("Dialog");
+    Import(Document("",
+                    "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Long"
+                    "</Parameter><Parameter Name=\"label\">" +
+                        std::string(32000, 'L') + "</Parameter><Parameter Name=\"__arrAlignments\">" +
+                        std::string(length, 'A') + "</Parameter></Control>"));
+    return Seen(Alerts()) == std::vector<AlertSeen>{{standin::AlertKind::kInformation, kImportDone, ""}};
+  };
+  std::size_t stored = 0;
+  std::size_t refused = 1000;
+  ASSERT_FALSE(alignmentsStored(refused));
+  while (refused - stored > 1) {
+    const std::size_t length = (stored + refused) / 2;
+    (alignmentsStored(length) ? stored : refused) = length;
+  }
+  ASSERT_GT(stored, 0u);
+
+  ASSERT_TRUE(alignmentsStored(stored));
+  const std::string saved = SavedDrawing();
+  OpenDrawing(saved);
+  EXPECT_EQ(golden::UnifiedDiff(saved, SavedDrawing(), "saved", "opened and saved again"), "");
+
+  EXPECT_FALSE(alignmentsStored(refused));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these values could not be stored: control \"Long\": "
+                                    "__arrAlignments.",
+                                    "A control's texts together hold at most 32767 characters. Those parameters kept "
+                                    "the values they had; everything else was imported."}));
 }
 
 // A plain real is a finite number short enough to be written back whole, and a place

@@ -21,8 +21,9 @@ std::string Replaced(std::string text, const std::string& find, const std::strin
   return text;
 }
 
-// A script as the layout script writer leaves it: code with braces of its own around
-// the comment that carries the document.
+// A script as the layout script writer left it before it spelt the document's own "%"
+// as a character reference: code with braces of its own around the comment that
+// carries the document. Such scripts still import as they always did.
 std::string ScriptCarrying(const std::string& document) {
   const std::string escaped = Replaced(Replaced(document, "{", "%LB"), "}", "%RB");
   return "{ Generated dialog: {nested} comments close here }\n"
@@ -67,7 +68,7 @@ TEST_P(XMLScriptImportTest, BracesComeBackAndSoDoesEveryLiteralEscape) {
 
   const std::optional<std::string> again = ExportTo("again.xml");
   ASSERT_TRUE(again.has_value());
-  // The escaping cannot tell a brace from the text that stands for one.
+  // There the escaping cannot tell a brace from the text that stands for one.
   const std::string expected = Replaced(exported_, "keep %LB and %RB", "keep { and }");
   EXPECT_EQ(golden::UnifiedDiff(expected, *again, "exported, escapes read as braces", "imported and exported"), "");
 }

@@ -68,6 +68,23 @@ TEST_F(DrawingCommandsTest, ADrawingOpenedAndSavedComesOutTheSame) {
   EXPECT_THAT(out_.str(), HasSubstr("saved the drawing as saved/dialog.drawing"));
 }
 
+// A drawing the run saved is opened again from the run folder, and saves as it was.
+TEST_F(DrawingCommandsTest, ASavedDrawingOpensAgainFromTheRunFolder) {
+  Write("fixtures/dialog.drawing", kDrawing);
+  Write("fixtures/empty.drawing", "standin-drawing 1\nlayer \"Other\" active\nend\n");
+  EXPECT_EQ(Run("open-drawing fixtures/dialog.drawing\n"
+                "save-drawing saved/first.drawing\n"
+                "open-drawing fixtures/empty.drawing\n"
+                "open-saved-drawing saved/first.drawing\n"
+                "save-drawing saved/second.drawing\n"
+                "expect-same-file saved/second.drawing saved/first.drawing\n"),
+            runner::kExitPassed)
+      << errors_.str();
+  errors_.str("");
+  EXPECT_EQ(Run("open-saved-drawing ../outside.drawing\n"), runner::kExitMalformed);
+  EXPECT_THAT(errors_.str(), HasSubstr("not a path inside the run folder"));
+}
+
 TEST_F(DrawingCommandsTest, ANewRunSavesTheNewDrawing) {
   EXPECT_EQ(Run("save-drawing empty.drawing\n"), runner::kExitPassed) << errors_.str();
   std::ifstream saved(folder_ / "run" / "empty.drawing", std::ios::binary);
