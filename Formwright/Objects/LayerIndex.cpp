@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -52,19 +53,6 @@ bool IsSameUUIDText(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-struct CLayerIndex::SControl {
-  HostObjectHandle object = nullptr;
-  uint32_t ID = 0;
-  std::string name;
-  std::string UUID;
-  // The offset of its entity matrix, not truncated; whole units once it is snapped.
-  PNPoint2D location;
-  double drawWidth = 0.0;
-  double drawHeight = 0.0;
-  // Already unrotated, at whole-unit x and y and at z 0: snapping it writes nothing.
-  bool onWholeUnits = true;
-};
-
 struct CLayerIndex::SLink {
   HostObjectHandle object = nullptr;
   std::string sourceUUID;
@@ -73,14 +61,24 @@ struct CLayerIndex::SLink {
 };
 
 CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
-  CLayerMembers kinds;
-  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
+  CLayerMembers records;
+  ReadLayer(records, nullptr);
+}
+
+CLayerIndex::CLayerIndex(HostObjectHandle layer, CLayerMembers& records, const ControlReading& alsoRead)
+    : layer_(layer) {
+  ReadLayer(records, alsoRead);
+}
+
+void CLayerIndex::ReadLayer(CLayerMembers& records, const ControlReading& alsoRead) {
+  PNObjectIterator member = PNLayerObj(layer_).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
-    const CLayerMembers::SFound found = kinds.Of(object);
+    const CLayerMembers::SFound found = records.Of(object);
     if (found.kind == EMemberKind::kControl) {
       const std::size_t position = controls_.size();
       controls_.emplace_back();
       TakeInControl(object, *found.reader, position);
+      if (alsoRead) alsoRead(object, found);
     } else if (found.kind == EMemberKind::kLink) {
       TakeInLink(object, *found.reader, nextLinkOrder_++);
     }
@@ -120,7 +118,7 @@ void CLayerIndex::TakeInLink(HostObjectHandle object, const PNParameterReader& r
 void CLayerIndex::IndexControl(std::size_t position) {
   const SControl& control = controls_[position];
   names_[control.name].insert(position);
-  UUIDs_[control.UUID].insert(position);
+  UUIDs_.Add(control.UUID, position);
   IDs_[control.ID].insert(position);
   if (!control.onWholeUnits) notOnWholeUnits_.insert(position);
 }
@@ -134,7 +132,7 @@ void CLayerIndex::UnindexControl(std::size_t position) {
     if (entry->second.empty()) index.erase(entry);
   };
   forget(names_, control.name);
-  forget(UUIDs_, control.UUID);
+  UUIDs_.Remove(control.UUID, position);
   forget(IDs_, control.ID);
   notOnWholeUnits_.erase(position);
 }
@@ -167,7 +165,7 @@ bool CLayerIndex::IsNameTaken(HostObjectHandle self, const TXString& name) const
 }
 
 bool CLayerIndex::IsUUIDTaken(HostObjectHandle self, const TXString& UUID) const {
-  return FirstOther(UUIDs_, UUID, self) != controls_.size();
+  return UUIDs_.IsCarriedBesides(StringOf(UUID), PositionOf(self));
 }
 
 bool CLayerIndex::IsIDTaken(HostObjectHandle self, uint32_t ID) const {
@@ -195,9 +193,8 @@ HostObjectHandle CLayerIndex::FindControlAt(HostObjectHandle self, const PNPoint
 }
 
 HostObjectHandle CLayerIndex::FindControlNamed(HostObjectHandle self, const TXString& UUID) const {
-  if (UUID.GetLength() == 0) return nullptr;
-  const std::size_t at = FirstOther(UUIDs_, UUID, self);
-  return at == controls_.size() ? nullptr : controls_[at].object;
+  const std::optional<std::size_t> named = UUIDs_.Named(StringOf(UUID), PositionOf(self));
+  return named ? controls_[*named].object : nullptr;
 }
 
 HandleList CLayerIndex::GetControls(HostObjectHandle self) const {
@@ -279,13 +276,18 @@ uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from) const
 }
 
 void CLayerIndex::Reread(HostObjectHandle control) {
+  CLayerMembers records;
+  Reread(control, records);
+}
+
+CLayerMembers::SFound CLayerIndex::Reread(HostObjectHandle control, CLayerMembers& records) {
   const auto found = positions_.find(control);
-  if (found == positions_.end()) return;
-  CLayerMembers kinds;
-  const CLayerMembers::SFound record = kinds.Of(control);
-  if (record.kind != EMemberKind::kControl) return;
+  if (found == positions_.end()) return {};
+  const CLayerMembers::SFound record = records.Of(control);
+  if (record.kind != EMemberKind::kControl) return {};
   UnindexControl(found->second);
   TakeInControl(control, *record.reader, found->second);
+  return record;
 }
 
 HostObjectHandle CLayerIndex::CreateLink(SLinkObjectDescription description) {
@@ -401,7 +403,7 @@ std::map<std::string, std::set<HostObjectHandle>, NoCaseStringLess> CLayerIndex:
 std::string CLayerIndex::LookupDifferenceFrom(const CLayerIndex& other) const {
   if (positions_ != other.positions_) return "the controls' positions";
   if (!SameIgnoringCase(names_, other.names_, NoCaseStringLess())) return "the lookup of names";
-  if (!SameIgnoringCase(UUIDs_, other.UUIDs_, NoCaseStringLess())) return "the lookup of UUIDs";
+  if (!(UUIDs_ == other.UUIDs_)) return "the lookup of UUIDs";
   if (IDs_ != other.IDs_) return "the lookup of IDs";
   if (notOnWholeUnits_ != other.notOnWholeUnits_) return "the controls off whole units";
   if (linkOrders_.size() != links_.size()) return "the lookup of links";
