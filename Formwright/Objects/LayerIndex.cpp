@@ -53,6 +53,19 @@ bool IsSameUUIDText(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+struct CLayerIndex::SControl {
+  HostObjectHandle object = nullptr;
+  uint32_t ID = 0;
+  std::string name;
+  std::string UUID;
+  // The offset of its entity matrix, not truncated; whole units once it is snapped.
+  PNPoint2D location;
+  double drawWidth = 0.0;
+  double drawHeight = 0.0;
+  // Already unrotated, at whole-unit x and y and at z 0: snapping it writes nothing.
+  bool onWholeUnits = true;
+};
+
 struct CLayerIndex::SLink {
   HostObjectHandle object = nullptr;
   std::string sourceUUID;
@@ -61,24 +74,14 @@ struct CLayerIndex::SLink {
 };
 
 CLayerIndex::CLayerIndex(HostObjectHandle layer) : layer_(layer) {
-  CLayerMembers records;
-  ReadLayer(records, nullptr);
-}
-
-CLayerIndex::CLayerIndex(HostObjectHandle layer, CLayerMembers& records, const ControlReading& alsoRead)
-    : layer_(layer) {
-  ReadLayer(records, alsoRead);
-}
-
-void CLayerIndex::ReadLayer(CLayerMembers& records, const ControlReading& alsoRead) {
-  PNObjectIterator member = PNLayerObj(layer_).GetMemberIterator();
+  CLayerMembers kinds;
+  PNObjectIterator member = PNLayerObj(layer).GetMemberIterator();
   for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
-    const CLayerMembers::SFound found = records.Of(object);
+    const CLayerMembers::SFound found = kinds.Of(object);
     if (found.kind == EMemberKind::kControl) {
       const std::size_t position = controls_.size();
       controls_.emplace_back();
       TakeInControl(object, *found.reader, position);
-      if (alsoRead) alsoRead(object, found);
     } else if (found.kind == EMemberKind::kLink) {
       TakeInLink(object, *found.reader, nextLinkOrder_++);
     }
@@ -276,18 +279,13 @@ uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from) const
 }
 
 void CLayerIndex::Reread(HostObjectHandle control) {
-  CLayerMembers records;
-  Reread(control, records);
-}
-
-CLayerMembers::SFound CLayerIndex::Reread(HostObjectHandle control, CLayerMembers& records) {
   const auto found = positions_.find(control);
-  if (found == positions_.end()) return {};
-  const CLayerMembers::SFound record = records.Of(control);
-  if (record.kind != EMemberKind::kControl) return {};
+  if (found == positions_.end()) return;
+  CLayerMembers kinds;
+  const CLayerMembers::SFound record = kinds.Of(control);
+  if (record.kind != EMemberKind::kControl) return;
   UnindexControl(found->second);
   TakeInControl(control, *record.reader, found->second);
-  return record;
 }
 
 HostObjectHandle CLayerIndex::CreateLink(SLinkObjectDescription description) {

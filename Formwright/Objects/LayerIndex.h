@@ -12,25 +12,26 @@
 // between (RegenerationRun.h) can share one walk. It holds its texts in the C++ heap,
 // not in Planora's memory, so that it may outlive the module's call that read it.
 //
-// Which control a UUID names is the rule of UUIDCarriers.h, the same for the
-// regeneration, for the run's stale controls (StaleControls.h, which reads the layer
-// through an index of its own) and for the library's control tree.
+// Which control a UUID names is the rule of UUIDCarriers.h, which the run's stale
+// controls (StaleControls.h) and the library's control tree follow too.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "Formwright/Objects/LayerMembers.h"
 #include "Formwright/Objects/NoCaseText.h"
 #include "Formwright/Objects/UUIDCarriers.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Math/PNRectangle2D.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Strings/TXString.h"
+
+namespace PNFC::PNObjects {
+class PNParameterReader;
+}
 
 namespace Formwright {
 
@@ -49,44 +50,14 @@ struct SControlLinks {
 
 class CLayerIndex {
  public:
-  // A control as the index last read it.
-  struct SControl {
-    HostObjectHandle object = nullptr;
-    uint32_t ID = 0;
-    std::string name;
-    std::string UUID;
-    // The offset of its entity matrix, not truncated; whole units once it is snapped.
-    PNFC::Math::PNPoint2D location;
-    double drawWidth = 0.0;
-    double drawHeight = 0.0;
-    // Already unrotated, at whole-unit x and y and at z 0: snapping it writes nothing.
-    bool onWholeUnits = true;
-  };
-  // What a reader of the layer takes of a control besides the index, from the record the
-  // index reads it from.
-  using ControlReading = std::function<void(HostObjectHandle control, const CLayerMembers::SFound& record)>;
-
   // One walk of the layer.
   explicit CLayerIndex(HostObjectHandle layer);
-  // One walk of the layer, through the records of the caller's call; each control's
-  // record also handed to alsoRead, in the layer's order.
-  CLayerIndex(HostObjectHandle layer, CLayerMembers& records, const ControlReading& alsoRead);
   ~CLayerIndex();
   CLayerIndex(const CLayerIndex&) = delete;
   CLayerIndex& operator=(const CLayerIndex&) = delete;
 
   HostObjectHandle GetLayer() const { return layer_; }
   bool HoldsControl(HostObjectHandle control) const { return positions_.count(control) != 0; }
-
-  // The controls by their position in the layer's order, from 0, as last read. Their
-  // positions stay while the index lives: a regeneration makes and deletes only link
-  // objects.
-  std::size_t GetControlCount() const { return controls_.size(); }
-  const SControl& GetControlAt(std::size_t position) const { return controls_[position]; }
-  // The control's position; GetControlCount() for an object the index does not hold.
-  std::size_t PositionOf(HostObjectHandle control) const;
-  // Which control carries which UUID, by position.
-  const CUUIDCarriers& GetUUIDCarriers() const { return UUIDs_; }
 
   // Each question is asked of the controls but self (which need not be on the layer),
   // as their parameters and placements are now.
@@ -101,8 +72,7 @@ class CLayerIndex {
   // count) and does not overlap ownArea; null for none.
   HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
                                  const PNFC::Math::PNRectangle2D& ownArea) const;
-  // The first control in the layer's object order that carries the UUID; null for none
-  // and for an empty UUID, which names nobody.
+  // The control the UUID names for self (UUIDCarriers.h); null for none.
   HostObjectHandle FindControlNamed(HostObjectHandle self, const TXString& UUID) const;
   // The other controls in the layer's object order.
   HandleList GetControls(HostObjectHandle self) const;
@@ -135,15 +105,13 @@ class CLayerIndex {
   // After the regeneration of a control: the control read again (its parameters and
   // placement).
   void Reread(HostObjectHandle control);
-  // The same through the records of the caller's call; the control's record, for the
-  // caller to read more of, or none (kind kOther) when the index holds no such control.
-  CLayerMembers::SFound Reread(HostObjectHandle control, CLayerMembers& records);
 
   // What tells this index from another of the same layer, in words (the first control
   // or link that differs); empty when they hold the same.
   std::string DifferenceFrom(const CLayerIndex& other) const;
 
  private:
+  struct SControl;
   struct SLink;
   using PositionSet = std::set<std::size_t>;
   using TextPositions = std::map<std::string, PositionSet, NoCaseStringLess>;
@@ -155,13 +123,13 @@ class CLayerIndex {
     }
   };
 
-  // The one walk.
-  void ReadLayer(CLayerMembers& records, const ControlReading& alsoRead);
   void TakeInControl(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, std::size_t position);
   void TakeInLink(HostObjectHandle object, const PNFC::PNObjects::PNParameterReader& reader, uint64_t order);
   void ForgetLink(HostObjectHandle link);
   void IndexControl(std::size_t position);
   void UnindexControl(std::size_t position);
+  // Self's position; the number of controls when self is none of them.
+  std::size_t PositionOf(HostObjectHandle self) const;
   // The first position under the text that is not self's; the number of controls when none.
   std::size_t FirstOther(const TextPositions& index, const TXString& text, HostObjectHandle self) const;
 

@@ -2,16 +2,16 @@
 
 #include <cstring>
 #include <optional>
-#include <string>
+#include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LayerMembers.h"
 #include "Formwright/Objects/NoCaseText.h"
-#include "PNFC/Math/PNPoint2D.h"
+#include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/PNLayerObj.h"
 #include "PNFC/Objects/PNObject.h"
-#include "PNFC/Objects/PNParameterReader.h"
+#include "PNFC/Objects/PNObjectIterator.h"
 #include "PNFC/Records/BlockAccess.h"
 
 namespace Formwright {
@@ -56,11 +56,13 @@ struct CStaleControls::SNeighbour {
   bool operator!=(const SNeighbour& other) const { return !(*this == other); }
 };
 
-// What the tracker reads of a control besides the index.
 struct CStaleControls::SControl {
+  HostObjectHandle object = nullptr;
   uint64_t fingerprint = 0;
+  std::string UUID;
   std::string rightUUID;
   std::string bottomUUID;
+  SPlace place;
 };
 
 // What the control's last regeneration in the run read (or, for one the run has not
@@ -73,43 +75,65 @@ struct CStaleControls::SNoted {
   bool linksAmiss = false;
 };
 
-namespace {
-
-// The record's bytes and the placement's, as they are now.
-uint64_t FingerprintOf(HostObjectHandle object, HostObjectHandle record) {
-  const BlockView bytes(record);
-  uint64_t fingerprint =
-      AddBytes(kFingerprintStart, bytes.BytesAt(0, bytes.Size()), static_cast<std::size_t>(bytes.Size()));
+const PNFC::PNObjects::PNParameterReader* CStaleControls::ReadPlacement(HostObjectHandle object, SControl& control) {
+  const CLayerMembers::SFound found = kinds_.Of(object);
+  if (found.kind != EMemberKind::kControl) return nullptr;
+  control.object = object;
+  const BlockView record(found.record);
+  control.fingerprint =
+      AddBytes(kFingerprintStart, record.BytesAt(0, record.Size()), static_cast<std::size_t>(record.Size()));
   PNFC::Math::PNTransformMatrix placement;
   PNFC::PNObjects::PNObject(object).GetEntityMatrix(placement);
-  return AddBytes(fingerprint, reinterpret_cast<const uint8_t*>(placement.ToHostMatrix()), sizeof(Planora::HostMatrix));
+  control.fingerprint = AddBytes(control.fingerprint, reinterpret_cast<const uint8_t*>(placement.ToHostMatrix()),
+                                 sizeof(Planora::HostMatrix));
+  const PNFC::Math::PNPoint3D offset = placement.GetOffset();
+  control.place.location = PNFC::Math::PNPoint2D(offset.x, offset.y);
+  return found.reader;
 }
 
-}  // namespace
-
-CStaleControls::SControl CStaleControls::ReadOwn(HostObjectHandle object, const CLayerMembers::SFound& record) {
-  SControl control;
-  control.fingerprint = FingerprintOf(object, record.record);
-  control.rightUUID = StringOf(record.reader->GetString(kParamRightUUID));
-  control.bottomUUID = StringOf(record.reader->GetString(kParamBottomUUID));
-  return control;
+bool CStaleControls::ReadControl(HostObjectHandle object, SControl& control) {
+  const PNFC::PNObjects::PNParameterReader* reader = ReadPlacement(object, control);
+  if (reader == nullptr) return false;
+  control.UUID = StringOf(reader->GetString(kParamUUID));
+  control.rightUUID = StringOf(reader->GetString(kParamRightUUID));
+  control.bottomUUID = StringOf(reader->GetString(kParamBottomUUID));
+  control.place.drawWidth = reader->GetReal(kParamDrawWidth);
+  control.place.drawHeight = reader->GetReal(kParamDrawHeight);
+  return true;
 }
 
 CStaleControls::CStaleControls(HostObjectHandle layer) {
   if (!PNFC::PNObjects::PNLayerObj::IsLayer(layer)) return;
-  index_.emplace(layer, kinds_, [this](HostObjectHandle object, const CLayerMembers::SFound& record) {
-    controls_.push_back(ReadOwn(object, record));
-  });
+  PNFC::PNObjects::PNObjectIterator member = PNFC::PNObjects::PNLayerObj(layer).GetMemberIterator();
+  for (HostObjectHandle object = member.GetCurrent(); object != nullptr; object = ++member) {
+    SControl control;
+    if (!ReadControl(object, control)) continue;
+    const std::size_t position = controls_.size();
+    positions_[object] = position;
+    byUUID_.Add(control.UUID, position);
+    controls_.push_back(std::move(control));
+  }
   for (std::size_t position = 0; position < controls_.size(); ++position) noted_.push_back(Noting(position));
 }
 
 CStaleControls::~CStaleControls() = default;
 
+bool CStaleControls::Reread(std::size_t position) {
+  SControl control;
+  if (!ReadControl(controls_[position].object, control)) return false;
+  SControl& held = controls_[position];
+  if (held.UUID != control.UUID) {
+    byUUID_.Remove(held.UUID, position);
+    byUUID_.Add(control.UUID, position);
+  }
+  held = std::move(control);
+  return true;
+}
+
 CStaleControls::SNeighbour CStaleControls::NeighbourNamed(std::size_t position, const std::string& UUID) const {
-  const std::optional<std::size_t> named = index_->GetUUIDCarriers().Named(UUID, position);
+  const std::optional<std::size_t> named = byUUID_.Named(UUID, position);
   if (!named) return {};
-  const CLayerIndex::SControl& neighbour = index_->GetControlAt(*named);
-  return SNeighbour{neighbour.object, SPlace{neighbour.location, neighbour.drawWidth, neighbour.drawHeight}};
+  return SNeighbour{controls_[*named].object, controls_[*named].place};
 }
 
 CStaleControls::SNoted CStaleControls::Noting(std::size_t position) const {
@@ -122,33 +146,27 @@ CStaleControls::SNoted CStaleControls::Noting(std::size_t position) const {
 }
 
 void CStaleControls::NoteRegenerated(HostObjectHandle object) {
-  if (!index_) return;
-  const std::size_t position = index_->PositionOf(object);
-  if (position == index_->GetControlCount()) return;
-  const std::string formerUUID = index_->GetControlAt(position).UUID;
-  const CLayerMembers::SFound record = index_->Reread(object, kinds_);
-  if (record.kind != EMemberKind::kControl) return;
-  controls_[position] = ReadOwn(object, record);
+  const auto found = positions_.find(object);
+  if (found == positions_.end()) return;
+  const std::size_t position = found->second;
+  const std::string formerUUID = controls_[position].UUID;
+  if (!Reread(position)) return;
+  const SControl& control = controls_[position];
   // Its neighbours as last read, not read again: the regeneration writes no neighbour's
   // place or size but when it snaps one off whole units, and then the next look finds
   // that neighbour moved and has the control regenerated once more.
   noted_[position] = Noting(position);
-  const bool renamed = !formerUUID.empty() && formerUUID != index_->GetControlAt(position).UUID;
+  const bool renamed = !formerUUID.empty() && formerUUID != control.UUID;
   if (!renamed) return;
   noted_[position].linksAmiss = true;
-  for (const std::size_t carrier : index_->GetUUIDCarriers().CarriersOf(formerUUID)) noted_[carrier].linksAmiss = true;
+  for (const std::size_t carrier : byUUID_.CarriersOf(formerUUID)) noted_[carrier].linksAmiss = true;
 }
 
 HandleList CStaleControls::Find() {
-  if (!index_) return {};
   // What another control's regeneration may have written: the record and the
   // placement. The UUIDs and the drawn size only the control's own regeneration writes,
   // and they were read when it was noted.
-  for (std::size_t position = 0; position < controls_.size(); ++position) {
-    const HostObjectHandle object = index_->GetControlAt(position).object;
-    const CLayerMembers::SFound record = index_->Reread(object, kinds_);
-    if (record.kind == EMemberKind::kControl) controls_[position].fingerprint = FingerprintOf(object, record.record);
-  }
+  for (SControl& control : controls_) ReadPlacement(control.object, control);
   HandleList stale;
   for (std::size_t position = 0; position < controls_.size(); ++position) {
     const SControl& control = controls_[position];
@@ -156,7 +174,7 @@ HandleList CStaleControls::Find() {
     if (then.linksAmiss || control.fingerprint != then.fingerprint ||
         NeighbourNamed(position, control.rightUUID) != then.right ||
         NeighbourNamed(position, control.bottomUUID) != then.bottom)
-      stale.push_back(index_->GetControlAt(position).object);
+      stale.push_back(control.object);
   }
   return stale;
 }
