@@ -1,5 +1,6 @@
 #include "Source/AlertText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "PNFC/Strings/CodePage.h"
@@ -24,6 +25,8 @@ std::string Visible(unsigned char c) {
   constexpr char kHex[] = "0123456789ABCDEF";
   return std::string("\\x") + kHex[c >> 4] + kHex[c & 0x0F];
 }
+
+constexpr char kLeftOut[] = "...";
 
 }  // namespace
 
@@ -53,9 +56,32 @@ TXString QuotedExcerpt(const TXString& text, int32_t mostBytes) {
     taken += static_cast<int32_t>(character.size());
     at += consumed;
   }
-  if (at < length) excerpt += "...";
+  if (at < length) excerpt += kLeftOut;
   excerpt += "\"";
   return TXString(excerpt.data(), static_cast<int32_t>(excerpt.size()));
+}
+
+TXString EndingWithPath(const TXString& words, const TXString& path) {
+  const int32_t length = path.GetLength();
+  if (words.GetLength() + length <= kMostAlertBytes) return words + path;
+  const int32_t room = std::max<int32_t>(kMostAlertBytes - words.GetLength() - int32_t{sizeof kLeftOut - 1}, 0);
+  // The first character of the path that leaves no more than room bytes from it on, and
+  // the first folder separator from there, where the shown part begins when there is one.
+  const char* bytes = path.GetText();
+  PNFC::Strings::ByteKindWalker walker;
+  int32_t from = -1;
+  int32_t separator = -1;
+  for (int32_t at = 0; at < length; ++at) {
+    const PNFC::Strings::ByteKind kind = walker.Next(static_cast<unsigned char>(bytes[at]));
+    if (kind == PNFC::Strings::ByteKind::kTrail || length - at > room) continue;
+    if (from < 0) from = at;
+    if (kind == PNFC::Strings::ByteKind::kSingle && (bytes[at] == '/' || bytes[at] == '\\')) {
+      separator = at;
+      break;
+    }
+  }
+  const int32_t shown = separator >= 0 ? separator : from >= 0 ? from : length;
+  return words + kLeftOut + TXString(bytes + shown, length - shown);
 }
 
 }  // namespace Formwright

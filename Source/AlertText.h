@@ -23,4 +23,11 @@ inline constexpr int32_t kExcerptBytes = 40;
 // \t and any other control character as \xHH; '"abc"', '"a\r\nb"', '"first 40 bytes..."'.
 TXString QuotedExcerpt(const TXString& text, int32_t mostBytes = kExcerptBytes);
 
+// An alert's words followed by a file's path, as much of the path as Planora then
+// shows: when the whole is too long, the path loses its start, not its end, so that the
+// file's name and extension always show (".../Exports/Dialog.h"). Its folders go from
+// the first, whole ones where a separator allows, behind "..."; a name too long to show
+// with the words keeps its last bytes. A double-byte character is never cut.
+TXString EndingWithPath(const TXString& words, const TXString& path);
+
 }  // namespace Formwright

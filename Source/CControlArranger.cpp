@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Objects/RegenerationRun.h"
@@ -136,7 +137,7 @@ void CControlArranger::Renumber(int32_t firstID) {
   // No control is given an ID the exports refuse: with fewer IDs left than controls to
   // number, none is numbered, and the caller's user is told.
   const std::size_t count = CountNumbered(root);
-  if (count > kLargestControlID - static_cast<uint32_t>(counter) + 1u) {
+  if (!ControlIDsLeftFor(counter, count)) {
     TellRenumberRefused(count, counter);
     return;
   }

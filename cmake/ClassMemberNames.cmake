@@ -5,11 +5,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/NameListSource.cmake)
 # added later, and this one cannot. The headers are dependencies of the configuration,
 # so a change to them configures the build again.
 #
-#   formwright_class_member_names(OUTPUT <source> FUNCTION <name> DECLARED_IN <header>
+#   formwright_class_member_names(OUTPUT <source> NAMESPACE <namespace> FUNCTION <name>
+#                                 DECLARED_IN <header> LIBRARY <library>
 #                                 HEADERS <header>... CLASSES <class>...)
 #
-# writes a C++ source that defines CodeWriting::<name>(), as the header DECLARED_IN
-# declares it (std::span<const char* const> <name>()), answering the member names of
+# writes a C++ source of the library (cmake/NameListSource.cmake) that defines
+# <namespace>::<name>(), as the header DECLARED_IN declares it
+# (std::span<const char* const> <name>()), answering the member names of
 # every class named (constructors, operations, data members, nested types), sorted and
 # each once. A member is the name a declaration of the class's body declares: the name
 # before the first "(" of the declaration, or else its last name before any "=". What
@@ -17,7 +19,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/NameListSource.cmake)
 # are skipped; a header with a block comment, a class not found or a class without
 # members stops the configuration, so no name goes missing unnoticed.
 function(formwright_class_member_names)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;FUNCTION;DECLARED_IN" "HEADERS;CLASSES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;NAMESPACE;FUNCTION;DECLARED_IN;LIBRARY" "HEADERS;CLASSES")
   set(names "")
   set(found_classes "")
   foreach(header IN LISTS arg_HEADERS)
@@ -87,6 +89,7 @@ function(formwright_class_member_names)
       message(FATAL_ERROR "class ${class} is declared in none of: ${arg_HEADERS}")
     endif()
   endforeach()
-  formwright_name_list_source(OUTPUT "${arg_OUTPUT}" FUNCTION ${arg_FUNCTION} DECLARED_IN "${arg_DECLARED_IN}"
-                              MADE_BY ClassMemberNames.cmake READ_FROM ${arg_HEADERS} NAMES ${names})
+  formwright_name_list_source(OUTPUT "${arg_OUTPUT}" NAMESPACE ${arg_NAMESPACE} FUNCTION ${arg_FUNCTION}
+                              DECLARED_IN "${arg_DECLARED_IN}" MADE_BY ClassMemberNames.cmake LIBRARY ${arg_LIBRARY}
+                              READ_FROM ${arg_HEADERS} NAMES ${names})
 endfunction()

@@ -4,11 +4,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/NameListSource.cmake)
 # line templates when the build is configured: a list kept by hand beside the templates
 # misses a name that a template edit adds, and this one cannot.
 #
-#   formwright_template_identifiers(OUTPUT <source> FUNCTION <name> DECLARED_IN <header>
-#                                   TEMPLATES <header>)
+#   formwright_template_identifiers(OUTPUT <source> NAMESPACE <namespace> FUNCTION <name>
+#                                   DECLARED_IN <header> LIBRARY <library> TEMPLATES <header>)
 #
-# writes a C++ source (cmake/NameListSource.cmake) that defines CodeWriting::<name>()
-# answering every identifier of the templates' code, sorted and each once. Only the
+# writes a C++ source of the library (cmake/NameListSource.cmake), the one whose code
+# the templates are, that defines <namespace>::<name>() answering every identifier of the templates' code, sorted and each once. Only the
 # texts of the templates are read, the string literals of the header, each one line of
 # generated code; the header's own comments are not. Left out of a template's text:
 #  - the comment the generated line carries (from "//" on), prose a user reads, so that
@@ -22,7 +22,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/NameListSource.cmake)
 # A block comment or two texts that the compiler would join stop the configuration,
 # since a word could then be read in pieces or not at all.
 function(formwright_template_identifiers)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;FUNCTION;DECLARED_IN;TEMPLATES" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;NAMESPACE;FUNCTION;DECLARED_IN;LIBRARY;TEMPLATES" "")
   file(READ "${arg_TEMPLATES}" text)
   # CMake lists split at ";" and keep what stands in brackets together: neither may
   # remain in the text split below.
@@ -77,6 +77,7 @@ function(formwright_template_identifiers)
   if(NOT names)
     message(FATAL_ERROR "${arg_TEMPLATES}: no identifier read from its templates")
   endif()
-  formwright_name_list_source(OUTPUT "${arg_OUTPUT}" FUNCTION ${arg_FUNCTION} DECLARED_IN "${arg_DECLARED_IN}"
-                              MADE_BY TemplateIdentifiers.cmake READ_FROM "${arg_TEMPLATES}" NAMES ${names})
+  formwright_name_list_source(OUTPUT "${arg_OUTPUT}" NAMESPACE ${arg_NAMESPACE} FUNCTION ${arg_FUNCTION}
+                              DECLARED_IN "${arg_DECLARED_IN}" MADE_BY TemplateIdentifiers.cmake LIBRARY ${arg_LIBRARY}
+                              READ_FROM "${arg_TEMPLATES}" NAMES ${names})
 endfunction()

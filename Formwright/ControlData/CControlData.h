@@ -7,18 +7,13 @@
 // A control class object embeds one CControlData and keeps it as long as it lives.
 
 #include "Formwright/ControlData/ControlEnums.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/SControlData.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Strings/TXString.h"
 
 namespace Formwright {
-
-// The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts and its title.
-inline constexpr uint32_t kSmallestControlID = 4;
-// The last: a control's texts stand in a string list at its ID, and no string list holds
-// an item beyond 32767 (the exports refuse such an ID).
-inline constexpr uint32_t kLargestControlID = 32767;
 
 class CControlData : public SControlData {
  public:

@@ -3,10 +3,11 @@
 
 #include "Formwright/Objects/CFWControlObj.h"
 
-#include <limits>
+#include <cstdint>
 #include <utility>
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "PNFC/Tools/CUUID.h"
 
@@ -42,11 +43,21 @@ CFWControlObj::CFWControlObj(HostObjectHandle object, std::shared_ptr<CLayerInde
 CFWControlObj::~CFWControlObj() = default;
 
 bool CFWControlObj::Load() {
+  untyped_.reset();
   CollectSiblingsAndLinks();
-  return CFWControl::Load();
+  const bool loaded = CFWControl::Load();
+  if (GetControlData() == nullptr && GetParameterString(kParamType).GetLength() > 0) NormalizeWithoutSettings();
+  return loaded;
 }
 
-bool CFWControlObj::Save() { return CFWControl::Save(); }
+bool CFWControlObj::Save() {
+  if (untyped_) {
+    if (untyped_->ID != untypedAsRead_.ID) SetParameterLong(kParamCtrlID, static_cast<int32_t>(untyped_->ID));
+    if (!SameBytes(untyped_->name, untypedAsRead_.name)) SetParameterString(kParamCtrlName, untyped_->name);
+    if (!SameBytes(untyped_->UUID, untypedAsRead_.UUID)) SetParameterString(kParamUUID, untyped_->UUID);
+  }
+  return CFWControl::Save();
+}
 
 HandleList CFWControlObj::GetSiblings() const {
   return layer_ == nullptr ? HandleList() : layer_->GetControls(handle_);
@@ -78,30 +89,52 @@ void CFWControlObj::Normalize() {
   // A new control comes with ID 0; its own normalising raises that to 4.
   const bool isNew = data->ID == 0;
   CFWControl::Normalize();
+  // Loading a sibling's settings snaps its placement, as every load does.
+  if (layer_ != nullptr) layer_->SnapControls(handle_);
+  MakeUnique(data->ID, data->name, data->UUID, isNew);
+}
 
+// A control of a type no class serves is drawn as a placeholder and has no settings, yet
+// the others' rules read its ID, name and UUID: left as they are, a clash with another
+// control would be settled only when that other control is regenerated, renumbering or
+// renaming it. So they are made unique here as a control's own are, its ID raised to the
+// first a control may take as a control's own normalising does; nothing else of its
+// record changes, and it snaps no sibling, since it loads no settings.
+//
+// A control whose type is empty is left as it is: that is the object Planora has just
+// made with its kind's own values (ID 4, no name, no UUID) and regenerates before its
+// maker (an import, a conversion) sets its type and the rest. Made unique, it would move
+// every control from ID 4 on for an ID it is about to be given.
+void CFWControlObj::NormalizeWithoutSettings() {
+  untypedAsRead_ = SIdentity{static_cast<uint32_t>(GetParameterLong(kParamCtrlID)), GetParameterString(kParamCtrlName),
+                             GetParameterString(kParamUUID)};
+  SIdentity identity = untypedAsRead_;
+  const bool isNew = identity.ID == 0;
+  if (identity.ID < kSmallestControlID) identity.ID = kSmallestControlID;
+  MakeUnique(identity.ID, identity.name, identity.UUID, isNew);
+  untyped_ = identity;
+}
+
+void CFWControlObj::MakeUnique(uint32_t& ID, TXString& name, TXString& UUID, bool isNew) {
   // Without a layer there are no siblings to be unique among.
   CLayerIndex* layer = layer_.get();
-  // Loading a sibling's settings snaps its placement, as every load does.
-  if (layer != nullptr) layer->SnapControls(handle_);
   const int32_t largestSiblingID = layer != nullptr ? layer->GetLargestID(handle_) : 0;
-  const bool idIsFree = layer == nullptr || !layer->IsIDTaken(handle_, data->ID);
-  const bool uuidIsTaken = layer != nullptr && layer->IsUUIDTaken(handle_, data->UUID);
-  if (layer != nullptr) data->name = FreeName(data->name, *layer, handle_);
-  if (uuidIsTaken || data->UUID.GetLength() == 0) data->UUID = PNFC::Tools::CUUID().ToString();
+  const bool idIsFree = layer == nullptr || !layer->IsIDTaken(handle_, ID);
+  const bool uuidIsTaken = layer != nullptr && layer->IsUUIDTaken(handle_, UUID);
+  if (layer != nullptr) name = FreeName(name, *layer, handle_);
+  if (uuidIsTaken || UUID.GetLength() == 0) UUID = PNFC::Tools::CUUID().ToString();
 
   if (isNew) {
-    // The ID after the largest, unless there is none: IDs never wrap round.
-    if (largestSiblingID == std::numeric_limits<int32_t>::max()) {
-      data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
-    } else {
-      const int32_t next = largestSiblingID + 1;
-      data->ID = next >= static_cast<int32_t>(kSmallestControlID) ? static_cast<uint32_t>(next) : kSmallestControlID;
-    }
-  } else if (!idIsFree && !layer->MoveUpIDs(handle_, data->ID)) {
-    // The control keeps its ID and the siblings from that ID on move up by one (written
-    // directly, not regenerated; from a negative ID the negative ones alone), unless one
-    // of them holds the largest ID there is: then this control gives way instead.
-    data->ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
+    // The ID after the largest, unless that lies past the ceiling: then the first free one.
+    const int64_t next = int64_t{largestSiblingID} + 1;
+    if (!IsWithinControlIDCeiling(next))
+      ID = layer->GetFirstFreeID(handle_, kSmallestControlID);
+    else
+      ID = next >= kSmallestControlID ? static_cast<uint32_t>(next) : kSmallestControlID;
+  } else if (!idIsFree) {
+    // The control keeps its ID and the siblings make way (written directly, not
+    // regenerated), none of them past the ceiling.
+    layer->MoveUpIDs(handle_, ID);
   }
 }
 

@@ -7,7 +7,9 @@
 // Used by the control object module and the layout import; the layer traversal and
 // the exporters need no more than CFWControl.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Formwright/Controls/CFWControl.h"
 #include "Formwright/Objects/LayerIndex.h"
@@ -25,8 +27,12 @@ class CFWControlObj : public CFWControl {
   // Collects the siblings and links on the object's layer (none when it lies on no
   // layer), then loads the control; the normalising makes the control unique. The
   // layer is read once here (or not at all with a run's index), for the normalising
-  // and the neighbours.
+  // and the neighbours. A control without settings (a type no class serves) is made
+  // unique all the same, by its ID, name and UUID as its record holds them, unless its
+  // type is empty: an object Planora has just made, its type not set yet.
   bool Load() override;
+  // A control without settings gets the ID, name and UUID its load made unique, where
+  // they changed; every control is then saved as CFWControl saves it.
   bool Save() override;
   // Follows a dragged end point to the control it now touches, or a moved neighbour
   // with the end point; creates and deletes the link objects to match. Called at the
@@ -38,7 +44,7 @@ class CFWControlObj : public CFWControl {
   bool DrawControl();
   // The control's own rules, then: a name no sibling uses (the name followed by 1, 2,
   // ...), a UUID no sibling carries, and an ID that is new or, when taken, made free by
-  // moving up every sibling from that ID on.
+  // moving up every sibling from that ID on. Nothing without settings (see Load).
   void Normalize() override;
 
   // Among the siblings as the load read them: the one the link's end point touches,
@@ -67,7 +73,21 @@ class CFWControlObj : public CFWControl {
   // and all but the first of one kind go.
   void DeleteSurplusLinks(HandleList& links);
 
+  // What a control with or without settings is made unique by.
+  struct SIdentity {
+    uint32_t ID = 0;
+    TXString name;
+    TXString UUID;
+  };
+  void NormalizeWithoutSettings();
+  // The unique rules among the siblings; isNew: the ID was 0 before any rule raised it.
+  void MakeUnique(uint32_t& ID, TXString& name, TXString& UUID, bool isNew);
+
   std::shared_ptr<CLayerIndex> runIndex_;
+  // A control without settings: its identity as read, and as the unique rules left it
+  // (none for a control with settings).
+  SIdentity untypedAsRead_;
+  std::optional<SIdentity> untyped_;
   // The layer's index this load uses: the run's or one of its own; null on no layer.
   std::shared_ptr<CLayerIndex> layer_;
   HandleList rightLinks_;

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
-#include <limits>
 #include <optional>
 #include <sstream>
 #include <utility>
 
-#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LayerMembers.h"
 #include "Formwright/Objects/LinkObject.h"
@@ -243,39 +242,53 @@ void CLayerIndex::SnapControls(HostObjectHandle self) {
   }
 }
 
-bool CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
+void CLayerIndex::MoveUpIDs(HostObjectHandle self, uint32_t from) {
   const auto start = static_cast<int32_t>(from);
   // A clash among the negative IDs a stored layout may hold never renumbers the dialog's
-  // other controls: it moves the negative IDs alone.
-  const int32_t last = start < 0 ? -1 : std::numeric_limits<int32_t>::max();
-  const auto isRaised = [self, start, last](const SControl& control) {
+  // other controls: it moves the negative IDs alone. Past the ceiling no ID moves on.
+  const int32_t top = start < 0                         ? -1
+                      : IsWithinControlIDCeiling(start) ? static_cast<int32_t>(kLargestControlID)
+                                                        : start;
+  const auto isRaised = [self, start, top](const SControl& control) {
     const auto ID = static_cast<int32_t>(control.ID);
-    return control.object != self && ID >= start && ID <= last;
+    return control.object != self && ID >= start && ID <= top;
   };
-  if (last == std::numeric_limits<int32_t>::max())
-    for (const SControl& control : controls_)
-      if (isRaised(control) && static_cast<int32_t>(control.ID) == last) return false;
-  // In the layer's order. A control at -1 would reach 0, the mark of a new control: it
-  // takes the first ID from 4 that no other control holds by then, those moved before
-  // it included.
-  for (std::size_t position = 0; position < controls_.size(); ++position) {
+  const auto setID = [this](std::size_t position, uint32_t ID) {
     SControl& control = controls_[position];
-    if (!isRaised(control)) continue;
     // Only the ID changes: the lookups of names and UUIDs stay as they are.
     const auto held = IDs_.find(control.ID);
     held->second.erase(position);
     if (held->second.empty()) IDs_.erase(held);
-    control.ID = static_cast<int32_t>(control.ID) == -1 ? GetFirstFreeID(self, kSmallestControlID) : control.ID + 1;
+    control.ID = ID;
     IDs_[control.ID].insert(position);
     PNParametricObj(control.object).SetParameterLong(kParamCtrlID, static_cast<int32_t>(control.ID));
+  };
+  // The others first, so that the free IDs are looked for among the IDs as they end:
+  // none then lands on an ID that a control moving up takes after it.
+  std::vector<std::size_t> atTop;
+  for (std::size_t position = 0; position < controls_.size(); ++position) {
+    const SControl& control = controls_[position];
+    if (!isRaised(control)) continue;
+    if (static_cast<int32_t>(control.ID) == top)
+      atTop.push_back(position);
+    else
+      setID(position, control.ID + 1);
   }
-  return true;
+  // In the layer's order, each takes the first ID from 4 that no control holds by then,
+  // those given before it included, and that self does not keep.
+  for (const std::size_t position : atTop) setID(position, GetFirstFreeID(self, kSmallestControlID, from));
 }
 
-uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from) const {
-  uint32_t ID = from;
-  while (IsIDTaken(self, ID)) ++ID;
-  return ID;
+uint32_t CLayerIndex::GetFirstFreeID(HostObjectHandle self, uint32_t from, std::optional<uint32_t> skipped) const {
+  // The IDs held walk up beside the candidate, in their order: no lookup per candidate.
+  const std::size_t ownPosition = PositionOf(self);
+  const SignedLess less;
+  auto entry = IDs_.lower_bound(from);
+  for (uint32_t ID = from;; ++ID) {
+    while (entry != IDs_.end() && less(entry->first, ID)) ++entry;
+    const bool held = entry != IDs_.end() && entry->first == ID && HoldsOther(entry->second, ownPosition);
+    if (!held && ID != skipped) return ID;
+  }
 }
 
 void CLayerIndex::Reread(HostObjectHandle control) {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -85,16 +86,19 @@ class CLayerIndex {
   // and at z 0, as loading a control's settings does; writes nothing for a control
   // that already lies so.
   void SnapControls(HostObjectHandle self);
-  // Raises by one the ID of every other control whose ID is from on. IDs are the signed
-  // numbers Planora stores, in their order. From a negative ID only the negative IDs up
-  // to -1 move, and one at -1 takes the first free ID from 4 instead of 0 (one after
-  // another in the layer's order), so no ID moves onto 0 to 3 or between the two
-  // ranges. From 0 on, the largest ID cannot move up without wrapping round to the
-  // smallest, so when a control to be raised holds it, nothing moves and the answer is
-  // false.
-  bool MoveUpIDs(HostObjectHandle self, uint32_t from);
-  // The smallest ID from from on that no other control holds.
-  uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from) const;
+  // Makes room for self at the ID from, which self keeps: every other control whose ID
+  // lies from there up to the top of its range moves up by one, and one at the top,
+  // whose next ID lies outside the range, takes the first free ID from 4 that is not
+  // from instead (one after another in the layer's order, once the others moved). IDs
+  // are the signed numbers Planora stores, in their order. The ranges: from a negative
+  // ID, the negative IDs up to -1, so no ID moves onto 0 (the mark of a new control) or
+  // 1 to 3, nor between the two ranges; from 0 on, the IDs up to the ceiling (32767),
+  // so none moves past it and the IDs above it stay; from past the ceiling, that ID
+  // alone, so none moves further past it.
+  void MoveUpIDs(HostObjectHandle self, uint32_t from);
+  // The smallest ID from from on that no other control holds, nor is the one skipped
+  // (self's own, which the index does not know as self will hold it).
+  uint32_t GetFirstFreeID(HostObjectHandle self, uint32_t from, std::optional<uint32_t> skipped = std::nullopt) const;
 
   // Link objects are made and deleted only here, so that none escapes the index. The
   // link goes on this layer, whatever layer the description names; null when Planora

@@ -23,7 +23,11 @@
 // rests on, that nothing but the run's own regenerations writes the layer and that they
 // write only through the index, is checked in debug and sanitizer builds: the end of
 // every regeneration in a run compares the kept index with a fresh reading of the layer
-// and stops the program on a difference.
+// and stops the program on a difference. One write is allowed besides: a routine may
+// write a control's own ID right before it has that control regenerated (the
+// renumbering tool gives a clicked control its ID again). A regeneration asks the index
+// only about the other controls, never its own, and reads its own control into the
+// index again at its end.
 //
 // A regeneration writes other controls than its own (it moves their IDs up, snaps
 // their places) without regenerating them, and a control's link ends follow where its

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/Controls/CCommonControl.h"
 #include "Formwright/UI/CAlignmentDlg.h"
 #include "Formwright/UI/DialogAlerts.h"
@@ -134,6 +135,16 @@ void CCommonSettingsDialog::OnUpdateUI() {
 
 // The ID is the one integer field.
 void CCommonSettingsDialog::OnUnreadableNumbers(const std::vector<long>&) { AlertNotWholeNumbers({"ID"}); }
+
+// 0 stays what it is, the mark of a control that takes the ID after the largest; IDs
+// below 4 its normalising raises, and negative ones, which stored layouts hold, stay.
+void CCommonSettingsDialog::OnOKPressed() {
+  if (!IsWithinControlIDCeiling(ID_)) {
+    AlertIDsOutOfRange({"ID"}, "a control's ID goes up to 32767");
+    return;
+  }
+  PNDialog::OnOKPressed();
+}
 
 EVENT_DISPATCH_MAP_BEGIN(CCommonSettingsDialog);
 ADD_DISPATCH_EVENT(kAdd, OnAddAlignment);

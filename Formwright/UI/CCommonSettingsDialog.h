@@ -29,6 +29,8 @@ class CCommonSettingsDialog : public PNFC::PNUI::PNDialog {
   void OnDDXInitialize() override;
   void OnUpdateUI() override;
   void OnInizializeContent() override;
+  // OK is refused while the ID lies past what generated code can hold.
+  void OnOKPressed() override;
   void OnUnreadableNumbers(const std::vector<long>& controlIDs) override;
   DEFINE_EVENT_DISPATH_MAP;
 

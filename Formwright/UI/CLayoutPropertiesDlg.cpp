@@ -2,7 +2,11 @@
 // alignments and the variables. The tables and strings are in CLayoutPropertiesTables.cpp.
 #include "Formwright/UI/CLayoutPropertiesDlg.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Formwright/ControlData/ControlEnums.h"
+#include "Formwright/LayoutData/ResourceIDRange.h"
 #include "Formwright/UI/DialogAlerts.h"
 #include "Formwright/UI/DialogTexts.h"
 #include "PNFC/Objects/HostSelectionOperations.h"
@@ -77,6 +81,24 @@ void AddColumn(PNListBrowserCtrl& list, const SColumn& column) {
   list.AddColumn(TXString(column.list, column.entry), column.width);
 }
 
+// The ID fields, named as the dialog shows them.
+const char* IDFieldName(long item) {
+  switch (item) {
+    case kStringsStartID:
+      return "Strings start ID";
+    case kHelpStrStartID:
+      return "Help strings start ID";
+    case kTableID:
+      return "Table ID";
+    default:
+      return nullptr;
+  }
+}
+
+// The ID after another. None follows the largest there is: an ID derived from it stays
+// the largest, which no resource can have, and never wraps round to the smallest.
+long IDAfter(long ID) { return ID < INT32_MAX ? ID + 1 : ID; }
+
 }  // namespace
 
 CLayoutPropertiesDlg::CLayoutPropertiesDlg(const CLayoutData& data)
@@ -103,7 +125,7 @@ CLayoutPropertiesDlg::CLayoutPropertiesDlg(const CLayoutData& data)
       tables_(data.GetTables()),
       variables_(data.GetVariables()) {
   // Help strings kept outside the table follow the dialog's own strings directly.
-  if (!helpStrsInTable_) helpStrStartID_ = stringsStartID_ + 1;
+  if (!helpStrsInTable_) helpStrStartID_ = IDAfter(stringsStartID_);
 }
 
 CLayoutPropertiesDlg::~CLayoutPropertiesDlg() = default;
@@ -223,15 +245,26 @@ void CLayoutPropertiesDlg::OnUpdateUI() {
 
 void CLayoutPropertiesDlg::OnUnreadableNumbers(const std::vector<long>& controlIDs) {
   std::vector<TXString> names;
-  for (const long id : controlIDs) {
-    if (id == kStringsStartID)
-      names.emplace_back("Strings start ID");
-    else if (id == kHelpStrStartID)
-      names.emplace_back("Help strings start ID");
-    else if (id == kTableID)
-      names.emplace_back("Table ID");
-  }
+  for (const long id : controlIDs)
+    if (const char* name = IDFieldName(id)) names.emplace_back(name);
   AlertNotWholeNumbers(names);
+}
+
+// The help strings' start ID is the user's only while they are kept in a table of
+// their own. Otherwise its field is off, the exports place the help texts in the text
+// list, and the ID stored follows the strings' start ID as it is stored, never wrapped.
+void CLayoutPropertiesDlg::OnOKPressed() {
+  std::vector<TXString> names;
+  if (!IsResourceID(stringsStartID_)) names.emplace_back(IDFieldName(kStringsStartID));
+  if (helpStrsInTable_ && !IsResourceID(helpStrStartID_)) names.emplace_back(IDFieldName(kHelpStrStartID));
+  if (std::any_of(tables_.begin(), tables_.end(), [](const SResTable& table) { return !IsResourceID(table.ID); }))
+    names.emplace_back(IDFieldName(kTableID));
+  if (!names.empty()) {
+    AlertIDsOutOfRange(names, "a resource ID lies between -32768 and 32767");
+    return;
+  }
+  if (!helpStrsInTable_) helpStrStartID_ = IDAfter(stringsStartID_);
+  PNDialog::OnOKPressed();
 }
 
 EVENT_DISPATCH_MAP_BEGIN(CLayoutPropertiesDlg);

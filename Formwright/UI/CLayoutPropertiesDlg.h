@@ -33,6 +33,8 @@ class CLayoutPropertiesDlg : public PNFC::PNUI::PNDialog {
   void OnDDXInitialize() override;
   void OnUpdateUI() override;
   void OnInizializeContent() override;
+  // OK is refused while a string list's or a table's ID is none a resource can have.
+  void OnOKPressed() override;
   void OnUnreadableNumbers(const std::vector<long>& controlIDs) override;
   DEFINE_EVENT_DISPATH_MAP;
 

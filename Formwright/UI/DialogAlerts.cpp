@@ -31,6 +31,16 @@ void AlertNotWholeNumbers(const std::vector<TXString>& fieldNames) {
       text, "Type a whole number between -2147483648 and 2147483647, or cancel the dialog. Nothing was stored yet.");
 }
 
+void AlertIDsOutOfRange(const std::vector<TXString>& fieldNames, const char* rule) {
+  TXString text;
+  if (fieldNames.size() == 1)
+    text.Format("The field %s holds an ID that generated code cannot hold: %s.", QuotedList(fieldNames).GetText(),
+                rule);
+  else
+    text.Format("The fields %s hold IDs that generated code cannot hold: %s.", QuotedList(fieldNames).GetText(), rule);
+  PNFC::PNUI::ShowCriticalAlert(text, "Type another ID, or cancel the dialog. Nothing was stored yet.");
+}
+
 void AlertUnstoredSettings(const std::vector<TXString>& parameterNames) {
   TXString text;
   text.Format("The settings were stored, but these values could not be: %s.", QuotedList(parameterNames).GetText());

@@ -12,6 +12,11 @@ namespace Formwright::UI {
 // number; the dialog stays open and nothing was stored.
 void AlertNotWholeNumbers(const std::vector<TXString>& fieldNames);
 
+// OK was pressed while these ID fields (named as the dialog shows them) held IDs that
+// generated code cannot hold, by the rule given (which IDs it can hold, in words); the
+// dialog stays open and nothing was stored.
+void AlertIDsOutOfRange(const std::vector<TXString>& fieldNames, const char* rule);
+
 // The control's settings were stored except these parameters, which Planora refused
 // (they kept what they had).
 void AlertUnstoredSettings(const std::vector<TXString>& parameterNames);

@@ -6,8 +6,6 @@ namespace PNFC::Tools {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsDelimiter(char c, const char* delimiters, uint32_t delimiterCount) {
   for (uint32_t i = 0; i < delimiterCount; ++i)
     if (delimiters[i] == c) return true;
@@ -24,7 +22,9 @@ TXString ByteToHex(uint8_t byte) {
 
 bool IsWhitespaceChar(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
-bool IsIdentifierChar(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIdentifierChar(char c) { return IsDigitChar(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
 bool StartsWithNumber(const TXString& text) {
   const int32_t length = text.GetLength();
@@ -32,7 +32,7 @@ bool StartsWithNumber(const TXString& text) {
   const char* characters = text.GetText();
   int32_t next = 0;
   if (characters[0] == '-' || characters[0] == '+' || characters[0] == '.') next = 1;
-  return next < length && IsDigit(characters[next]);
+  return next < length && IsDigitChar(characters[next]);
 }
 
 void SplitText(const TXString& text, std::vector<TXString>& out, const char* delimiters, uint32_t delimiterCount) {

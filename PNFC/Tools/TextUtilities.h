@@ -14,6 +14,8 @@ TXString ByteToHex(uint8_t byte);
 
 // Tab, line feed, carriage return and blank; no other character.
 bool IsWhitespaceChar(char c);
+// The ASCII digits 0 to 9.
+bool IsDigitChar(char c);
 // ASCII letters, digits and the underscore.
 bool IsIdentifierChar(char c);
 

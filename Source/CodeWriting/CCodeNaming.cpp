@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
+#include "Formwright/LayoutData/ResourceIDRange.h"
 #include "Source/AlertText.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
@@ -41,7 +42,7 @@ SNameOwner ControlOwner(SNameOwner::EKind kind, const Formwright::CControlData& 
 }
 
 int32_t CheckedResourceID(const TXString& what, int32_t id) {
-  if (id < kSmallestResourceID || id > kLargestResourceID) throw CExportRefused::ResourceIDOutOfRange(what, id);
+  if (!Formwright::IsResourceID(id)) throw CExportRefused::ResourceIDOutOfRange(what, id);
   return id;
 }
 
@@ -60,7 +61,10 @@ bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why) {
 }
 
 void CGeneratedNames::Claim(const TXString& name, const std::string& owner, const SNameOwner& whose) {
-  if (IsReservedIn(file_, name)) throw CExportRefused::NameReserved(name, FileWords(file_), whose);
+  // A member or handler is declared inside the class: it may hide a global name there.
+  const bool insideClass = whose.kind == SNameOwner::EKind::kControlMember;
+  if (IsReservedIn(file_, name) || TakesWriterWord(file_, words_, name, insideClass))
+    throw CExportRefused::NameReserved(name, FileWords(file_), whose);
   const auto [at, claimed] = claims_.try_emplace(NameKey(name, IgnoresCase(file_)), SClaim{owner, whose});
   if (!claimed && at->second.owner != owner)
     throw CExportRefused::NamesMeet(name, FileWords(file_), whose, at->second.whose);
@@ -87,7 +91,9 @@ TXString CCodeNaming::ControlIdentifier(const Formwright::CControlData& data) co
 
 TXString CCodeNaming::ControlName(const Formwright::CControlData& data) const {
   const TXString name = Prefix() + ControlIdentifier(data);
-  Claim(name, OwnerKey("control", &data, "constant"), ControlOwner(SNameOwner::EKind::kControlConstant, data));
+  SNameOwner whose = ControlOwner(SNameOwner::EKind::kControlConstant, data);
+  whose.prefix = context_.fLayout.ControlPrefix;
+  Claim(name, OwnerKey("control", &data, "constant"), whose);
   return name;
 }
 

@@ -19,7 +19,8 @@
 // Every name handed out for a generated file is claimed in that file's CGeneratedNames,
 // while one is in force (CNamesInForce): a name that is a word the file already uses
 // (its language's keywords, the framework names and routines it calls, what its fixed
-// lines declare), or that another control, variable, table string or the layout itself
+// lines declare, what the headers it includes define: the writer hands over what it
+// knows of these), or that another control, variable, table string or the layout itself
 // took in the same file, refuses the export, the alert naming both. Composing precedes
 // all writing, so nothing is written then.
 //
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Formwright/LayoutData/SLayoutVariable.h"
 #include "Formwright/LayoutData/SResTable.h"
@@ -47,9 +49,6 @@ namespace CodeWriting {
 inline constexpr int32_t kLeftControlItemID = 12605;
 // The largest index of a string list entry: higher control IDs have no text.
 inline constexpr uint32_t kLargestStringIndex = 32767;
-// The IDs a resource can have.
-inline constexpr int32_t kSmallestResourceID = -32768;
-inline constexpr int32_t kLargestResourceID = 32767;
 
 // Whether an identifier (a text filtered to identifier characters) can be a name: not
 // when it is empty or begins with a digit, and why then says which. The rule of every
@@ -59,7 +58,9 @@ bool IsUsableIdentifier(const TXString& identifier, EUnusableName& why);
 // The names one generated file declares, each with the text of the layout it came from.
 class CGeneratedNames {
  public:
-  explicit CGeneratedNames(EGeneratedFile file) : file_(file) {}
+  // words: what the writer of the file knows the file uses besides the words kept for
+  // it (ReservedNames.h).
+  explicit CGeneratedNames(EGeneratedFile file, SWriterWords words = {}) : file_(file), words_(std::move(words)) {}
 
   // The name, written in the file for the owner (a key that tells owners apart), whose
   // an alert says it is. Throws CExportRefused when the file uses the name for its own,
@@ -72,6 +73,7 @@ class CGeneratedNames {
     SNameOwner whose;
   };
   EGeneratedFile file_;
+  SWriterWords words_;
   std::map<std::string, SClaim> claims_;
 };
 

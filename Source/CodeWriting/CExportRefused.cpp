@@ -1,5 +1,7 @@
 #include "Source/CodeWriting/CExportRefused.h"
 
+#include <cstring>
+
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/LayoutData/SResTable.h"
 #include "PNFC/UI/Alerts.h"
@@ -133,6 +135,14 @@ CExportRefused CExportRefused::VariableTypeUnreadable(const TXString& variableNa
                         "Nothing was written.");
 }
 
+CExportRefused CExportRefused::VariableValueUnusable(const TXString& variableName, const char* which,
+                                                     const TXString& value, const char* fault) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(which) + " " + QuotedExcerpt(value) +
+                            " of the layout variable " + QuotedExcerpt(variableName) + " " + fault + ".",
+                        "Write the value as one expression, without \";\" or line breaks, closing each quote, "
+                        "comment and bracket it opens, then export again. Nothing was written.");
+}
+
 CExportRefused CExportRefused::ControlPrefixUnusable(const TXString& prefix) {
   return CExportRefused(
       "The layout cannot be exported: its control prefix " + QuotedExcerpt(prefix) + kLeadingDigitReason,
@@ -145,6 +155,16 @@ CExportRefused CExportRefused::NotANumber(const Formwright::CControlData& data, 
   return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
                             QuotedExcerpt(text) + ", which cannot stand where the script needs a number.",
                         "Write a number, such as 12 or -2.5, or a $ and the name of a value, such as $width, then "
+                        "export again. Nothing was written.");
+}
+
+CExportRefused CExportRefused::NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                                  const TXString& text) {
+  return CExportRefused("The layout cannot be exported: the " + TXString(what) + " of " + ControlWords(data) + " is " +
+                            QuotedExcerpt(text) +
+                            ", whose value decides what the export writes, and the export "
+                            "cannot work it out.",
+                        "Write a number, such as 12 or -2.5, or an expression of numbers only, such as 2*15, then "
                         "export again. Nothing was written.");
 }
 
@@ -248,6 +268,28 @@ CExportRefused CExportRefused::StringIndexTooLarge(const Formwright::SResTable& 
 
 CExportRefused CExportRefused::NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
                                          const SNameOwner& other) {
+  using EKind = SNameOwner::EKind;
+  const bool constantFirst = owner.kind == EKind::kControlConstant && other.kind == EKind::kControlMember;
+  const bool memberFirst = owner.kind == EKind::kControlMember && other.kind == EKind::kControlConstant;
+  if (constantFirst || memberFirst) {
+    const SNameOwner& constant = constantFirst ? owner : other;
+    const SNameOwner& member = constantFirst ? other : owner;
+    const bool sameControl =
+        constant.controlID == member.controlID && std::strcmp(constant.text.GetText(), member.text.GetText()) == 0;
+    return CExportRefused(
+        FittedText([&](int32_t bytes) {
+          return "The layout cannot be exported: its control prefix " + QuotedExcerpt(constant.prefix, bytes) +
+                 " gives " + ControlWords(constant.controlID, constant.text, bytes) + " the constant " +
+                 QuotedExcerpt(name, bytes) + ", which " + TXString(file) + " also gives " +
+                 (sameControl ? TXString("that control's member or handler.")
+                              : "a member or handler of " + ControlWords(member.controlID, member.text, bytes) + ".");
+        }),
+        sameControl ? "Give the layout another control prefix: the class names a control's members and handlers "
+                      "with f and On before its name. Then export again. Nothing was written."
+                    : "Give the layout another control prefix (the class names a control's members and handlers "
+                      "with f and On before its name), or rename one of the controls. Then export again. Nothing "
+                      "was written.");
+  }
   return CExportRefused(FittedText([&](int32_t bytes) {
                           return "The layout cannot be exported: " + OwnerWords(owner, bytes) + " and " +
                                  OwnerWords(other, bytes) + " both give the name " + QuotedExcerpt(name, bytes) +
@@ -267,8 +309,10 @@ CExportRefused CExportRefused::NameReserved(const TXString& name, const char* fi
 
 CExportRefused CExportRefused::FileNameUnusable(const TXString& name) {
   return CExportRefused("The layout cannot be exported: the file name " + QuotedExcerpt(name) +
-                            " cannot be written in an #include, which ends at a quote or a line break.",
-                        "Choose a file name without quotes or line breaks. Nothing was written.");
+                            " cannot be written in an #include, which ends at a quote or a line break and "
+                            "reads ?? and a mark after it as another character.",
+                        "Choose a file name without quotes, line breaks or two question marks in a row. Nothing "
+                        "was written.");
 }
 
 CExportRefused CExportRefused::FileNameIncluded(const char* what, const TXString& fileName) {

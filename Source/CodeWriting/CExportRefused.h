@@ -47,6 +47,7 @@ struct SNameOwner {
   uint32_t controlID = 0;  // a control's
   TXString text = {};      // the control's, the layout's or the variable's name; the string's text
   TXString table = {};     // a table string's table's name
+  TXString prefix = {};    // a control constant's control prefix, as typed
 };
 
 class CExportRefused {
@@ -64,10 +65,18 @@ class CExportRefused {
                                          EUnusableName why = EUnusableName::kNoIdentifierCharacters);
   // A layout variable's type that PlanoScript does not read as a type.
   static CExportRefused VariableTypeUnreadable(const TXString& variableName, const TXString& type);
+  // A layout variable's value that is not one expression; which names the value ("Mac
+  // value"), and the fault says what it holds, e.g. "opens a quote it does not close".
+  static CExportRefused VariableValueUnusable(const TXString& variableName, const char* which, const TXString& value,
+                                              const char* fault);
   // A prefix may be empty, but may not begin with a digit.
   static CExportRefused ControlPrefixUnusable(const TXString& prefix);
   // what names the setting, e.g. "width" or "horizontal offset".
   static CExportRefused NotANumber(const Formwright::CControlData& data, const char* what, const TXString& text);
+  // A number whose value decides what a writer writes, and whose value the export cannot
+  // work out; what as NotANumber's.
+  static CExportRefused NumberValueUnknown(const Formwright::CControlData& data, const char* what,
+                                           const TXString& text);
   // An ID that is no string-list index: beyond 32767, or negative.
   static CExportRefused IDTooLarge(const Formwright::CControlData& data);
   // what names the list, e.g. "text list" or "help text list".
@@ -92,7 +101,9 @@ class CExportRefused {
   static CExportRefused StringIndexTooLarge(const Formwright::SResTable& table,
                                             const Formwright::SResTableString& entry, int64_t index);
   // Two texts of the layout give one name in a generated file, which can declare it
-  // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"".
+  // once only. owner and other say whose, e.g. "the name of control 7 "Mode-1"". When a
+  // control's constant meets a name made of a control's name alone (a member, a
+  // handler), the control prefix is the cause: the alert names it and advises changing it.
   static CExportRefused NamesMeet(const TXString& name, const char* file, const SNameOwner& owner,
                                   const SNameOwner& other);
   // A text of the layout gives a name the generated file already uses for its own; the

@@ -1,102 +1,146 @@
 #include "Source/CodeWriting/NumberExpression.h"
 
-#include <cstdint>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-#include "Source/CodeWriting/ReservedNames.h"
+#include "Source/CodeWriting/PlanoScriptReader.h"
 
 namespace CodeWriting {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
+// One level of parentheses being read: the sum of the terms read so far and the term
+// being multiplied out, with the sign before it and the operator before its next factor.
+struct SLevel {
+  double sum = 0;
+  double term = 0;
+  bool negative = false;
+  char product = 0;  // '*' or '/'; 0 before the term's first factor
 
-// Reads the expression's parts one after the other; a part it cannot read ends it.
+  double Value() const { return sum + (negative ? -term : term); }
+};
+
+// Reads the expression's parts one after the other; a part it cannot read ends it. The
+// levels of parentheses are a stack of its own, so that no depth of them can exhaust
+// the thread's.
 class CExpressionReader {
  public:
-  explicit CExpressionReader(const TXString& text) : end_(text.GetText() + text.GetLength()), at_(text.GetText()) {}
+  explicit CExpressionReader(const TXString& text) : reader_(text) {}
 
-  bool Read() {
-    // A "$" only where the writers strip it: first, before a name or a number.
-    if (at_ < end_ && *at_ == '$') {
-      ++at_;
-      if (at_ == end_ || !(IsLetter(*at_) || IsDigit(*at_) || *at_ == '.' || IsSign(*at_))) return false;
-    }
-    int32_t depth = 0;
+  SNumberReading Read() {
+    SNumberReading reading;
+    reading.isExpression = ReadText();
+    if (reading.isExpression && known_ && std::isfinite(value_)) reading.value = value_;
+    return reading;
+  }
+
+ private:
+  bool ReadText() {
+    // A "$" only first, right before a name, a number or a sign.
+    if (reader_.Take('$') &&
+        !(reader_.NextBeginsWord() || reader_.NextIsDigit() || reader_.NextIs('.') || NextIsSign()))
+      return false;
+    std::vector<SLevel> levels(1);
     bool signAllowed = true;  // at the beginning of an expression, or just inside "("
     for (;;) {
       // An operand: a sign first where it may stand, then a number, a name or "(".
-      SkipBlanks();
-      if (signAllowed && at_ < end_ && IsSign(*at_)) {
-        ++at_;
-        SkipBlanks();
-      }
-      if (at_ < end_ && *at_ == '(') {
-        ++at_;
-        ++depth;
+      reader_.SkipBlanks();
+      if (signAllowed && TakeSign(levels.back().negative)) reader_.SkipBlanks();
+      if (reader_.Take('(')) {
+        levels.emplace_back();
         signAllowed = true;
         continue;
       }
-      if (at_ == end_) return false;
-      const bool operand = IsLetter(*at_) ? ReadName() : ReadNumber();
-      if (!operand) return false;
+      if (reader_.AtEnd()) return false;
+      double operand = 0;
+      if (!(reader_.NextBeginsWord() ? ReadName() : ReadNumber(operand))) return false;
+      Multiply(levels.back(), operand);
       // Then what closes parentheses, and an operator or the end.
-      SkipBlanks();
-      while (at_ < end_ && *at_ == ')') {
-        if (--depth < 0) return false;
-        ++at_;
-        SkipBlanks();
+      reader_.SkipBlanks();
+      while (reader_.Take(')')) {
+        if (levels.size() == 1) return false;
+        const double closed = levels.back().Value();
+        levels.pop_back();
+        Multiply(levels.back(), closed);
+        reader_.SkipBlanks();
       }
-      if (at_ == end_) return depth == 0;
-      if (!IsSign(*at_) && *at_ != '*' && *at_ != '/') return false;
-      ++at_;
+      if (reader_.AtEnd()) {
+        value_ = levels.front().Value();
+        return levels.size() == 1;
+      }
+      SLevel& level = levels.back();
+      bool minus = false;
+      if (TakeSign(minus)) {
+        level = SLevel{.sum = level.Value(), .negative = minus};
+      } else if (reader_.Take('*')) {
+        level.product = '*';
+      } else if (reader_.Take('/')) {
+        level.product = '/';
+      } else {
+        return false;
+      }
       signAllowed = false;
     }
   }
 
- private:
-  void SkipBlanks() {
-    while (at_ < end_ && IsBlank(*at_)) ++at_;
+  bool NextIsSign() const { return reader_.NextIs('+') || reader_.NextIs('-'); }
+
+  // Moves past one sign when one stands next, telling whether it is a minus.
+  bool TakeSign(bool& minus) {
+    minus = reader_.NextIs('-');
+    return reader_.Take('-') || reader_.Take('+');
   }
 
-  int32_t SkipDigits() {
-    int32_t count = 0;
-    for (; at_ < end_ && IsDigit(*at_); ++at_) ++count;
-    return count;
+  void Multiply(SLevel& level, double factor) {
+    if (level.product == 0)
+      level.term = factor;
+    else if (level.product == '*')
+      level.term *= factor;
+    else if (factor != 0)
+      level.term /= factor;
+    else
+      known_ = false;  // a division by 0 has no value
+    // Nor has a step beyond a double's range, even where a later one would come back.
+    if (!std::isfinite(factor) || !std::isfinite(level.term)) known_ = false;
   }
 
-  // Nothing of a number or a name may follow either directly: "12px", "1.2.3", "1e".
-  bool EndsWord() const { return at_ == end_ || !(IsLetter(*at_) || IsDigit(*at_) || *at_ == '.'); }
-
-  bool ReadNumber() {
-    int32_t digits = SkipDigits();
-    if (at_ < end_ && *at_ == '.') {
-      ++at_;
-      digits += SkipDigits();
-    }
+  // Digits with at most one decimal point, a digit on one side of it at least, and an
+  // optional exponent; nothing of a number or a name may follow directly. A number too
+  // large or too small for a double has no value here.
+  bool ReadNumber(double& value) {
+    const std::size_t begin = reader_.Position();
+    int32_t digits = reader_.Digits();
+    if (reader_.Take('.')) digits += reader_.Digits();
     if (digits == 0) return false;
-    if (at_ < end_ && (*at_ == 'e' || *at_ == 'E')) {
-      ++at_;
-      if (at_ < end_ && IsSign(*at_)) ++at_;
-      if (SkipDigits() == 0) return false;
+    if (reader_.Take('e') || reader_.Take('E')) {
+      if (!reader_.Take('+')) reader_.Take('-');
+      if (reader_.Digits() == 0) return false;
     }
-    return EndsWord();
+    if (reader_.NextContinuesWordOrNumber()) return false;
+    const std::string_view number = reader_.Since(begin);
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) known_ = false;
+    return true;
   }
 
+  // A name's value is the user's code's: the reader does not know it.
   bool ReadName() {
-    const char* start = at_;
-    while (at_ < end_ && (IsLetter(*at_) || IsDigit(*at_))) ++at_;
-    return EndsWord() && !IsPlanoScriptKeyword(TXString(start, static_cast<int32_t>(at_ - start)));
+    const std::string_view name = reader_.Word();
+    known_ = false;
+    return !reader_.NextContinuesWordOrNumber() && IsPlanoScriptName(name);
   }
 
-  const char* end_;
-  const char* at_;
+  CPlanoScriptReader reader_;
+  bool known_ = true;
+  double value_ = 0;
 };
 
 }  // namespace
 
-bool IsNumberExpression(const TXString& text) { return CExpressionReader(text).Read(); }
+SNumberReading ReadNumberExpression(const TXString& text) { return CExpressionReader(text).Read(); }
+
+bool IsNumberExpression(const TXString& text) { return ReadNumberExpression(text).isExpression; }
 
 }  // namespace CodeWriting

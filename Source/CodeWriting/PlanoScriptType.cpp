@@ -1,11 +1,8 @@
 #include "Source/CodeWriting/PlanoScriptType.h"
 
-#include <cctype>
-#include <cstddef>
 #include <string_view>
 
-#include "PNFC/Tools/TextUtilities.h"
-#include "Source/CodeWriting/ReservedNames.h"
+#include "Source/CodeWriting/PlanoScriptReader.h"
 
 namespace CodeWriting {
 
@@ -15,23 +12,11 @@ constexpr std::string_view kArray = "ARRAY";
 constexpr std::string_view kDynamicArray = "DYNARRAY";
 constexpr std::string_view kOf = "OF";
 
-using PNFC::Tools::IsIdentifierChar;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool SameWord(std::string_view word, std::string_view other) {
-  if (word.size() != other.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(other[i])))
-      return false;
-  return true;
-}
-
 // Reads the text from left to right; each step answers whether its part was there and
 // moves past it.
 class CTypeReader {
  public:
-  explicit CTypeReader(std::string_view text) : text_(text) {}
+  explicit CTypeReader(const TXString& text) : reader_(text) {}
 
   // A type's form nests only in its last part, so the reader goes on from one OF to the
   // next instead of calling itself: however deep the nesting, the stack stays flat.
@@ -39,70 +24,48 @@ class CTypeReader {
     while (true) {
       const std::string_view word = Word();
       if (SameWord(word, kArray)) {
-        if (!Symbol("[") || !Ranges() || !Symbol("]") || !SameWord(Word(), kOf)) return false;
+        if (!reader_.Symbol("[") || !Ranges() || !reader_.Symbol("]") || !SameWord(Word(), kOf)) return false;
       } else if (SameWord(word, kDynamicArray)) {
-        if (!Symbol("[")) return false;
-        while (Symbol(",")) {
+        if (!reader_.Symbol("[")) return false;
+        while (reader_.Symbol(",")) {
         }
-        if (!Symbol("]") || !SameWord(Word(), kOf)) return false;
+        if (!reader_.Symbol("]") || !SameWord(Word(), kOf)) return false;
       } else {
-        SkipBlanks();
-        return IsName(word) && at_ == text_.size();
+        reader_.SkipBlanks();
+        return IsName(word) && reader_.AtEnd();
       }
     }
   }
 
  private:
-  void SkipBlanks() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
-  }
-
   // The word that stands next, after blanks; empty when none does.
   std::string_view Word() {
-    SkipBlanks();
-    const std::size_t begin = at_;
-    if (at_ < text_.size() && IsIdentifierChar(text_[at_]) && !IsDigit(text_[at_]))
-      while (at_ < text_.size() && IsIdentifierChar(text_[at_])) ++at_;
-    return text_.substr(begin, at_ - begin);
+    reader_.SkipBlanks();
+    return reader_.Word();
   }
 
-  bool Symbol(std::string_view symbol) {
-    SkipBlanks();
-    if (text_.substr(at_, symbol.size()) != symbol) return false;
-    at_ += symbol.size();
-    return true;
-  }
-
-  static bool IsName(std::string_view word) {
-    if (word.empty() || SameWord(word, kDynamicArray)) return false;
-    return !IsPlanoScriptKeyword(TXString(word.data(), static_cast<int32_t>(word.size())));
-  }
+  // DYNARRAY is no keyword, but a word of the type's own form: it names nothing.
+  static bool IsName(std::string_view word) { return !SameWord(word, kDynamicArray) && IsPlanoScriptName(word); }
 
   bool Bound() {
-    if (!Symbol("-")) Symbol("+");
-    SkipBlanks();
-    if (at_ < text_.size() && IsDigit(text_[at_])) {
-      while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
-      return true;
-    }
+    if (!reader_.Symbol("-")) reader_.Symbol("+");
+    reader_.SkipBlanks();
+    if (reader_.Digits() > 0) return true;
     return IsName(Word());
   }
 
   bool Ranges() {
     do {
-      if (!Bound() || !Symbol("..") || !Bound()) return false;
-    } while (Symbol(","));
+      if (!Bound() || !reader_.Symbol("..") || !Bound()) return false;
+    } while (reader_.Symbol(","));
     return true;
   }
 
-  std::string_view text_;
-  std::size_t at_ = 0;
+  CPlanoScriptReader reader_;
 };
 
 }  // namespace
 
-bool IsPlanoScriptType(const TXString& text) {
-  return CTypeReader(std::string_view(text.GetText(), static_cast<std::size_t>(text.GetLength()))).ReadType();
-}
+bool IsPlanoScriptType(const TXString& text) { return CTypeReader(text).ReadType(); }
 
 }  // namespace CodeWriting

@@ -5,8 +5,6 @@
 #include <initializer_list>
 
 #include "PNFC/Strings/NoCaseCompare.h"
-#include "Source/CodeWriting/DialogBaseMembers.h"
-#include "Source/CodeWriting/DialogTemplateNames.h"
 
 namespace CodeWriting {
 
@@ -129,7 +127,8 @@ constexpr Words kTestScriptDeclaredAndCalled = {
 };
 
 // C++'s keywords (C++20 and the alternative tokens), the names with a special meaning
-// in a class, and the macros every translation unit has.
+// in a class, and the standard library's macros and streams that any C++ file may meet
+// (the names the class's prefix header brings are the C++ writer's to hand over).
 constexpr Words kCppKeywords = {
     "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
     "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
@@ -146,17 +145,6 @@ constexpr Words kCppKeywords = {
     "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
     "xor_eq",      "override",  "final",      "import",    "module",   "defined",      "NULL",
     "EOF",         "assert",    "errno",      "offsetof",  "stdin",    "stdout",       "stderr",
-};
-
-// What the generated class's lines name and declare themselves is DialogTemplateNames(),
-// read from its templates, and what its bases declare is DialogBaseMembers(): a name of
-// either taken by the layout would clash with it or hide it. These are what no template
-// shows: the framework's namespaces, and the macros of the framework's and the host's
-// headers, which the generated source includes through its StdAfx.h before it defines
-// the controls' constants, so that a constant named as one would redefine it.
-constexpr Words kCppIncludedNames = {
-    "PNFC",      "PNUI",       "PLANORA_INTERFACE_HEAD", "PLANORA_SLOT_OF", "PNFC_PRINTF_FORMAT", "PN_CDECL",
-    "PN_EXPORT", "PN_STDCALL",
 };
 
 bool Equal(const char* a, const char* b, bool ignoreCase) {
@@ -211,11 +199,23 @@ bool IsReservedIn(EGeneratedFile file, const TXString& identifier) {
     case EGeneratedFile::kCppHeader:
     case EGeneratedFile::kCppSource:
     case EGeneratedFile::kCppConstants:
-      return IsImplementationName(identifier) || AmongWords(kCppKeywords, identifier, false) ||
-             AmongWords(kCppIncludedNames, identifier, false) || AmongWords(DialogTemplateNames(), identifier, false) ||
-             AmongWords(DialogBaseMembers(), identifier, false);
+      return IsImplementationName(identifier) || AmongWords(kCppKeywords, identifier, false);
   }
   return false;
+}
+
+bool TakesWriterWord(EGeneratedFile file, const SWriterWords& words, const TXString& identifier, bool insideClass) {
+  const bool ignoreCase = IgnoresCase(file);
+  // The lists run to thousands of words and every name of a large layout is looked up.
+  const auto inList = [&](const SWriterWords::Words& list) {
+    if (ignoreCase) return AmongWords(list, identifier, true);
+    return std::binary_search(list.begin(), list.end(), identifier.GetText(),
+                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  };
+  const auto among = [&](const std::vector<SWriterWords::Words>& lists) {
+    return std::any_of(lists.begin(), lists.end(), inList);
+  };
+  return among(words.everywhere) || (!insideClass && among(words.outsideClasses));
 }
 
 }  // namespace CodeWriting

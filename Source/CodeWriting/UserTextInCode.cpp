@@ -8,7 +8,6 @@
 #include "PNFC/Strings/NoCaseCompare.h"
 #include "Source/CNameTools.h"
 #include "Source/CodeWriting/CExportRefused.h"
-#include "Source/CodeWriting/NumberExpression.h"
 
 namespace CodeWriting {
 
@@ -39,14 +38,15 @@ bool EndsWithTrigraphBackslash(const TXString& text, int32_t last) {
   return last + 1 >= kLength && std::memcmp(text.GetText() + last + 1 - kLength, kTrigraph, kLength) == 0;
 }
 
-}  // namespace
-
-TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text) {
-  if (!IsNumberExpression(text)) throw CExportRefused::NotANumber(data, what, text);
-  return text;
+// Whether the text holds a trigraph: "??" and one of the marks after it, which a C++14
+// compiler reads as another character even inside an #include's quotes ("??=" as "#",
+// "??/" as a backslash, "??'" as "^", ...).
+bool HoldsTrigraph(const TXString& text) {
+  const std::string bytes(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+  for (std::size_t at = bytes.find("?\?"); at != std::string::npos; at = bytes.find("?\?", at + 1))
+    if (at + 2 < bytes.size() && std::strchr("=/'()!<>-", bytes[at + 2]) != nullptr) return true;
+  return false;
 }
-
-namespace {
 
 // Typed escapes pass as typed in a user's text; a file name holds none, so each of its
 // backslashes is a character of its own.
@@ -128,7 +128,7 @@ TXString CppLineComment(const TXString& text) {
 }
 
 TXString CppIncludedName(const TXString& name) {
-  if (HoldsAnyOf(name, "\"\r\n")) throw CExportRefused::FileNameUnusable(name);
+  if (HoldsAnyOf(name, "\"\r\n") || HoldsTrigraph(name)) throw CExportRefused::FileNameUnusable(name);
   return name;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How a user's text takes a place in generated code other than a name (names are
-// CCodeNaming's): so that no text, whatever it holds, changes the structure of the code
-// around it. For texts that are what their place expects, nothing changes.
+// CCodeNaming's, numbers NumberPositions'): so that no text, whatever it holds, changes
+// the structure of the code around it. For texts that are what their place expects,
+// nothing changes.
 
 #include <initializer_list>
 
@@ -12,14 +13,6 @@ class CControlData;
 }
 
 namespace CodeWriting {
-
-// A text written where the script needs a number (a size, an offset, a value, an
-// alignment group), as typed, returned as it is: a number, a name or a $name, or an
-// expression of them (NumberExpression.h), blanks around it allowed. Any other text,
-// empty or blank included, refuses the export (CExportRefused), naming the control and
-// what the text is (what: "width", "alignment group", ...). So nothing else reaches the
-// code: no statement, comment or marker of the embedded layout.
-TXString NumberText(const Formwright::CControlData& data, const char* what, const TXString& text);
 
 // A text inside a double-quoted Rez (or C) literal. A double quote gets its backslash
 // unless a backslash already escapes it; other backslashes pass as typed, since users
@@ -54,8 +47,9 @@ TXString PLSLiteral(const char* what, const TXString& text);
 TXString CppLineComment(const TXString& text);
 
 // A file name inside the quotes of a C++ #include, returned as it is. An #include reads
-// no escapes, so a name holding a quote or a line break cannot be written there and
-// refuses the export (CExportRefused).
+// no escapes, so a name holding a quote or a line break cannot be written there, nor
+// one holding a trigraph ("??" and one of =/'()!<>-), which a C++14 compiler reads as
+// another character there: either refuses the export (CExportRefused).
 TXString CppIncludedName(const TXString& name);
 
 // The file a generated file will be, as an #include names it (fileName), checked

@@ -30,9 +30,16 @@ bool WriteAndClose(PNTextFile& textFile, const CGeneratedLines& lines) {
   return textFile.Close() && written;
 }
 
+// The folder of the file exists afterwards, when Planora can make it.
+void MakeFolderOf(const PNFilePath& file) {
+  PNFolderPath folder = file.GetFolder();
+  if (folder && !folder.Exists()) folder.Create();
+}
+
 // What Planora can tell of a file before it is opened for writing, which empties it:
-// its folder does not exist, or something stands at its name that cannot even be
-// opened for reading (a folder). A file that does not exist yet is not opened at all.
+// its folder does not exist (it could not be made), or something stands at its name
+// that cannot even be opened for reading (a folder). A file that does not exist yet is
+// not opened at all.
 bool CannotBeOpened(const PNFilePath& file) {
   const PNFolderPath folder = file.GetFolder();
   if (folder && !folder.Exists()) return true;
@@ -50,6 +57,7 @@ bool WriteTextFile(PNFilePath& file, const CGeneratedLines& lines) {
 }
 
 SPairNotWritten WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second) {
+  for (const STextFileOutput* output : {&first, &second}) MakeFolderOf(*output->file);
   for (const STextFileOutput* output : {&first, &second})
     if (CannotBeOpened(*output->file)) return {output->file, nullptr};
   PNTextFile firstFile;

@@ -26,10 +26,11 @@ struct SPairNotWritten {
 };
 
 // Writes two files that belong together (a script and its Rez source, a class's source
-// and header). Opening a file for writing empties it, so Planora is first asked of each
-// what it can tell before: a file whose folder does not exist, or whose name is taken
-// by something that cannot be opened at all (a folder), is not written, and neither
-// is the other. Then both are opened before either gets a line, so when one still
+// and header), each export alike. The folder of each is made first when it does not
+// exist yet. Opening a file for writing empties it, so Planora is first asked of each
+// what it can tell before: a file whose folder still does not exist, or whose name is
+// taken by something that cannot be opened at all (a folder), is not written, and
+// neither is the other. Then both are opened before either gets a line, so when one still
 // cannot be opened neither gets a line; one opened already is left empty, as Planora's
 // open left it, and is named. Nothing (failed null) when both were written whole.
 SPairNotWritten WriteTextFilePair(const STextFileOutput& first, const STextFileOutput& second);

@@ -4,12 +4,12 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
-#include "Source/CNameTools.h"
-#include "Source/CodeWriting/UserTextInCode.h"
+#include "Source/CodeWriting/NumberPositions.h"
 #include "Source/ExchangeOrder.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
 using CodeWriting::CGeneratedLines;
+using CodeWriting::ENumberPosition;
 using CodeWriting::NumberText;
 
 namespace PLSExporter {
@@ -44,7 +44,7 @@ void CAlignmentsExporter::OnElement(Formwright::CFWControl* control) {
     record.edge = static_cast<int32_t>(entry.edge);
     record.mode = static_cast<int32_t>(entry.mode);
     record.controlName = naming_.ControlIdentifier(*data);
-    record.groupText = Formwright::CNameTools(NumberText(*data, "alignment group", entry.group)).StripDollarPrefix();
+    record.groupText = NumberText(*data, ENumberPosition::kAlignmentGroup, entry.group);
     records_.push_back(record);
   }
 }

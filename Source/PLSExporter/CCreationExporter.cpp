@@ -2,13 +2,15 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
-#include "Source/CNameTools.h"
-#include "Source/CodeWriting/UserTextInCode.h"
+#include "Source/CodeWriting/NumberPositions.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
 using CodeWriting::CGeneratedLines;
+using CodeWriting::ENumberPosition;
+using CodeWriting::HasSeveralLines;
 using CodeWriting::kLeftControlItemID;
 using CodeWriting::NumberText;
+using CodeWriting::NumberValue;
 using CodeWriting::SExportContext;
 
 namespace PLSExporter {
@@ -19,8 +21,6 @@ using Formwright::EViewMode;
 namespace T = PLSScript;
 
 namespace {
-
-TXString StripDollar(const TXString& text) { return Formwright::CNameTools(text).StripDollarPrefix(); }
 
 const char* TrueOrFalse(bool flag) { return flag ? T::kTrue : T::kFalse; }
 
@@ -82,19 +82,19 @@ TXString CCreationExporter::MakeItemID(const CControlData& data, bool leftForm) 
 }
 
 TXString CCreationExporter::Width(const CControlData& data) const {
-  return StripDollar(NumberText(data, "width", data.width));
+  return NumberText(data, ENumberPosition::kWidth, data.width);
 }
 
 TXString CCreationExporter::Height(const CControlData& data) const {
-  return StripDollar(NumberText(data, "height", data.height));
+  return NumberText(data, ENumberPosition::kHeight, data.height);
 }
 
 TXString CCreationExporter::Lines(const CControlData& data) const {
-  return StripDollar(NumberText(data, "number of lines", data.linesCount));
+  return NumberText(data, ENumberPosition::kLinesCount, data.linesCount);
 }
 
 TXString CCreationExporter::Margin(const CControlData& data) const {
-  return StripDollar(NumberText(data, "margin", data.margin));
+  return NumberText(data, ENumberPosition::kMargin, data.margin);
 }
 
 void CCreationExporter::WriteWithID(const char* statement, const CControlData& data) {
@@ -120,9 +120,10 @@ void CCreationExporter::VisitStaticText(CControlData* data) {
   lines_->AddFormat(T::kCreateStaticText, ID(*data).GetText(), Name(*data).GetText(), width.GetText());
 }
 
-// Read as a number, the width must not be negative; the $ is not stripped for that test.
+// A width whose value is below 0 gives the centred text its fallback width.
 void CCreationExporter::VisitCenteredStaticText(CControlData* data) {
-  const TXString width = data->width.ToInteger() < 0 ? TXString(T::kCenteredFallbackWidth) : Width(*data);
+  const bool negative = NumberValue(*data, ENumberPosition::kWidth, data->width) < 0;
+  const TXString width = negative ? TXString(T::kCenteredFallbackWidth) : Width(*data);
   lines_->AddFormat(T::kCreateCenteredStaticText, ID(*data).GetText(), Name(*data).GetText(), width.GetText());
 }
 
@@ -136,23 +137,22 @@ void CCreationExporter::VisitThreeStateCheckBox(CControlData* data) {
 
 void CCreationExporter::VisitRadioButton(CControlData* data) { WriteWithIDAndName(T::kCreateRadioButton, *data); }
 
-// The value is written as typed, a leading $ included.
 void CCreationExporter::VisitEditIntegerBox(CControlData* data) {
-  const TXString value =
-      data->value.GetLength() == 0 ? TXString(T::kEmptyEditValue) : NumberText(*data, "value", data->value);
+  const TXString value = data->value.GetLength() == 0 ? TXString(T::kEmptyEditValue)
+                                                      : NumberText(*data, ENumberPosition::kIntegerValue, data->value);
   lines_->AddFormat(T::kCreateEditInteger, ID(*data).GetText(), value.GetText(), Width(*data).GetText());
 }
 
 // Planora counts the kinds of real number from 1.
 void CCreationExporter::VisitEditRealBox(CControlData* data) {
   const TXString typed = data->value.GetLength() == 0 ? TXString(T::kEmptyEditValue) : data->value;
-  const TXString value = StripDollar(NumberText(*data, "value", typed));
+  const TXString value = NumberText(*data, ENumberPosition::kRealValue, typed);
   lines_->AddFormat(T::kCreateEditReal, ID(*data).GetText(), static_cast<int32_t>(data->realEditType) + 1,
                     value.GetText(), Width(*data).GetText());
 }
 
 void CCreationExporter::VisitEditTextBox(CControlData* data) {
-  if (data->linesCount.ToInteger() > 1)
+  if (HasSeveralLines(*data))
     lines_->AddFormat(T::kCreateEditTextBox, ID(*data).GetText(), Name(*data).GetText(), Width(*data).GetText(),
                       Lines(*data).GetText());
   else
@@ -182,7 +182,8 @@ void CCreationExporter::VisitColorPopup(CControlData* data) { WriteWithIDAndWidt
 void CCreationExporter::VisitImagePopup(CControlData* data) { WriteWithID(T::kCreateImagePopup, *data); }
 
 void CCreationExporter::VisitSlider(CControlData* data) {
-  lines_->AddFormat(T::kCreateSlider, ID(*data).GetText(), NumberText(*data, "value", data->value).GetText());
+  lines_->AddFormat(T::kCreateSlider, ID(*data).GetText(),
+                    NumberText(*data, ENumberPosition::kSliderValue, data->value).GetText());
 }
 
 void CCreationExporter::VisitGradientSlider(CControlData* data) { WriteWithID(T::kCreateGradientSlider, *data); }

@@ -73,7 +73,7 @@ class CCreationExporter : public Formwright::IElementsListener, public Formwrigh
   // The item ID, in its left form for a left control.
   TXString ID(const Formwright::CControlData& data) const { return MakeItemID(data, data.isLeftCtrl); }
   TXString Name(const Formwright::CControlData& data) const { return naming_.ControlName(data); }
-  // Sizes without a leading "$" (a $name stands for a constant of the user's code).
+  // Sizes as the script receives them (CodeWriting/NumberPositions.h).
   TXString Width(const Formwright::CControlData& data) const;
   TXString Height(const Formwright::CControlData& data) const;
   TXString Lines(const Formwright::CControlData& data) const;

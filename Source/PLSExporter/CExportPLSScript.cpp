@@ -4,7 +4,6 @@
 
 #include "PNFC/Files/PNFileChooser.h"
 #include "PNFC/Files/PNFilePath.h"
-#include "PNFC/Files/PNFolderPath.h"
 #include "PNFC/Strings/TXStringArray.h"
 #include "Source/CodeWriting/CCodeNaming.h"
 #include "Source/CodeWriting/CCreatedControls.h"
@@ -27,7 +26,6 @@ namespace PLSExporter {
 
 using PNFC::PNFiles::PNFileChooser;
 using PNFC::PNFiles::PNFilePath;
-using PNFC::PNFiles::PNFolderPath;
 
 namespace {
 
@@ -37,12 +35,6 @@ constexpr const char* kScriptExtension = "pls";
 constexpr const char* kOtherScriptExtension = "px";
 constexpr const char* kRezExtension = "r";
 constexpr const char* kFilterLabel = "PlanoScript Files";
-
-// The folder of the script file exists afterwards, when Planora can make it.
-void MakeFolderOf(const PNFilePath& file) {
-  PNFolderPath folder = file.GetFolder();
-  if (folder && !folder.Exists()) folder.Create();
-}
 
 // The layout's XML document as text; false when it could not be made. A text the
 // document cannot hold refuses the export: the script would carry a layout that no
@@ -119,7 +111,6 @@ void CExportPLSScript::Export() {
     return;
   }
 
-  MakeFolderOf(script);
   const CodeWriting::SPairNotWritten notWritten = WriteTextFilePair({&script, &scriptLines}, {&rez, &rezLines});
   if (notWritten.failed != nullptr) {
     Formwright::TellExportFailed(*notWritten.failed, notWritten.emptied);

@@ -2,11 +2,11 @@
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/Controls/CFWControl.h"
-#include "Source/CNameTools.h"
-#include "Source/CodeWriting/UserTextInCode.h"
+#include "Source/CodeWriting/NumberPositions.h"
 #include "Source/PLSExporter/PLSScriptTemplates.h"
 
 using CodeWriting::CGeneratedLines;
+using CodeWriting::ENumberPosition;
 using CodeWriting::NumberText;
 using CodeWriting::SExportContext;
 
@@ -64,10 +64,8 @@ void CObjectRelationsExporter::WriteRelation() {
     lines_->AddFormat(T::kSetFirstGroupItem, prefix.GetText(), control.GetText(), prefix.GetText(), other.GetText());
     return;
   }
-  const TXString horizontal =
-      Formwright::CNameTools(NumberText(*other_, "horizontal offset", other_->horzOffset)).StripDollarPrefix();
-  const TXString vertical =
-      Formwright::CNameTools(NumberText(*other_, "vertical offset", other_->vertOffset)).StripDollarPrefix();
+  const TXString horizontal = NumberText(*other_, ENumberPosition::kHorizontalOffset, other_->horzOffset);
+  const TXString vertical = NumberText(*other_, ENumberPosition::kVerticalOffset, other_->vertOffset);
   lines_->AddFormat(kind_ == kRightItem ? T::kSetRightItem : T::kSetBelowItem, prefix.GetText(), control.GetText(),
                     prefix.GetText(), other.GetText(), horizontal.GetText(), vertical.GetText());
 }

@@ -10,6 +10,7 @@
 #include "Source/AlertText.h"
 #include "Source/CNameMaxLenListener.h"
 #include "Source/CodeWriting/CExportRefused.h"
+#include "Source/CodeWriting/PlanoScriptValue.h"
 #include "Source/PLSExporter/CAlignmentsExporter.h"
 #include "Source/PLSExporter/CConstantExporter.h"
 #include "Source/PLSExporter/CCreationExporter.h"
@@ -20,6 +21,7 @@
 
 using CodeWriting::CExportRefused;
 using CodeWriting::CGeneratedLines;
+using CodeWriting::PLSVariableValue;
 using CodeWriting::SExportContext;
 
 namespace PLSExporter {
@@ -80,7 +82,10 @@ void CPLSScriptComposer::Compose(const TXString& stamp, const TXString* layoutXM
   lines.AddBanner({T::kBannerOpen, T::kBannerGenerated, T::kBannerBlank, T::kBannerDoNotEdit, T::kBannerClose}, stamp);
   const TXString procedure = naming_.LayoutDerivedName(T::kProcedureName);
   lines.AddFormat(T::kProcedure, procedure.GetText());
+  // A layer without a control the script can create gives an empty procedure, whose
+  // body still needs its BEGIN to parse, as the test script's empty procedure has.
   if (controls_.GetRootControl() == nullptr) {
+    lines.Add(T::kBegin);
     lines.Add(T::kEnd);
     lines.AddFormat(T::kRun, procedure.GetText());
     WriteLayoutXML(layoutXML, lines);
@@ -177,21 +182,23 @@ void CPLSScriptComposer::WriteCode(const TXString& code, CGeneratedLines& lines)
   if (!codeLines.empty()) lines.AddEmpty();
 }
 
-// The values are code, written as the user wrote them. A variable without a value for a
-// platform is assigned nothing there: "x := ;" is no statement. A branch left without
-// assignments stays, an empty BEGIN END being one.
+// The values are code, written as the user wrote them, each one expression
+// (PlanoScriptValue.h). A variable without a value for a platform is assigned nothing
+// there: "x := ;" is no statement. A branch left without assignments stays, an empty
+// BEGIN END being one.
 void CPLSScriptComposer::WriteVariableValues(CGeneratedLines& lines) const {
   const std::vector<SLayoutVariable> variables = context_.fLayout.GetVariables();
   if (variables.empty()) return;
-  const auto assign = [this, &lines](const SLayoutVariable& variable, const TXString& value) {
+  const auto assign = [this, &lines](const SLayoutVariable& variable, const char* which, const TXString& value) {
     if (IsBlank(value)) return;
-    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(), value.GetText());
+    lines.AddFormat(T::kVariableAssignment, naming_.VariableName(variable).GetText(),
+                    PLSVariableValue(variable.Name, which, value).GetText());
   };
   lines.Add(T::kIfMac);
-  for (const SLayoutVariable& variable : variables) assign(variable, variable.MacValue);
+  for (const SLayoutVariable& variable : variables) assign(variable, "Mac value", variable.MacValue);
   lines.Add(T::kEndMac);
   lines.Add(T::kElse);
-  for (const SLayoutVariable& variable : variables) assign(variable, variable.WinValue);
+  for (const SLayoutVariable& variable : variables) assign(variable, "Windows value", variable.WinValue);
   lines.Add(T::kEndIf);
   lines.AddEmpty();
 }

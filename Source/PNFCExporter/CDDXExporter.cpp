@@ -4,6 +4,7 @@
 #include "Formwright/ControlData/ControlEnums.h"
 #include "Formwright/Controls/CFWControl.h"
 #include "Source/CNameMaxLenListener.h"
+#include "Source/CodeWriting/NumberPositions.h"
 #include "Source/PNFCExporter/CPPDialogTemplates.h"
 
 namespace PNFCExporter {
@@ -73,8 +74,7 @@ void CDDXExporter::VisitEditRealBox(CControlData* data) {
 }
 
 void CDDXExporter::VisitEditTextBox(CControlData* data) {
-  // A line count that is not a number reads as 0: one line.
-  Bind(*data, T::kTextType, T::kDDXEditText, data->linesCount.ToInteger() > 1 ? T::kMultiLine : T::kSingleLine);
+  Bind(*data, T::kTextType, T::kDDXEditText, CodeWriting::HasSeveralLines(*data) ? T::kMultiLine : T::kSingleLine);
 }
 
 void CDDXExporter::VisitTextPopup(CControlData* data) { Bind(*data, T::kShortType, T::kDDXPulldownMenu); }

@@ -16,6 +16,7 @@
 #include "Source/PNFCExporter/CDDXExporter.h"
 #include "Source/PNFCExporter/CEventHandlersExporter.h"
 #include "Source/PNFCExporter/CPPDialogTemplates.h"
+#include "Source/PNFCExporter/ClassOwnWords.h"
 
 using CodeWriting::CGeneratedLines;
 
@@ -85,7 +86,7 @@ std::vector<TXString> CPNFCExporter::CustomStringDefines(uint32_t maxID,
 
 void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedLines& lines) {
   CodeWriting::CCreatedControls controls(tree);
-  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppHeader);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppHeader, ClassOwnWords());
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const CodeWriting::CCodeNaming naming(fContext);
   naming.LayoutDerivedName(T::kClassName);
@@ -130,7 +131,7 @@ void CPNFCExporter::ComposeHeader(Formwright::CLayerTraverser& tree, CGeneratedL
 void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXString& headerName,
                                   CGeneratedLines& lines) {
   CodeWriting::CCreatedControls controls(tree);
-  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppSource);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppSource, ClassOwnWords());
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
   const CodeWriting::CCodeNaming naming(fContext);
@@ -216,7 +217,7 @@ void CPNFCExporter::ComposeSource(Formwright::CLayerTraverser& tree, const TXStr
 
 void CPNFCExporter::ComposeConstantTexts(Formwright::CLayerTraverser& tree, TXString& defineText, TXString& enumText) {
   CodeWriting::CCreatedControls controls(tree);
-  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppConstants);
+  CodeWriting::CGeneratedNames declared(CodeWriting::EGeneratedFile::kCppConstants, ClassOwnWords());
   const CodeWriting::CNamesInForce inForce(fContext, declared);
   const Formwright::CLayoutData& layout = fContext.fLayout;
   const CodeWriting::CCodeNaming naming(fContext);

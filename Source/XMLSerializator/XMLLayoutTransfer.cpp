@@ -9,6 +9,7 @@
 #include "PNFC/Host/HostServices.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/UI/Alerts.h"
+#include "Source/AlertText.h"
 #include "Source/LibraryTexts.h"
 #include "Source/XMLSerializator/CStringXMLData.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
@@ -41,7 +42,7 @@ constexpr const char* kScriptExtension = "pls";
 constexpr const char* kImportExtensions = "xml;pls";
 
 void TellFailure(int32_t listId, int32_t entry, const TXString& path, const TXString& advice) {
-  PNFC::PNUI::ShowCriticalAlert(TXString(listId, entry) + path, advice);
+  PNFC::PNUI::ShowCriticalAlert(Formwright::EndingWithPath(TXString(listId, entry), path), advice);
 }
 
 void TellSuccess(int32_t entry) { PNFC::PNUI::ShowInformationAlert(TXString(kMessages, entry), TXString(), false); }

@@ -19,6 +19,7 @@
 #include "PNFC/Objects/PNObject.h"
 #include "Source/CControlArranger.h"
 #include "planora/contract/Services.h"
+#include "planora/standin/ObjectCopies.h"
 
 namespace {
 
@@ -327,6 +328,57 @@ INSTANTIATE_TEST_SUITE_P(FirstIDs, RenumberTest,
                            const int32_t given = info.param.given;
                            return given < 0 ? "minus" + std::to_string(-given) : std::to_string(given);
                          });
+
+// With fewer IDs left from the first ID to 32767 than the tree has controls, none is
+// numbered and the user is told so, and how far to lower the first ID. (That no advice
+// is given when no first ID leaves room for them all is the ceiling's own rule, tried
+// in the model's tests.)
+struct RefusalCase {
+  const char* title;
+  int32_t controls;
+  int32_t firstID;
+  const char* advice;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.title; }
+
+class RenumberRefusalTest : public ControlArrangerTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RenumberRefusalTest, NothingIsNumberedAndTheAdviceNamesTheLastFirstIDThatFits) {
+  // A chain of controls one below the other, numbered from 4 as they stand: copies of
+  // the first, each given its place, ID, UUID and lower neighbour. The host's calls go
+  // unrecorded: tens of thousands of controls would make millions of them.
+  host_.Recorder().Stop();
+  const int32_t count = GetParam().controls;
+  const auto UUIDOf = [](int32_t i) { return "{c" + std::to_string(i) + "}"; };
+  std::vector<HostObjectHandle> chain = {PlaceControl({"c", 4, "{c0}"})};
+  for (int32_t i = 1; i < count; ++i) {
+    const HostObjectHandle copy = standin::CopyObjectTree(host_.Drawing().Content(), chain.front());
+    host_.Drawing().Content().PlaceBehind(copy, chain.back());
+    host_.Drawing().Content().Find(copy)->matrix.offset[1] = -30.0 * i;
+    SetParameter(copy, kParamCtrlID, 4 + i);
+    SetParameter(copy, kParamUUID, model_test::Text(UUIDOf(i).c_str()));
+    SetParameter(chain.back(), kParamBottomUUID, model_test::Text(UUIDOf(i).c_str()));
+    chain.push_back(copy);
+  }
+  host_.Alerts().Clear();
+
+  Renumber(GetParam().firstID);
+
+  for (int32_t i = 0; i < count; ++i) ASSERT_EQ(IntegerOf(chain[i], kParamCtrlID), 4 + i) << "control " << i;
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, "The layout was not renumbered: its " + std::to_string(count) +
+                                                " controls, numbered from ID " + std::to_string(GetParam().firstID) +
+                                                ", would take IDs beyond 32767, the last a control can take.");
+  EXPECT_EQ(host_.Alerts().Shown()[0].advice, GetParam().advice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, RenumberRefusalTest,
+    ::testing::Values(RefusalCase{"OneIDShort", 3, 32766, "Renumber from ID 32765 at most."},
+                      // The most that fit from ID 5 are numbered from 4 at most.
+                      RefusalCase{"TheLastFirstIDThatFitsIsTheFirst", 32764, 5, "Renumber from ID 4 at most."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.title); });
 
 TEST_F(ControlArrangerTest, AnEmptyLayerLeavesTheDrawingAlone) {
   Arrange();

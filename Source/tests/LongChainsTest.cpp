@@ -41,7 +41,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 // Even, for the staircase's steps of two.
 int ChainLength() {
@@ -158,18 +157,18 @@ class LongChainsTest : public XMLLayoutTest {
   // The test script gives each label and help text a number of its own from 1001 to
   // 32767: up to 15,000 controls it is written; beyond 15,881 (two texts a control, five
   // of the dialog's own) it cannot be, and is refused with one alert, writing nothing.
-  // Between the two either holds, as the numbers fall.
+  // Between the two either holds, as the numbers fall; whichever did, it did whole: a
+  // written script with no alert, or the alert with the script the library put in place
+  // when it started left as it was.
   void ExpectTestScriptWrittenOrRefused() {
-    const std::string script = "Plug-ins/_Formwright6Test.pls";
-    const std::vector<std::string> alerts = CriticalAlerts();
-    if (kChainLength <= 15000 || (kChainLength <= 15881 && alerts.empty())) {
-      ExpectNamesTheLast(script);
-      EXPECT_THAT(alerts, IsEmpty());
-      return;
-    }
-    EXPECT_THAT(alerts, ElementsAre(HasSubstr("the test script numbers its texts up to 32767")));
-    // The script the library put in place when it started stays as it was.
-    EXPECT_THAT(ReadFile(RunFolder() / script).value_or(""), Not(HasSubstr(kLast)));
+    const bool written =
+        ReadFile(RunFolder() / "Plug-ins/_Formwright6Test.pls").value_or("").find(kLast) != std::string::npos;
+    if (kChainLength <= 15000) EXPECT_TRUE(written) << "a script of " << kChainLength << " controls";
+    if (kChainLength > 15881) EXPECT_FALSE(written) << "a script of " << kChainLength << " controls";
+    if (written)
+      EXPECT_THAT(CriticalAlerts(), IsEmpty());
+    else
+      EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the test script numbers its texts up to 32767")));
   }
 
   // Where the control of that name stands.

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Formwright/ControlData/CControlData.h"
+#include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Formwright/Objects/UnsettledLayoutTexts.h"
@@ -22,6 +22,7 @@
 #include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
 #include "PNFC/UI/Alerts.h"
 #include "modules/renumber/LiveObjects.h"
+#include "modules/renumber/PickApplyOrder.h"
 #include "modules/renumber/PositionOrder.h"
 #include "modules/renumber/RunningMessage.h"
 
@@ -86,12 +87,12 @@ bool RunLibraryRoutine(const char* name, PNPluginLibraryArgTable& arguments) {
 // when not, the user is told how many there are, from which ID, and how far to lower
 // the next ID (nothing to say when no first ID would leave room for them all).
 bool IdsLeftOrTell(int32_t firstId, std::size_t controls) {
-  if (RenumberToolData::IdsLeftFor(firstId, controls)) return true;
+  if (Formwright::ControlIDsLeftFor(firstId, controls)) return true;
   const auto count = static_cast<int32_t>(std::min<std::size_t>(controls, INT32_MAX));
-  const int32_t highestFirstId = RenumberToolData::kLastControlId - count + 1;
-  const TXString advice = highestFirstId >= RenumberToolData::kFirstControlId
-                              ? FormatRunningMessage(TXString(kTextsList, kTextTooManyControlsAdvice), highestFirstId)
-                              : TXString();
+  const uint32_t highestFirstId = Formwright::LastFirstControlIDFor(controls);
+  const TXString advice = highestFirstId != 0 ? FormatRunningMessage(TXString(kTextsList, kTextTooManyControlsAdvice),
+                                                                     static_cast<int32_t>(highestFirstId))
+                                              : TXString();
   PNFC::PNUI::ShowInformationAlert(FormatWithTwoNumbers(TXString(kTextsList, kTextTooManyControls), count, firstId),
                                    advice, false);
   return false;
@@ -145,7 +146,7 @@ int32_t CFWRenumbererToolApp::CurrentMode() { return GetActionData()->GetModeVal
 // Beyond the last ID the message says what the tool cannot give, never an ID it would not.
 void CFWRenumbererToolApp::ShowRunningMessage(int32_t mode) {
   if (data_ == nullptr) return;
-  const bool noIdLeft = data_->nextId > RenumberToolData::kLastControlId;
+  const bool noIdLeft = !Formwright::IsWithinControlIDCeiling(data_->nextId);
   const bool automatic = mode == RenumberToolData::kModeAutomatic;
   const TXString format(kTextsList, noIdLeft ? (automatic ? kTextNoIdLeftAutomatic : kTextNoIdLeftClick)
                                              : (automatic ? kTextRunningAutomatic : kTextRunningClick));
@@ -230,7 +231,7 @@ void CFWRenumbererToolApp::Complete() {
     // Clicks may have taken the next ID past the last: the routine would read it cut to
     // 16 bits and number from another ID than the message named. Nothing changes, the
     // picks included.
-    if (nextId > RenumberToolData::kLastControlId) {
+    if (!Formwright::IsWithinControlIDCeiling(nextId)) {
       PNFC::PNUI::ShowInformationAlert(TXString(kTextsList, kTextNotRenumbered),
                                        TXString(kTextsList, kTextNotRenumberedAdvice), false);
       return;
@@ -289,6 +290,11 @@ void CFWRenumbererToolApp::RenumberByPosition() {
 // never used through a dead handle: the controls once for all (a control's
 // regeneration deletes only link objects), and again after any other pick's reset,
 // whose module may delete anything; that pick right before its reset.
+//
+// Every ID is written before the first regeneration, so that no control's ID as it was
+// before the clicks moves another; the regenerations then come by ascending ID (see
+// PickApplyOrder.h), and a control whose ID an earlier regeneration moved up is given
+// its own again right before its regeneration. The controls not clicked make way.
 AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
   AppliedIDs applied;
   ActiveLayerControls controls;
@@ -312,9 +318,11 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
     applied.settled = run->Settle() && applied.settled;
     run.reset();
   };
-  for (const PickedControl& pick : picks) {
+  for (const std::size_t place : PicksInApplyOrder(picks)) {
+    const PickedControl& pick = picks[place];
     if (controls.Holds(pick.object)) {
       if (!run) run.emplace(HostGetActiveLayer(gHostCallback));
+      GiveBackID(pick);
       run->Regenerate(pick.object);
     } else if (IsOnActiveLayer(pick.object)) {
       endRun();
@@ -324,6 +332,16 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
   }
   endRun();
   return applied;
+}
+
+// Written only when another control's regeneration moved it: the run's index of the
+// layer then holds the moved ID until the control's own regeneration reads it again,
+// which asks the index nothing of its own control (RegenerationRun.h).
+void CFWRenumbererToolApp::GiveBackID(const PickedControl& pick) {
+  PNFC::PNObjects::PNParametricObj control(pick.object);
+  if (control.GetParameterLong(Formwright::kParamCtrlID) == pick.id) return;
+  const PNFC::Host::ScopedUpdatesOff updatesOff;
+  control.SetParameterLong(Formwright::kParamCtrlID, pick.id);
 }
 
 void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /*valueHigh*/) {
@@ -346,7 +364,7 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
       ShowRunningMessage(CurrentMode());
       break;
     case kItemNextId:
-      if (data_ != nullptr && data_->nextId < RenumberToolData::kLastControlId) ++data_->nextId;
+      if (data_ != nullptr && Formwright::IsWithinControlIDCeiling(int64_t{data_->nextId} + 1)) ++data_->nextId;
       ShowRunningMessage(CurrentMode());
       break;
     default:
@@ -366,6 +384,6 @@ void CFWRenumbererToolApp::UpdateStepButtons() {
   }
   GetActionData()->SetItemState(kItemPreviousId, previousEnabled ? kItemEnabled : kItemDisabled);
   // And stepped up to the last ID a control may take.
-  const bool nextEnabled = data_ == nullptr || data_->nextId < RenumberToolData::kLastControlId;
+  const bool nextEnabled = data_ == nullptr || Formwright::IsWithinControlIDCeiling(int64_t{data_->nextId} + 1);
   GetActionData()->SetItemState(kItemNextId, nextEnabled ? kItemEnabled : kItemDisabled);
 }

@@ -5,7 +5,8 @@
 //    controls than IDs are left from there up to the last: then nothing changes and
 //    the user is told.
 //  - Click mode (1): each click takes the next ID; on completion every clicked control
-//    still on the active layer receives its ID and is regenerated.
+//    still on the active layer receives its ID and is regenerated, and keeps that ID:
+//    the controls not clicked make way.
 // The mode bar chooses the mode, calls the library's reset and layout-properties
 // routines, and steps the next ID down and up (never below the first ID a control may
 // take, nor above the last); the message line shows the next ID, or that none is left
@@ -72,6 +73,7 @@ class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
   void ShowClickCompletion(const AppliedIDs& applied);
   void UpdateStepButtons();
   static AppliedIDs ApplyIDs(std::span<const PickedControl> picks);
+  static void GiveBackID(const PickedControl& pick);
 
   RenumberToolData* data_ = nullptr;
 };

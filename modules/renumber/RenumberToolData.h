@@ -2,7 +2,6 @@
 // What the renumbering tool keeps from its first message to its last: the mode last
 // read back from the mode bar, the controls picked so far and the ID the next click takes.
 
-#include <cstddef>
 #include <cstdint>
 
 #include "modules/renumber/PickList.h"
@@ -18,13 +17,6 @@ struct RenumberToolData {
   // library's renumbering takes its first ID as a 16-bit number. The layout model's own
   // constant too.
   static constexpr int32_t kLastControlId = 32767;
-
-  // Whether that many controls numbered one after another from the first ID all stay
-  // within the last ID.
-  static constexpr bool IdsLeftFor(int32_t firstId, std::size_t count) {
-    const int64_t idsLeft = int64_t{kLastControlId} - firstId + 1;
-    return count == 0 || (idsLeft > 0 && count <= static_cast<uint64_t>(idsLeft));
-  }
 
   int32_t mode = kModeAutomatic;
   PickList picks;

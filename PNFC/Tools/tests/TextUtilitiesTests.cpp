@@ -25,6 +25,12 @@ TEST(TextUtilitiesTest, WhitespaceIsTabLineFeedReturnAndBlankOnly) {
     EXPECT_FALSE(IsWhitespaceChar(c)) << int(c);
 }
 
+TEST(TextUtilitiesTest, DigitsAreTheAsciiDigitsOnly) {
+  for (const char c : {'0', '5', '9'}) EXPECT_TRUE(IsDigitChar(c)) << c;
+  // The neighbours of the range, a letter and a byte above ASCII (negative as char).
+  for (const char c : {'/', ':', 'a', ' ', static_cast<char>(0xB2)}) EXPECT_FALSE(IsDigitChar(c)) << int(c);
+}
+
 TEST(TextUtilitiesTest, IdentifierCharactersAreAsciiLettersDigitsAndUnderscore) {
   for (const char c : {'0', '9', 'A', 'Z', 'a', 'z', '_'}) EXPECT_TRUE(IsIdentifierChar(c)) << c;
   // The neighbours of each range, a blank, a hyphen and a byte above ASCII (negative as char).

@@ -45,7 +45,7 @@ void ExpectShownWhole(const CExportRefused& refused, const std::string& reason) 
 std::vector<SNameOwner> LongestOwners(const TXString& huge) {
   using EKind = SNameOwner::EKind;
   return {
-      {.kind = EKind::kControlConstant, .controlID = 2147483648u, .text = huge},
+      {.kind = EKind::kControlConstant, .controlID = 2147483648u, .text = huge, .prefix = huge},
       {.kind = EKind::kControlMember, .controlID = 2147483648u, .text = huge},
       {.kind = EKind::kLayoutName, .text = huge},
       {.kind = EKind::kVariable, .text = huge},
@@ -78,8 +78,11 @@ TEST(ExportRefusedAlerts, ShowWholeWhateverTheUserTyped) {
       CExportRefused::VariableUnusable(huge, "name", huge),
       CExportRefused::VariableUnusable(huge, "type", huge, EUnusableName::kLeadingDigit),
       CExportRefused::VariableTypeUnreadable(huge, huge),
+      CExportRefused::VariableValueUnusable(huge, "Windows value", huge,
+                                            "holds \"//\", \"(*\" or \"*)\", which may open or close a comment"),
       CExportRefused::ControlPrefixUnusable(huge),
       CExportRefused::NotANumber(data, "horizontal offset", huge),
+      CExportRefused::NumberValueUnknown(data, "horizontal offset", huge),
       CExportRefused::IDTooLarge(data),
       CExportRefused::ResourceIDOutOfRange("table " + QuotedExcerpt(huge), -2147483647 - 1),
       CExportRefused::StringPositionTooLarge(2147483647),
@@ -126,10 +129,22 @@ TEST(ExportRefusedAlerts, NamesThatMeetOrAreTakenKeepTheirReason) {
   for (const SNameOwner& owner : owners) {
     SCOPED_TRACE(static_cast<int>(owner.kind));
     ExpectShownWhole(CExportRefused::NameReserved(huge, LongestFileWords(), owner), " already uses for its own.");
-    for (const SNameOwner& other : owners)
+    for (const SNameOwner& other : owners) {
+      // A control's constant meeting the name of its own member or handler: the prefix's doing.
+      const bool byThePrefix = std::set<SNameOwner::EKind>{owner.kind, other.kind} ==
+                               std::set<SNameOwner::EKind>{SNameOwner::EKind::kControlConstant,
+                                                           SNameOwner::EKind::kControlMember};
       ExpectShownWhole(CExportRefused::NamesMeet(huge, LongestFileWords(), owner, other),
-                       ", which can declare it once only.");
+                       byThePrefix ? " also gives that control's member or handler."
+                                   : ", which can declare it once only.");
+    }
   }
+  // The constant of one control meeting a member of another, both named hugely.
+  SNameOwner another = owners[1];
+  another.controlID = 2147483647u;
+  const CExportRefused refused = CExportRefused::NamesMeet(huge, LongestFileWords(), owners[0], another);
+  ExpectShownWhole(refused, "...\".");
+  EXPECT_THAT(Str(refused.Text()), HasSubstr(" also gives a member or handler of control 2147483647 \"W"));
 }
 
 // A short name is quoted whole, as before.

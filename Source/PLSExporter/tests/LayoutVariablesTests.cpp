@@ -1,6 +1,7 @@
 // The layout's variables in both scripts: a type PlanoScript reads is declared as typed,
-// any other refuses the export naming the variable; a value left empty for a platform
-// is assigned nothing there.
+// any other refuses the export naming the variable; a value that is one expression is
+// assigned as typed, any other refuses the export naming the variable; a value left
+// empty for a platform is assigned nothing there.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Formwright/LayoutData/SLayoutVariable.h"
+#include "PNFC/Strings/CodePage.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
 #include "planora/standin/Host.h"
 
@@ -60,6 +62,7 @@ const char* const kReadTypes[] = {
     "DYNARRAY[] OF CHAR",
     "array [0..kOK, -2 .. +2] of Real",
     "DYNARRAY[,] OF ARRAY[1..2]OF\tSTRING",
+    "DYNARRAY[,,] OF CHAR",
     " BOOLEAN ",
 };
 
@@ -85,6 +88,7 @@ const char* const kUnreadTypes[] = {
     "ARRAY[1..3] OFINTEGER",
     "ARRAY[1..3] OF END",
     "ARRAY[BEGIN..3] OF INTEGER",
+    "ARRAY[1..DYNARRAY] OF INTEGER",
     "DYNARRAY",
     "DYNARRAY[1..3] OF CHAR",
     "9t",
@@ -126,6 +130,85 @@ TEST_F(LayoutVariablesTest, AValueLeftEmptyForAPlatformIsAssignedNothingThere) {
     ASSERT_NE(begin, lines.end()) << script;
     EXPECT_EQ(std::vector<std::string>(begin, begin + std::min<std::ptrdiff_t>(lines.end() - begin, 6)), branches);
   }
+}
+
+// A value is one expression: what would end the statement or swallow what follows is
+// refused, in both scripts, with one alert naming the variable and what the value does;
+// nothing is written.
+struct SValueCase {
+  const char* value;
+  const char* fault;
+};
+
+const SValueCase kValuesNotOneExpression[] = {
+    {"1; END", "holds a \";\", which would end the statement"},
+    {";", "holds a \";\""},
+    {"1\nEND", "holds a line break"},
+    {"'two\r\nlines'", "holds a line break"},
+    {"{", "opens a comment it does not close"},
+    {"1 {one", "opens a comment it does not close"},
+    {"'abc", "opens a quote it does not close"},
+    {"'it''s", "opens a quote it does not close"},
+    {"(1 + 2", "opens a bracket it does not close"},
+    {"a[(1]", "closes a bracket or a comment it does not open"},
+    {"1) + (2", "closes a bracket or a comment it does not open"},
+    {"1 }", "closes a bracket or a comment it does not open"},
+    {"1 // one", "holds \"//\", \"(*\" or \"*)\""},
+    {"(* one *) 1", "holds \"//\", \"(*\" or \"*)\""},
+};
+
+TEST_F(LayoutVariablesTest, AValueThatIsNotOneExpressionRefusesBothScriptsNamingTheVariable) {
+  for (const SValueCase& c : kValuesNotOneExpression) {
+    SCOPED_TRACE(c.value);
+    // The Windows value is checked where it is written, after every Mac value.
+    LayOut({{"gFirst", "INTEGER", "1", "2"}, {"gCount", "INTEGER", c.value, "0"}});
+    const auto expectRefused = [&] {
+      EXPECT_THAT(CriticalAlertsWithAdvice(),
+                  ElementsAre(AllOf(Field(&SCriticalAlert::text, HasSubstr("the Windows value ")),
+                                    Field(&SCriticalAlert::text,
+                                          HasSubstr(" of the layout variable \"gCount\" " + std::string(c.fault))),
+                                    Field(&SCriticalAlert::advice, HasSubstr("Nothing was written.")))));
+      CriticalAlertsWithAdvice().clear();
+    };
+    Export(RunFolder() / "Dialog.pls");
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    expectRefused();
+    WriteTestScript(kEarlierTestScript);
+    ExportTestScript();
+    EXPECT_EQ(TestScriptText(), kEarlierTestScript);
+    expectRefused();
+  }
+}
+
+TEST_F(LayoutVariablesTest, EveryOtherValueIsWrittenAsTyped) {
+  const char* const values[] = {
+      "2 * kWidth", "-1.5",         "'it''s'", "'{;} // (*'",   "GetStr(3) {the title; or (none}",
+      "a[(1 + 2)]", "'say \"hi\"'", "''",      "NOT (a AND b)",
+  };
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    LayOut({{"gValue", "STRING", "'w'", value}});
+    EXPECT_THAT(LinesOfBothScriptsBeginning("      gValue    := "),
+                ElementsAre("      gValue    := " + std::string(value) + ";", "      gValue    := 'w';",
+                            "      gValue    := " + std::string(value) + ";", "      gValue    := 'w';"));
+    EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+  }
+}
+
+// The second byte of a double-byte character is never a quote, brace or bracket of the
+// value.
+TEST_F(LayoutVariablesTest, ADoubleByteCharacterIsNoSymbolOfTheValue) {
+  const PNFC::Strings::LeadByteTest saved =
+      PNFC::Strings::SetLeadByteTest([](unsigned char byte) { return byte >= 0x81 && byte <= 0x9F; });
+  // 0x82 0x5D and 0x82 0x7B: a "]" and a "{" as second bytes.
+  for (const char* value : {"'a' + '\x82]'", "x\x82]", "\x82{"}) {
+    LayOut({{"gValue", "STRING", value, "''"}});
+    EXPECT_THAT(LinesOfBothScriptsBeginning("      gValue    := " + std::string(value) + ";"),
+                ElementsAre(testing::_, testing::_))
+        << value;
+    EXPECT_THAT(CriticalAlertsWithAdvice(), IsEmpty());
+  }
+  PNFC::Strings::SetLeadByteTest(saved);
 }
 
 }  // namespace

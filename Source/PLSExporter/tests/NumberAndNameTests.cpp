@@ -22,6 +22,7 @@ namespace {
 using namespace Formwright;
 using model_test::FieldData;
 using model_test::Text;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -78,6 +79,7 @@ const std::vector<std::string> kNotNumbers = {
     "1ex",
     "(30",
     "30)",
+    "1)+(2",
     "(30))",
     "()",
     "2*-3",
@@ -147,6 +149,7 @@ TEST_F(NumberPositionTest, NumbersNamesAndExpressionsAreWrittenAsTyped) {
       {"$w / 2", "w / 2"},
       {"-(width - 4) * 2 / 3", "-(width - 4) * 2 / 3"},
       {"$-3*(2+x)", "-3*(2+x)"},
+      {"$.5", ".5"},
       {"2.5E-2 + ((1))", "2.5E-2 + ((1))"},
   };
   for (const SNumberPosition& at : kNumberPositions) {
@@ -158,6 +161,30 @@ TEST_F(NumberPositionTest, NumbersNamesAndExpressionsAreWrittenAsTyped) {
       const auto [script, rez] = ExportFiles();
       EXPECT_THAT(CriticalAlerts(), IsEmpty());
       EXPECT_THAT(LinesHolding(script, "kGo"), Contains(HasSubstr(", " + (keepsDollar ? typed : expected))));
+    }
+  }
+}
+
+// Where a writer chooses by a number (a centred text's width below 0 gives it the
+// fallback width; an edit text of more than one line is a field of several), it
+// chooses by the expression's value (ListenerTests show the choices), and a text whose
+// value the export cannot work out refuses it: a name, a division by 0, a number beyond
+// a double, or no number expression at all.
+TEST_F(NumberPositionTest, ANumberAWriterChoosesByMustHaveAValue) {
+  const std::vector<std::pair<SNumberPosition, std::vector<std::string>>> cases = {
+      {{"width", "kCenteredStaticText", kParamCtrlWidth}, {"$x", "x", "$w - 1", "1 / (2 - 2)"}},
+      {{"number of lines", "kEditTextBox", kParamCtrlLinesCnt}, {"abc", "$n", "2 * n", "1/0", "1e999", "1; END", ""}},
+  };
+  for (const auto& [at, texts] : cases) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::string(at.type) + " " + at.what + " \"" + text + "\"");
+      LayOut(at, text);
+      const std::size_t writtenBefore = FilesWritten().size();
+      Export(RunFolder() / "Dialog.pls");
+      EXPECT_EQ(FilesWritten().size(), writtenBefore);
+      EXPECT_THAT(CriticalAlerts(), ElementsAre(AllOf(HasSubstr("the " + std::string(at.what) + " of control 5 \"Go\""),
+                                                      HasSubstr("whose value decides what the export writes"))));
+      model_test::ShownAlerts().clear();
     }
   }
 }

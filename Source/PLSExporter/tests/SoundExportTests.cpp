@@ -114,6 +114,15 @@ TEST_F(SoundExportTest, AControlOfUnknownTypeAndTheControlsOnlyItReachesAreTold)
                           "control 7 \"Beside\": no chain of neighbours reaches it."));
 }
 
+// A layer whose controls the script can create none of gives the empty procedure of an
+// empty layer, which still needs its BEGIN to parse.
+TEST_F(SoundExportTest, ControlsOfUnknownTypesAloneGiveAnEmptyProcedureThatParses) {
+  Place({.type = "kHologram", .name = "Odd", .id = 4});
+  const auto [script, rez] = ExportFiles();
+  EXPECT_THAT(script, HasSubstr(";\nBEGIN\nEND;\nRUN( "));
+  EXPECT_THAT(LinesHolding(script, "PROCEDURE"), ::testing::SizeIs(1));
+}
+
 // Not created, so not named: a binding or an alignment of it would address no item.
 TEST_F(SoundExportTest, AControlNoChainReachesIsToldAndNothingNamesIt) {
   Place({.type = "kStaticText", .name = "Top", .id = 4});

@@ -15,7 +15,7 @@
 #include "PNFC/Strings/CodePage.h"
 #include "Source/AlertText.h"
 #include "Source/CodeWriting/CExportRefused.h"
-#include "Source/CodeWriting/UserTextInCode.h"
+#include "Source/CodeWriting/NumberPositions.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/PLSExportFixture.h"
 
@@ -131,8 +131,9 @@ TEST_F(SoundUserTextTest, ANumberHoldingACommentOpeningIsRefused) {
   ExpectRefused("the width of control 5 \"Text\" is \"5 // wide\"");
   // A division is the script's own arithmetic, and passes as typed; a comment is not.
   CControlData data;
-  EXPECT_EQ(Str(CodeWriting::NumberText(data, "width", "$w / 2")), "$w / 2");
-  EXPECT_THROW(CodeWriting::NumberText(data, "width", "$w // 2"), CodeWriting::CExportRefused);
+  EXPECT_EQ(Str(CodeWriting::NumberText(data, CodeWriting::ENumberPosition::kWidth, "$w / 2")), "w / 2");
+  EXPECT_THROW(CodeWriting::NumberText(data, CodeWriting::ENumberPosition::kWidth, "$w // 2"),
+               CodeWriting::CExportRefused);
 }
 
 // ---- Refusal alerts quote bounded excerpts -------------------------------------------------

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Source/CodeWriting/CExportRefused.h"
 #include "Source/PLSExporter/CExportTestScript.h"
+#include "Source/PLSExporter/TestScriptTextNumbers.h"
 #include "Source/PLSExporter/tests/GeneratedStructure.h"
 #include "Source/PLSExporter/tests/TestScriptFixture.h"
 #include "planora/contract/Interfaces.h"
@@ -164,6 +166,43 @@ TEST_F(TestScriptFlowTest, TextsThatCannotBeNumberedApartRefuseTheScript) {
         "texts of controls up to ID " +
         std::to_string(id) + " apart.");
     CriticalAlertsWithAdvice().clear();
+  }
+}
+
+// The help base for the controls' IDs: the lowest of 2000, 3000, ... that keeps every
+// help text's number, the dialog's own (OK 1, Cancel 2) among them, apart from every
+// label's, up to 32767 and no further; 0 for none.
+TEST(TestScriptTextBases, KeepEveryHelpTextApartFromEveryLabelUpTo32767) {
+  struct SCase {
+    const char* title;
+    std::vector<uint32_t> ids;
+    int32_t helpBase;
+  };
+  const SCase cases[] = {
+      {"IDs below 1000", {4, 5, 999}, 2000},
+      // OK's help text at 2001 would be the label of 1001.
+      {"the dialog's help texts", {4, 1001}, 3000},
+      {"a control's help text", {4, 1004}, 3000},
+      // 2000 + 30767 is 32767, the largest INTEGER; one more is beyond every base.
+      {"the last number", {4, 30767}, 2000},
+      {"beyond the last number", {4, 30768}, 0},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::vector<PLSExporter::STextRecord> records;
+    for (const uint32_t id : c.ids) {
+      PLSExporter::STextRecord record;
+      record.ID = id;
+      records.push_back(record);
+    }
+    int32_t helpBase = 0;
+    try {
+      const PLSExporter::STextBases bases = PLSExporter::TestScriptTextBases(records);
+      EXPECT_EQ(bases.text, 1000);
+      helpBase = bases.help;
+    } catch (const CodeWriting::CExportRefused&) {
+    }
+    EXPECT_EQ(helpBase, c.helpBase);
   }
 }
 

@@ -1,5 +1,5 @@
 // The data exchange that depends on a control's settings: a real-number edit box's
-// edit kind from its edit type, and a text edit box's lines from its line count.
+// edit kind from its edit type, and a text edit box's lines from its line count's value.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,12 +8,15 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
+#include "planora/standin/Host.h"
 
 namespace cpp_test {
 namespace {
 
 using model_test::Text;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 TEST_F(CPPExportTest, EditKindFollowsTheRealEditType) {
   Place({.type = "kEditRealBox",
@@ -57,22 +60,43 @@ TEST_F(CPPExportTest, EditKindFollowsTheRealEditType) {
                           "\tdouble                    fY{};"));
 }
 
+// By the line count's value, as the scripts choose between their two statements.
 TEST_F(CPPExportTest, TextEditsOfMoreThanOneLineAreMultiLine) {
-  const char* counts[] = {"1", "3", "abc", "2"};
-  const char* names[] = {"One", "Three", "Word", "Two"};
-  for (int i = 0; i < 4; ++i)
+  const char* counts[] = {"1", "3", "2*(-3)", "2", "1e5"};
+  const char* names[] = {"One", "Three", "Product", "Two", "Many"};
+  for (int i = 0; i < 5; ++i)
     Place({.type = "kEditTextBox",
            .name = names[i],
            .id = 4 + i,
            .y = -30.0 * i,
-           .below = i < 3 ? names[i + 1] : "",
+           .below = i < 4 ? names[i + 1] : "",
            .parameters = {{Formwright::kParamCtrlLinesCnt, Text(counts[i])}}});
   const SExported files = ExportCPPFiles();
   EXPECT_THAT(LinesHolding(files.source, "AddDDX_EditText"),
               ElementsAre("\tthis->AddDDX_EditText( kOne, & fOne, false );",
                           "\tthis->AddDDX_EditText( kThree, & fThree, true );",
-                          "\tthis->AddDDX_EditText( kWord, & fWord, false );",
-                          "\tthis->AddDDX_EditText( kTwo, & fTwo, true );"));
+                          "\tthis->AddDDX_EditText( kProduct, & fProduct, false );",
+                          "\tthis->AddDDX_EditText( kTwo, & fTwo, true );",
+                          "\tthis->AddDDX_EditText( kMany, & fMany, true );"));
+}
+
+// A line count whose value the export cannot work out cannot choose: the class is
+// refused, as the scripts are.
+TEST_F(CPPExportTest, ATextEditOfLinesWithoutAValueRefusesTheClass) {
+  for (const char* count : {"abc", "$n"}) {
+    SCOPED_TRACE(count);
+    standin::DrawingContent& content = host_.Drawing().Content();
+    content.SetActiveLayer(content.NewLayer(std::string("Lines ") + count).handle);
+    Place({.type = "kEditTextBox",
+           .name = "Notes",
+           .id = 4,
+           .parameters = {{Formwright::kParamCtrlLinesCnt, Text(count)}}});
+    ExportCPP(RunFolder() / "Dialog.cpp");
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    EXPECT_THAT(CriticalAlerts(), ElementsAre(HasSubstr("the number of lines of control 4 \"Notes\" is \"" +
+                                                        std::string(count) + "\", whose value decides")));
+    model_test::ShownAlerts().clear();
+  }
 }
 
 }  // namespace

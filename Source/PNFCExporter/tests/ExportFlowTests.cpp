@@ -1,7 +1,7 @@
 // The export's dealings with Planora: the file chooser and its settings, the header
 // and source made from the one chosen file, the files Planora refuses, a cancelled
-// chooser, a file that cannot be opened, a name the source includes, and the layout's
-// default name.
+// chooser, a file that cannot be opened, a folder that does not exist yet, a path too
+// long for an alert, a name the source includes, and the layout's default name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Source/LibraryTexts.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 #include "planora/standin/Files.h"
 #include "planora/standin/tests/CaseNames.h"
@@ -19,8 +20,10 @@ namespace cpp_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 class CPPExportFlowTest : public CPPExportTest {
  protected:
@@ -130,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnopenedCPPFileTest, ::testing::Values("Dialog.h
                          [](const auto& info) { return info.param == std::string("Dialog.h") ? "Header" : "Source"; });
 
 // Opening a file empties it. A folder standing at the source's name, or a folder that
-// does not exist, is found before either file is opened: the header the user had stays
+// cannot be made, is found before either file is opened: the header the user had stays
 // as it was.
 TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
   Touch(RunFolder() / "Dialog.h");
@@ -143,10 +146,19 @@ TEST_F(CPPExportFlowTest, AFolderAtTheSourcesNameLeavesBothFilesAsTheyWere) {
   ExpectExportFailed(RunFolder() / "Dialog.cpp");
 }
 
-TEST_F(CPPExportFlowTest, AFolderThatDoesNotExistOpensNeitherFile) {
-  ExportCPP(RunFolder() / "missing" / "Dialog.cpp");
+// The folder the user chose is made when it is not there yet, as the script export makes
+// its own: both files are written into it.
+TEST_F(CPPExportFlowTest, MissingFolderIsMade) {
+  ExportCPP(RunFolder() / "new" / "folder" / "Dialog.cpp");
+  EXPECT_THAT(FilesWritten(), ElementsAre("new/folder/Dialog.h", "new/folder/Dialog.cpp"));
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+}
+
+TEST_F(CPPExportFlowTest, AFolderThatCannotBeMadeOpensNeitherFile) {
+  Touch(RunFolder() / "taken");
+  ExportCPP(RunFolder() / "taken" / "Dialog.cpp");
   EXPECT_THAT(OpensAndOptions(), IsEmpty());
-  ExpectExportFailed(RunFolder() / "missing" / "Dialog.h");
+  ExpectExportFailed(RunFolder() / "taken" / "Dialog.h");
 }
 
 // What Planora cannot tell beforehand still leaves the file opened first empty: the
@@ -159,6 +171,34 @@ TEST_F(CPPExportFlowTest, AFileThatCannotBeOpenedAfterTheOtherNamesTheFileLeftEm
 
   EXPECT_EQ(ReadFile(RunFolder() / "Dialog.h"), "");
   ExpectExportFailed(RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h");
+}
+
+// Planora shows 255 bytes of an alert: a path longer than that loses its folders from
+// the first, never its end, so the user still tells the source that could not be
+// written from the header left empty.
+TEST_F(CPPExportFlowTest, AlertsOnLongPathsShowWhichFileIsMeant) {
+  // Folders of 20 letters until the alert's words and the path pass 255 bytes, by
+  // less than 20: a path Windows still takes without its long form.
+  std::filesystem::path folder = RunFolder();
+  for (char letter = 'a'; (pls_test::kExportFailedText + FullPath(folder / "Dialog.cpp")).size() <= 255; ++letter)
+    folder /= std::string(20, letter);
+  std::filesystem::create_directories(folder);
+  Touch(folder / "Dialog.h");
+  host_.Files().FailOpensOf("Dialog.cpp");
+
+  ExportCPP(folder / "Dialog.cpp");
+
+  ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+  const std::string& text = model_test::ShownAlerts().front().text;
+  const std::string& advice = model_test::ShownAlerts().front().advice;
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  const std::string end = separator + folder.filename().string() + separator + "Dialog";
+  EXPECT_THAT(text, StartsWith(std::string(pls_test::kExportFailedText) + "..." + separator));
+  EXPECT_THAT(text, EndsWith(end + ".cpp"));
+  EXPECT_LE(text.size(), 255u);
+  EXPECT_THAT(advice, StartsWith(std::string(Formwright::LibraryTexts::kExportEmptied) + "..." + separator));
+  EXPECT_THAT(advice, EndsWith(end + ".h"));
+  EXPECT_LE(advice.size(), 255u);
 }
 
 // The source includes StdAfx.h and PluginResource.h besides its header: a header of

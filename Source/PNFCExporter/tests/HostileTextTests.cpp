@@ -39,16 +39,23 @@ using Formwright::CLayoutData;
 using Formwright::SLayoutVariable;
 using model_test::FieldData;
 using model_test::Text;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 // Words of the languages, names the generated files declare themselves, names of the
 // layout's own controls, what the filter makes equal, what ends a literal, comment,
-// statement or line, the embedded layout's marker, and what is or is not a number.
+// statement or line, the embedded layout's marker, and what is or is not a number; and
+// what the class's prefix header brings: macros (a function's too), names of the global
+// namespace, a name that the class's "C" makes a macro, and one whose member "f" makes a
+// global function's name, which a member may hide.
 const std::vector<std::string> kHostileTexts = {
     "END",      "begin", "TRUE",  "dialog", "cnt",      "tmp",      "OK",       "Left",          "TextStrTableID",
     "DialogID", "class", "bool",  "this",   "PNDialog", "UpdateUI", "__LINE__", "NULL",          "lass",
     "PatIndex", "Go",    "First", "Mode-1", "a\"b'c",   "{x}(y);",  "*/ //",    "<BEGIN_XML>",   "x\\",
     "a\r\nb",   "%s%n",  "",      " ",      "$w",       "$END",     "-2.5",     "C:\\new\\temp", "GetStr(kGo),",
+    "SIZE_MAX", "va_start", "std", "free", "FILE", "LOCKS_PER_SEC", "open",
 };
 
 // The layout a case changes: its settings, and parameters of its controls by name.
@@ -92,6 +99,12 @@ const std::vector<SPosition> kPositions = {
        l.settings.SetTables({{.ID = 300, .Name = "T", .Strings = {{"first", t.c_str()}, {"second", "kSecond"}}}});
      }},
     {"push button name", ControlParameter("Go", Formwright::kParamCtrlName)},
+    // The constants are the controls' names alone.
+    {"push button name without prefix",
+     [](SLayout& l, const std::string& t) {
+       l.settings.ControlPrefix = "";
+       ControlParameter("Go", Formwright::kParamCtrlName)(l, t);
+     }},
     {"pattern pop-up name", ControlParameter("Pat", Formwright::kParamCtrlName)},
     {"check box name", ControlParameter("Check", Formwright::kParamCtrlName)},
     {"width", ControlParameter("List", Formwright::kParamCtrlWidth)},
@@ -388,7 +401,8 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
   // The C++ outputs not refused are kept, once each, for the compiler.
   void ExportCPPCode(const std::string& title) {
     ExportCPP(RunFolder() / "Dialog.cpp");
-    if (!Refused({RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h"})) {
+    const bool classWritten = !Refused({RunFolder() / "Dialog.cpp", RunFolder() / "Dialog.h"});
+    if (classWritten) {
       const std::string header = Read(RunFolder() / "Dialog.h");
       const std::string source = Read(RunFolder() / "Dialog.cpp");
       EXPECT_THAT(LinesOutsideCPPTemplates(header), IsEmpty()) << header;
@@ -400,8 +414,28 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
       const std::string prefixHeader = "#include \"StdAfx.h\"\n";
       Keep(title, {{"Defines.cpp", prefixHeader + constants.define}}, "Defines.cpp");
       Keep(title, {{"Enumeration.cpp", prefixHeader + constants.enumeration}}, "Enumeration.cpp");
-    } catch (const CodeWriting::CExportRefused&) {
+    } catch (const CodeWriting::CExportRefused& refused) {
+      ExpectConstantsRefusal(refused, classWritten);
     }
+  }
+
+  // The alert the constants' routine shows for a refusal, as the files' refusals are
+  // held: one, within what Planora shows, the reason and the advice whole. The constants
+  // name nothing the class's source does not, but the enumeration's own name, made of
+  // the layout's: beside a class that was written, only that can be refused.
+  static void ExpectConstantsRefusal(const CodeWriting::CExportRefused& refused, bool classWritten) {
+    refused.Show();
+    ASSERT_EQ(model_test::ShownAlerts().size(), 1u);
+    const model_test::ShownAlert alert = model_test::ShownAlerts().front();
+    model_test::ShownAlerts().clear();
+    EXPECT_EQ(alert.kind, "critical");
+    EXPECT_THAT(alert.text, StartsWith("The layout cannot be exported: "));
+    EXPECT_THAT(alert.text, EndsWith("."));
+    EXPECT_LE(alert.text.size(), 255u) << alert.text;
+    EXPECT_EQ(alert.text.find_first_of("\r\n"), std::string::npos) << alert.text;
+    EXPECT_THAT(alert.advice, EndsWith("Nothing was written."));
+    EXPECT_LE(alert.advice.size(), 255u) << alert.advice;
+    if (classWritten) EXPECT_THAT(alert.text, HasSubstr("the layout's name")) << "beside a class written";
   }
 
   // Outputs compiled before, by an earlier position, are not compiled again.

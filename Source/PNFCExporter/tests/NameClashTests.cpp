@@ -14,7 +14,7 @@
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Source/CodeWriting/CExportRefused.h"
-#include "Source/CodeWriting/DialogBaseMembers.h"
+#include "Source/PNFCExporter/DialogBaseMembers.h"
 #include "Source/PNFCExporter/tests/CPPExportFixture.h"
 
 namespace cpp_test {
@@ -37,8 +37,22 @@ struct SClashCase {
   const char* prefix;
   std::vector<SControl> controls;  // IDs 4, 5, ...
   std::vector<SResTable> tables;
-  std::vector<std::string> alerted;  // parts of the one alert
+  std::vector<std::string> alerted;  // parts of the one alert, of its text or its advice
+  const char* layoutName = "Dlg";
+  const char* resourceConstantPrefix = "kStr_";
 };
+
+// A control, with the prefix before its name, whose constant takes a name the prefix
+// header brings (PrefixHeaderNames.h).
+SClashCase ConstantTakes(const char* title, const char* prefix, const char* name, const std::string& taken) {
+  return {title,
+          prefix,
+          {{"kCheckBox", name}},
+          {},
+          {"the name of control 4 \"" + std::string(name) + "\" gives the name \"" + taken +
+               "\", which the C++ class's source already uses for its own.",
+           "Rename the control, or give the layout another control prefix"}};
+}
 
 void PrintTo(const SClashCase& c, std::ostream* out) { *out << c.title; }
 
@@ -49,8 +63,9 @@ class CPPNameClashTest : public CPPExportTest, public ::testing::WithParamInterf
     for (const SControl& control : names.controls) row.emplace_back(control.type, control.name);
     PlaceRow(row);
     CLayoutData layout;
-    layout.Name = "Dlg";
+    layout.Name = names.layoutName;
     layout.ControlPrefix = names.prefix;
+    layout.ResourceConstantPrefix = names.resourceConstantPrefix;
     layout.SetTables(names.tables);
     SaveLayout(layout);
   }
@@ -61,7 +76,8 @@ TEST_P(CPPNameClashTest, TheClassIsRefusedAndNothingIsWritten) {
   ExportCPP(RunFolder() / "Dialog.cpp");
   EXPECT_THAT(FilesWritten(), IsEmpty());
   ASSERT_EQ(CriticalAlerts().size(), 1u);
-  for (const std::string& part : GetParam().alerted) EXPECT_THAT(CriticalAlerts().front(), HasSubstr(part));
+  const model_test::ShownAlert& alert = model_test::ShownAlerts().front();
+  for (const std::string& part : GetParam().alerted) EXPECT_THAT(alert.text + "\n" + alert.advice, HasSubstr(part));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,11 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"the name of control 5 \"PatIndex\" and the name of control 4 \"Pat\" both give the name "
                     "\"fPatIndex\" in the C++ class's header"}},
+        // A prefix that makes a control's constant one of its own members or handlers:
+        // only another prefix helps.
         SClashCase{"PrefixMakesAMember",
                    "f",
                    {{"kCheckBox", "Go"}, {"kCheckBox", "Stop"}},
                    {},
-                   {"\"fGo\"", "control 4 \"Go\""}},
+                   {"its control prefix \"f\" gives control 4 \"Go\" the constant \"fGo\", which the C++ class's source "
+                    "also gives that control's member or handler.",
+                    "Give the layout another control prefix"}},
+        SClashCase{"PrefixMakesAHandler",
+                   "On",
+                   {{"kPushButton", "Go"}},
+                   {},
+                   {"its control prefix \"On\" gives control 4 \"Go\" the constant \"OnGo\", which the C++ class's "
+                    "source also gives that control's member or handler."}},
+        // ... or another control's, when renaming one of them helps too.
+        SClashCase{"PrefixMakesAnotherControlsMember",
+                   "fA",
+                   {{"kCheckBox", "B"}, {"kCheckBox", "AB"}},
+                   {},
+                   {"its control prefix \"fA\" gives control 4 \"B\" the constant \"fAB\", which the C++ class's "
+                    "source also gives a member or handler of control 5 \"AB\".",
+                    "or rename one of the controls"}},
         SClashCase{"TableStrings",
                    "k",
                    {{"kCheckBox", "Go"}},
@@ -122,7 +156,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "c",
                    {{"kCheckBox", "lass"}},
                    {},
-                   {"control 4 \"lass\" gives the name \"class\""}}),
+                   {"control 4 \"lass\" gives the name \"class\""}},
+        // The macros the prefix header brings from the C and C++ libraries: a constant
+        // named as one would redefine it.
+        ConstantTakes("SIZE_MAX", "", "SIZE_MAX", "SIZE_MAX"), ConstantTakes("INT32_MAX", "", "INT32_MAX", "INT32_MAX"),
+        ConstantTakes("CLOCKS_PER_SEC", "", "CLOCKS_PER_SEC", "CLOCKS_PER_SEC"),
+        ConstantTakes("va_start", "", "va_start", "va_start"),
+        ConstantTakes("EXIT_SUCCESS", "", "EXIT_SUCCESS", "EXIT_SUCCESS"),
+        ConstantTakes("CHAR_BIT", "", "CHAR_BIT", "CHAR_BIT"), ConstantTakes("SEEK_SET", "", "SEEK_SET", "SEEK_SET"),
+        ConstantTakes("INT8_C", "", "INT8_C", "INT8_C"),
+        ConstantTakes("PrefixMakesAMacro", "SIZE_", "MAX", "SIZE_MAX"),
+        // The names it declares in the global namespace: the enumeration of the
+        // constants would clash with them, and a macro of that name would replace them in
+        // all the code after it.
+        ConstantTakes("std", "", "std", "std"), ConstantTakes("free", "", "free", "free"),
+        ConstantTakes("printf", "", "printf", "printf"), ConstantTakes("size_t", "", "size_t", "size_t"),
+        ConstantTakes("FILE", "", "FILE", "FILE"), ConstantTakes("time", "", "time", "time"),
+        SClashCase{"TableStringTakesAMacro",
+                   "k",
+                   {{"kCheckBox", "Go"}},
+                   {{.ID = 300, .Name = "T", .Strings = {{"ok", "EXIT_SUCCESS"}}}},
+                   {"the string \"ok\" of the table \"T\" gives the name \"EXIT_SUCCESS\"",
+                    "Give the string another constant name, or give the layout another resource-constant prefix"},
+                   "Dlg",
+                   ""},
+        SClashCase{"LayoutNameMakesAMacro",
+                   "k",
+                   {{"kCheckBox", "Go"}},
+                   {},
+                   {"the layout's name \"LOCKS_PER_SEC\" gives the name \"CLOCKS_PER_SEC\", which the C++ class's "
+                    "header already uses for its own.",
+                    "Rename the layout"},
+                   "LOCKS_PER_SEC"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 // A control takes a name the class uses for its own on a layer of its own, one case
@@ -152,7 +217,7 @@ class CPPTakenNameTest : public CPPExportTest {
 // be named as one of their members, or a control whose constant would, is refused as
 // any other word the class uses.
 TEST_F(CPPTakenNameTest, NoMemberOfTheClassesBasesCanBeTaken) {
-  const auto members = CodeWriting::DialogBaseMembers();
+  const auto members = PNFCExporter::DialogBaseMembers();
   // One of each class, operations and data alike, the framework's header read whole.
   EXPECT_THAT(std::vector<std::string>(members.begin(), members.end()),
               IsSupersetOf({"SetControlText", "controlID_", "AddControl", "OnUnreadableNumbers", "TypedControl",
@@ -284,6 +349,35 @@ TEST_F(CPPExportTest, TheWordsOfTheClassesCommentsAndIncludesStayFree) {
   const SExported exported = ExportCPPFiles();
   EXPECT_THAT(CriticalAlerts(), IsEmpty());
   EXPECT_THAT(exported.source, HasSubstr("#define\t\tvirtuals "));
+}
+
+// Inside the class a member or handler may hide a global name of the prefix header, as
+// any class's member may: "fopen" and "Onexit" stay (a macro it may not take).
+TEST_F(CPPExportTest, AMemberMayHideAGlobalName) {
+  PlaceRow({{"kCheckBox", "open"}, {"kPushButton", "exit"}});
+  CLayoutData layout;
+  layout.Name = "Dlg";
+  layout.ControlPrefix = "k";
+  SaveLayout(layout);
+  const SExported exported = ExportCPPFiles();
+  EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  EXPECT_THAT(exported.source, HasSubstr("this->AddDDX_CheckButton( kopen, & fopen );"));
+  EXPECT_THAT(exported.source, HasSubstr("ADD_DISPATCH_EVENT( kexit, Onexit );"));
+}
+
+// The enumeration of the constants shown for copying declares its names outside any class.
+TEST_F(CPPExportTest, ConstantsForCopyingTakeNoGlobalName) {
+  Place({.type = "kCheckBox", .name = "time", .id = 4});
+  CLayoutData layout;
+  layout.ControlPrefix = "";
+  SaveLayout(layout);
+  try {
+    ConstantTexts();
+    ADD_FAILURE() << "the constants were composed";
+  } catch (const CodeWriting::CExportRefused& refused) {
+    EXPECT_THAT(model_test::Str(refused.Text()),
+                HasSubstr("gives the name \"time\", which the text of the C++ control-ID constants already uses"));
+  }
 }
 
 // The constants shown for copying keep the same rule.

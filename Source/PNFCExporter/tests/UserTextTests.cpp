@@ -136,6 +136,28 @@ TEST_F(CPPUserTextTest, FileNameWithAQuoteRefusesTheExport) {
   ExpectRefused("the file name \"we\"ird\"", "we\"ird");
 }
 
+// A C++14 compiler reads a trigraph as another character inside the #include's quotes
+// too: "Dlg??=.h" would name "Dlg#.h". ("??/", a backslash, cannot end a file's name
+// here: the slash parts the folders.)
+TEST_F(CPPUserTextTest, FileNameWithATrigraphRefusesTheExport) {
+  LayOut();
+  for (const char mark : std::string("='()!<>-")) {
+    const std::string name = std::string("Dlg?\?") + mark;
+    SCOPED_TRACE(name);
+    ExpectRefused("the file name \"" + name + "\" cannot be written in an #include", name);
+    model_test::ShownAlerts().clear();
+  }
+#ifndef _WIN32
+  // Windows takes no question mark in a file's name at all.
+  for (const std::string name : {"Dlg?\?", "Dlg?=", "Dlg?\?x"}) {
+    SCOPED_TRACE(name);
+    const SExported files = ExportCPPFiles(name);
+    ExpectStructureKept(files);
+    EXPECT_THAT(LinesHolding(files.source, "Dlg?"), ElementsAre("#include \"" + name + ".h\""));
+  }
+#endif
+}
+
 TEST_F(CPPUserTextTest, FileNameOfAnyOtherCharactersIsIncludedAsItIs) {
   LayOut();
 #ifdef _WIN32

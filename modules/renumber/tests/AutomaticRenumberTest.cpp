@@ -110,6 +110,48 @@ INSTANTIATE_TEST_SUITE_P(NextIds, FirstIdTest,
                            return next < 0 ? "minus" + std::to_string(-next) : std::to_string(next);
                          });
 
+// The tool counts the layer's controls: with fewer IDs left from the next ID to 32767,
+// Return renumbers nothing, and the user is told how far to lower the next ID.
+struct TooManyCase {
+  const char* title;
+  int controls;
+  int32_t nextId;
+  const char* advice;
+};
+
+void PrintTo(const TooManyCase& c, std::ostream* out) { *out << c.title; }
+
+class TooManyControlsTest : public AutomaticRenumberTest, public ::testing::WithParamInterface<TooManyCase> {};
+
+TEST_P(TooManyControlsTest, ReturnRenumbersNothingAndTheAdviceNamesTheLastNextIdThatFits) {
+  // The fixture's three controls, and copies of the third beside them. The host's calls
+  // go unrecorded: tens of thousands of controls would make millions of them.
+  host_.Recorder().Stop();
+  const int count = GetParam().controls;
+  AddCopiesOf("Third", count - 3);
+  Data().nextId = GetParam().nextId;
+  host_.Alerts().Clear();
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  EXPECT_TRUE(gRoutineCalls.empty());
+  EXPECT_EQ(ControlId("First"), 10) << "as the layout holds it";
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, "The layout was not renumbered: its " + std::to_string(count) +
+                                                " controls, numbered from ID " + std::to_string(GetParam().nextId) +
+                                                ", would take IDs beyond 32767, the last a control can take.");
+  EXPECT_EQ(host_.Alerts().Shown()[0].advice, GetParam().advice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, TooManyControlsTest,
+    ::testing::Values(TooManyCase{"OneIdShort", 3, 32766,
+                                  "Lower the next ID to 32765 at most with the mode bar's button, or undo a click, and "
+                                  "press Return again."},
+                      // The most that fit from ID 5 are numbered from 4 at most.
+                      TooManyCase{"TheLastNextIdThatFitsIsTheFirst", 32764, 5,
+                                  "Lower the next ID to 4 at most with the mode bar's button, or undo a click, and "
+                                  "press Return again."}),
+    [](const ::testing::TestParamInfo<TooManyCase>& info) { return std::string(info.param.title); });
+
 TEST_F(AutomaticRenumberTest, ClicksInAutomaticModeTakeNoIds) {
   EXPECT_EQ(ClickOn(Named("First")), 1);
   EXPECT_EQ(Data().picks.Size(), 0u);

@@ -188,6 +188,56 @@ INSTANTIATE_TEST_SUITE_P(
                           11}),
     [](const ::testing::TestParamInfo<SkippedPicksCase>& info) { return std::string(info.param.title); });
 
+// Clicks on controls whose new IDs other controls hold, the next ID stepped up to 10
+// first (First holds 10, Second 11, Third 12). Each clicked control ends with the ID its
+// click took; a control not clicked makes way, and so does one clicked earlier whose ID
+// a later click took again.
+struct ClickOrderCase {
+  const char* title;
+  // Names of controls to click; "+" and "-" press the step-up and step-down buttons instead.
+  std::vector<const char*> steps;
+  int32_t firstId;
+  int32_t secondId;
+  int32_t thirdId;
+};
+
+void PrintTo(const ClickOrderCase& c, std::ostream* out) { *out << c.title; }
+
+class ClickOrderTest : public ClickRenumberTest, public ::testing::WithParamInterface<ClickOrderCase> {};
+
+TEST_P(ClickOrderTest, EachClickedControlKeepsTheIdItsClickTook) {
+  const ClickOrderCase& c = GetParam();
+  for (int i = 0; i < 6; ++i) Press(Item::kItemNextId);
+  ASSERT_EQ(Data().nextId, 10);
+  for (const char* step : c.steps) {
+    if (std::string(step) == "+")
+      Press(Item::kItemNextId);
+    else if (std::string(step) == "-")
+      Press(Item::kItemPreviousId);
+    else
+      ClickOn(Named(step));
+  }
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  EXPECT_EQ(ControlId("First"), c.firstId);
+  EXPECT_EQ(ControlId("Second"), c.secondId);
+  EXPECT_EQ(ControlId("Third"), c.thirdId);
+  ASSERT_EQ(host_.Alerts().Shown().size(), 1u);
+  EXPECT_EQ(host_.Alerts().Shown()[0].text, "The clicked controls were given their new IDs.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClickOrderTest,
+    ::testing::Values(
+        // Third takes First's 10; Second keeps 11, which First would hold once it made way.
+        ClickOrderCase{"TheControlNotClickedMakesWay", {"Third", "Second"}, 12, 11, 10},
+        // Third takes 11, then the next ID is stepped down and Second takes 10, held by First.
+        ClickOrderCase{"AClickAfterTheNextIdWasSteppedDown", {"+", "Third", "-", "-", "Second"}, 12, 10, 11},
+        // First takes 10 and Second 11; stepped back, Third takes 10 again and First makes way.
+        ClickOrderCase{"ALaterClickTakesAnIdAgain", {"First", "Second", "-", "-", "Third"}, 12, 11, 10},
+        // First takes 10, then, the next ID stepped down, 9: its later click counts, whatever its ID.
+        ClickOrderCase{"AControlClickedAgainEndsWithItsLaterId", {"First", "-", "-", "First"}, 9, 11, 12}),
+    [](const ::testing::TestParamInfo<ClickOrderCase>& info) { return std::string(info.param.title); });
+
 TEST_F(ClickRenumberTest, CompletingWithoutPicksChangesNoObject) {
   host_.Recorder().Clear();
   EXPECT_EQ(Send(Message::kComplete), 1);

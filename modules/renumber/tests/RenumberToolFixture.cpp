@@ -2,6 +2,7 @@
 
 #include "planora/contract/ToolServices.h"
 #include "planora/standin/DrawingFile.h"
+#include "planora/standin/ObjectCopies.h"
 #include "planora/standin/ParametricModules.h"
 #include "planora/standin/RecordBlocks.h"
 
@@ -51,6 +52,16 @@ void RenumberToolTest::SetUp() {
     if (!object.name.empty()) handles_[object.name] = handle;
   for (const char* name : {"First", "Second", "Third"}) host_.Drawing().Regenerate(Named(name));
   host_.Recorder().Clear();
+}
+
+void RenumberToolTest::AddCopiesOf(const std::string& name, int copies) {
+  standin::DrawingContent& content = host_.Drawing().Content();
+  Planora::HostHandle last = Named(name);
+  for (int i = 0; i < copies; ++i) {
+    const Planora::HostHandle copy = standin::CopyObjectTree(content, Named(name));
+    content.PlaceBehind(copy, last);
+    last = copy;
+  }
 }
 
 void RenumberToolTest::TearDown() {

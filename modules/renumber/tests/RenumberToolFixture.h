@@ -32,6 +32,10 @@ class RenumberToolTest : public ::testing::Test {
   // reference released, every block freed by the allocator that made it.
   void TearDown() override;
 
+  // Puts that many copies of the object after it on its layer, unregenerated: its name,
+  // ID and UUID and all.
+  void AddCopiesOf(const std::string& name, int copies);
+
   // Sends the message as Planora does, with the tool's user-data word.
   int32_t Send(int32_t message, intptr_t argument1 = 0, intptr_t argument2 = 0);
   // Messages 1 and 3 (a fresh bar): the tool as a person selects it.

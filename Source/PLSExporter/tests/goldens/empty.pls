@@ -6,6 +6,7 @@
 
 
 PROCEDURE dlg;
+BEGIN
 END;
 RUN( dlg );
 

@@ -9,9 +9,9 @@
 
 #include <span>
 
-namespace CodeWriting {
+namespace PNFCExporter {
 
 // Sorted, each once.
 std::span<const char* const> DialogTemplateNames();
 
-}  // namespace CodeWriting
+}  // namespace PNFCExporter

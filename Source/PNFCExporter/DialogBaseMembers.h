@@ -7,9 +7,9 @@
 
 #include <span>
 
-namespace CodeWriting {
+namespace PNFCExporter {
 
 // Sorted, each once.
 std::span<const char* const> DialogBaseMembers();
 
-}  // namespace CodeWriting
+}  // namespace PNFCExporter

@@ -1,0 +1,3 @@
+PROCEDURE RUN_FW6TestDialog;
+BEGIN
+END;
