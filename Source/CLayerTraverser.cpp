@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "Formwright/ControlData/CControlData.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Objects/NoCaseText.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/MemoryManager/MManager.h"
 #include "PNFC/Objects/PNLayerObj.h"
@@ -86,14 +88,12 @@ CLayerTraverser::CLayerTraverser(const std::vector<HostObjectHandle>& members) {
   } catch (...) {
     // The destructor does not run for a constructor that throws.
     FreeElements();
-    byUUID_.clear();
     throw;
   }
 }
 
 CLayerTraverser::~CLayerTraverser() {
   FreeElements();
-  byUUID_.clear();
   nodes_.clear();
 }
 
@@ -128,7 +128,8 @@ void CLayerTraverser::CollectElements(const std::vector<HostObjectHandle>& membe
     node->id = static_cast<int32_t>(node->data->ID);
     node->control->GetBounds(node->bounds);
     nodes_.push_back(node);
-    byUUID_.emplace(node->data->UUID, node);
+    byUUID_.Add(StringOf(node->data->UUID), collected_.size());
+    collected_.push_back(node);
   }
 }
 
@@ -182,9 +183,8 @@ SElementNode* CLayerTraverser::FindFirstElement(const PNRectangle2D* area) const
 }
 
 SElementNode* CLayerTraverser::FindByUUID(const TXString& uuid) const {
-  if (uuid.GetLength() == 0) return nullptr;
-  const auto found = byUUID_.find(uuid);
-  return found == byUUID_.end() ? nullptr : found->second;
+  const std::optional<CUUIDCarriers::Position> named = byUUID_.Named(StringOf(uuid), std::nullopt);
+  return named ? collected_[*named] : nullptr;
 }
 
 // The linking as one call per chain would make it: a control, the tree inside it, the

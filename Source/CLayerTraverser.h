@@ -13,9 +13,9 @@
 // it owns its nodes and their controls for that time.
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
+#include "Formwright/Objects/UUIDCarriers.h"
 #include "PNFC/Records/RecordTypes.h"
 #include "PNFC/Strings/TXString.h"
 #include "Source/IElementRelationsListener.h"
@@ -94,7 +94,10 @@ class CLayerTraverser {
   // Indexes the controls' top-left corners, in ID order, for the containers' first items.
   void IndexCorners();
   void LinkElements(SElementNode* parent, SElementNode* node);
-  // The node whose control carries the UUID; null for an empty UUID or one no control carries.
+  // The node of the control the UUID names (Formwright/Objects/UUIDCarriers.h), with no
+  // control passed over: the first collected that carries it. A control that names a
+  // UUID it carries itself may find itself, linked already, and then gets no link. Null
+  // for an empty UUID or one no control carries.
   SElementNode* FindByUUID(const TXString& uuid) const;
   static void WalkElements(SElementNode* root, IElementsListener& listener);
   static void WalkRelations(SElementNode* root, IElementRelationsListener& listener);
@@ -103,8 +106,10 @@ class CLayerTraverser {
   SElementNode* root_ = nullptr;
   std::vector<SElementNode*> nodes_;
   std::vector<SUnknownControl> unknown_;
-  // Letter case does not tell UUIDs apart; the first control collected with a UUID keeps it.
-  std::map<TXString, SElementNode*, TXStringNoCaseLess> byUUID_;
+  // The nodes in the order they were collected, the layer's, and the UUID each carries
+  // by that position. Held in the C++ heap: they point at the nodes and own nothing.
+  std::vector<SElementNode*> collected_;
+  CUUIDCarriers byUUID_;
   // The corners as collected; the controls do not move while the traverser lives.
   NearestCornerIndex corners_;
 };

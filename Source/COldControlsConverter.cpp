@@ -192,8 +192,8 @@ void COldControlsConverter::Convert() {
   }
 
   // A new control can be refused later only for a neighbour's UUID: without link points
-  // to follow, the old objects go before the new controls are drawn, when deleting
-  // costs the least.
+  // to follow, the old objects are deleted before the new controls are drawn, when
+  // deleting costs the least.
   if (!HasLinkPointsToFollow(made)) DeleteObjects(toDelete);
   // Regenerating draws each new control and makes its name and ID unique on the layer.
   std::vector<HostObjectHandle> drawn;

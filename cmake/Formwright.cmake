@@ -126,10 +126,30 @@ endfunction()
 
 # A scenario (planora/runner/README.md) that planora-run runs against the built modules,
 # as a user's work goes through Planora: scenarios/<name>.scenario of the calling folder,
-# with a run folder of its own in the build folder.
+# with a run folder of its own in the build folder, as the test scenario_<name>.
+#
+#   formwright_add_scenario(<name> [TEST <test name>] [FILE <scenario file>]
+#                           [MODULES <folder of modules>])
+#
+# TEST names the test otherwise; FILE is another scenario file (relative to the calling
+# folder); MODULES another folder of modules than the build's, for a module built apart
+# for its scenario.
 function(formwright_add_scenario name)
-  add_test(NAME scenario_${name}
-    COMMAND planora-run --modules ${PROJECT_BINARY_DIR} --resources ${PROJECT_SOURCE_DIR}/resources
-            --run-dir ${CMAKE_CURRENT_BINARY_DIR}/scenario-runs/${name}
-            ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.scenario)
+  cmake_parse_arguments(PARSE_ARGV 1 scenario "" "TEST;FILE;MODULES" "")
+  if(scenario_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "formwright_add_scenario(${name}): unknown arguments ${scenario_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT scenario_TEST)
+    set(scenario_TEST scenario_${name})
+  endif()
+  if(NOT scenario_FILE)
+    set(scenario_FILE scenarios/${name}.scenario)
+  endif()
+  if(NOT scenario_MODULES)
+    set(scenario_MODULES ${PROJECT_BINARY_DIR})
+  endif()
+  cmake_path(ABSOLUTE_PATH scenario_FILE BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  add_test(NAME ${scenario_TEST}
+    COMMAND planora-run --modules ${scenario_MODULES} --resources ${PROJECT_SOURCE_DIR}/resources
+            --run-dir ${CMAKE_CURRENT_BINARY_DIR}/scenario-runs/${name} ${scenario_FILE})
 endfunction()

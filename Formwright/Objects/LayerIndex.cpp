@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -119,7 +120,7 @@ void CLayerIndex::TakeInLink(HostObjectHandle object, const PNParameterReader& r
 void CLayerIndex::IndexControl(std::size_t position) {
   const SControl& control = controls_[position];
   names_[control.name].insert(position);
-  UUIDs_[control.UUID].insert(position);
+  UUIDs_.Add(control.UUID, position);
   IDs_[control.ID].insert(position);
   if (!control.onWholeUnits) notOnWholeUnits_.insert(position);
 }
@@ -133,7 +134,7 @@ void CLayerIndex::UnindexControl(std::size_t position) {
     if (entry->second.empty()) index.erase(entry);
   };
   forget(names_, control.name);
-  forget(UUIDs_, control.UUID);
+  UUIDs_.Remove(control.UUID, position);
   forget(IDs_, control.ID);
   notOnWholeUnits_.erase(position);
 }
@@ -166,7 +167,7 @@ bool CLayerIndex::IsNameTaken(HostObjectHandle self, const TXString& name) const
 }
 
 bool CLayerIndex::IsUUIDTaken(HostObjectHandle self, const TXString& UUID) const {
-  return FirstOther(UUIDs_, UUID, self) != controls_.size();
+  return UUIDs_.IsCarriedBesides(StringOf(UUID), PositionOf(self));
 }
 
 bool CLayerIndex::IsIDTaken(HostObjectHandle self, uint32_t ID) const {
@@ -194,9 +195,8 @@ HostObjectHandle CLayerIndex::FindControlAt(HostObjectHandle self, const PNPoint
 }
 
 HostObjectHandle CLayerIndex::FindControlNamed(HostObjectHandle self, const TXString& UUID) const {
-  if (UUID.GetLength() == 0) return nullptr;
-  const std::size_t at = FirstOther(UUIDs_, UUID, self);
-  return at == controls_.size() ? nullptr : controls_[at].object;
+  const std::optional<std::size_t> named = UUIDs_.Named(StringOf(UUID), PositionOf(self));
+  return named ? controls_[*named].object : nullptr;
 }
 
 HandleList CLayerIndex::GetControls(HostObjectHandle self) const {
@@ -414,7 +414,7 @@ std::map<std::string, std::set<HostObjectHandle>, NoCaseStringLess> CLayerIndex:
 std::string CLayerIndex::LookupDifferenceFrom(const CLayerIndex& other) const {
   if (positions_ != other.positions_) return "the controls' positions";
   if (!SameIgnoringCase(names_, other.names_, NoCaseStringLess())) return "the lookup of names";
-  if (!SameIgnoringCase(UUIDs_, other.UUIDs_, NoCaseStringLess())) return "the lookup of UUIDs";
+  if (!(UUIDs_ == other.UUIDs_)) return "the lookup of UUIDs";
   if (IDs_ != other.IDs_) return "the lookup of IDs";
   if (notOnWholeUnits_ != other.notOnWholeUnits_) return "the controls off whole units";
   if (linkOrders_.size() != links_.size()) return "the lookup of links";

@@ -9,9 +9,11 @@
 // which links start or end at a control) without walking the layer again, and it
 // writes the layer only through functions that keep it in step. So a regeneration
 // costs one walk of the layer, and a run of regenerations that nothing else comes
-// between (an import's; see RegenerationRun.h) can share one walk. It holds its texts
-// in the C++ heap, not in Planora's memory, so that it may outlive the module's call
-// that read it.
+// between (RegenerationRun.h) can share one walk. It holds its texts in the C++ heap,
+// not in Planora's memory, so that it may outlive the module's call that read it.
+//
+// Which control a UUID names is the rule of UUIDCarriers.h, which the run's stale
+// controls (StaleControls.h) and the library's control tree follow too.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "Formwright/Objects/NoCaseText.h"
+#include "Formwright/Objects/UUIDCarriers.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Math/PNRectangle2D.h"
 #include "PNFC/Records/RecordTypes.h"
@@ -70,8 +73,7 @@ class CLayerIndex {
   // count) and does not overlap ownArea; null for none.
   HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
                                  const PNFC::Math::PNRectangle2D& ownArea) const;
-  // The first control in the layer's object order that carries the UUID; null for none
-  // and for an empty UUID, which names nobody.
+  // The control the UUID names for self (UUIDCarriers.h); null for none.
   HostObjectHandle FindControlNamed(HostObjectHandle self, const TXString& UUID) const;
   // The other controls in the layer's object order.
   HandleList GetControls(HostObjectHandle self) const;
@@ -147,7 +149,7 @@ class CLayerIndex {
   std::vector<SControl> controls_;
   std::unordered_map<HostObjectHandle, std::size_t> positions_;
   TextPositions names_;
-  TextPositions UUIDs_;
+  CUUIDCarriers UUIDs_;
   std::map<uint32_t, PositionSet, SignedLess> IDs_;
   PositionSet notOnWholeUnits_;
   // Links by their place in the layer's order; a link made later goes after all.

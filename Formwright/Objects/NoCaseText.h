@@ -1,6 +1,6 @@
 #pragma once
 // Names and UUIDs as the model keeps them in the C++ heap, for lookups that outlast the
-// records they were read from (the layer's index, the stale-controls record): copied out
+// records they were read from (the layer's index, the carriers of UUIDs): copied out
 // of TXString, and ordered as TXString::CompareNoCase compares them, so that a lookup
 // here and a comparison on the record agree on which texts are the same.
 

@@ -1,8 +1,8 @@
 #pragma once
-// A run of regenerations: an import has Planora regenerate every object it made, one
+// A run of regenerations: a routine has Planora regenerate controls of one layer, one
 // after the other, and does nothing else to the drawing in between. Each regeneration
-// of a control reads its whole layer (its siblings and links), which would make an
-// import quadratic in the number of controls; within a run the control module keeps
+// of a control reads its whole layer (its siblings and links), which would make the
+// routine quadratic in the number of controls; within a run the control module keeps
 // the layer's index from one regeneration to the next instead, and each regeneration
 // keeps it in step with what it writes.
 //
@@ -16,15 +16,18 @@
 // a control on another layer) makes it read the layer again.
 //
 // Every routine that regenerates controls (the import, the reset, arranging,
-// renumbering, the conversion, the renumbering tool, OK in a control's settings) does
-// so in one run. The rule the run rests on, that nothing but the run's own
-// regenerations writes the layer and that they write only through the index, is
-// checked in debug and sanitizer builds: the end of every regeneration in a run
-// compares the kept index with a fresh reading of the layer and stops the program on a
-// difference. One write is allowed besides: a routine may write a control's own ID right
-// before it has that control regenerated (the renumbering tool gives a clicked control
-// its ID again). A regeneration asks the index only about the other controls, never its
-// own, and reads its own control into the index again at its end.
+// renumbering, the conversion, the renumbering tool, the closing of a control's
+// settings dialog with OK or Cancel) does so in runs: one each, but the conversion,
+// which has two one after the other, and the renumbering tool, which has one per
+// stretch of controls between clicked objects that are no control. The rule a run
+// rests on, that nothing but the run's own regenerations writes the layer and that they
+// write only through the index, is checked in debug and sanitizer builds: the end of
+// every regeneration in a run compares the kept index with a fresh reading of the layer
+// and stops the program on a difference. One write is allowed besides: a routine may
+// write a control's own ID right before it has that control regenerated (the
+// renumbering tool gives a clicked control its ID again). A regeneration asks the index
+// only about the other controls, never its own, and reads its own control into the
+// index again at its end.
 //
 // A regeneration writes other controls than its own (it moves their IDs up, snaps
 // their places) without regenerating them, and a control's link ends follow where its
@@ -71,12 +74,12 @@ class CRegenerationRun {
   CStaleControls stale_;
 };
 
-// What every routine that regenerates controls does: one run on the layer regenerates
-// the objects in their order (none for a null one) and settles the layer. Whether the
-// layer settled; the run has ended by the return, so the routine's alert about it can
-// pass for none of its steps. A routine that needs its run open across other work (the
-// layer noted before it loads a control, an object reset outside the run between two
-// of its regenerations) keeps a CRegenerationRun of its own.
+// A whole run, for the routines whose run holds nothing else: one run on the layer
+// regenerates the objects in their order (none for a null one) and settles the layer.
+// Whether the layer settled; the run has ended by the return, so the routine's alert
+// about it can pass for none of its steps. A routine that needs its run open across
+// other work (the layer noted before it loads a control, an object reset outside the
+// run between two of its regenerations) keeps a CRegenerationRun of its own.
 bool RegenerateSettled(HostObjectHandle layer, std::span<const HostObjectHandle> objects);
 
 // Whether this build checks the kept index at the end of every regeneration in a run.

@@ -1,10 +1,12 @@
 #include "Formwright/Objects/StaleControls.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Objects/LayerMembers.h"
+#include "Formwright/Objects/NoCaseText.h"
 #include "PNFC/Math/PNPoint3D.h"
 #include "PNFC/Math/PNTransformMatrix.h"
 #include "PNFC/Objects/PNLayerObj.h"
@@ -108,7 +110,7 @@ CStaleControls::CStaleControls(HostObjectHandle layer) {
     if (!ReadControl(object, control)) continue;
     const std::size_t position = controls_.size();
     positions_[object] = position;
-    byUUID_[control.UUID].insert(position);
+    byUUID_.Add(control.UUID, position);
     controls_.push_back(std::move(control));
   }
   for (std::size_t position = 0; position < controls_.size(); ++position) noted_.push_back(Noting(position));
@@ -121,40 +123,25 @@ bool CStaleControls::Reread(std::size_t position) {
   if (!ReadControl(controls_[position].object, control)) return false;
   SControl& held = controls_[position];
   if (held.UUID != control.UUID) {
-    const auto carriers = byUUID_.find(held.UUID);
-    if (carriers != byUUID_.end()) {
-      carriers->second.erase(position);
-      if (carriers->second.empty()) byUUID_.erase(carriers);
-    }
-    byUUID_[control.UUID].insert(position);
+    byUUID_.Remove(held.UUID, position);
+    byUUID_.Add(control.UUID, position);
   }
   held = std::move(control);
   return true;
 }
 
-// The first control in the layer's order, but the one at position, that carries the
-// UUID, as the regeneration looks for its neighbour; none for an empty UUID. Its
-// position, or the number of controls for none.
-std::size_t CStaleControls::NeighbourNamed(std::size_t position, const std::string& UUID) const {
-  if (UUID.empty()) return controls_.size();
-  const auto carriers = byUUID_.find(UUID);
-  if (carriers == byUUID_.end()) return controls_.size();
-  for (const std::size_t carrier : carriers->second)
-    if (carrier != position) return carrier;
-  return controls_.size();
-}
-
-CStaleControls::SNeighbour CStaleControls::NeighbourAt(std::size_t position) const {
-  if (position == controls_.size()) return {};
-  return SNeighbour{controls_[position].object, controls_[position].place};
+CStaleControls::SNeighbour CStaleControls::NeighbourNamed(std::size_t position, const std::string& UUID) const {
+  const std::optional<std::size_t> named = byUUID_.Named(UUID, position);
+  if (!named) return {};
+  return SNeighbour{controls_[*named].object, controls_[*named].place};
 }
 
 CStaleControls::SNoted CStaleControls::Noting(std::size_t position) const {
   const SControl& control = controls_[position];
   SNoted noted;
   noted.fingerprint = control.fingerprint;
-  noted.right = NeighbourAt(NeighbourNamed(position, control.rightUUID));
-  noted.bottom = NeighbourAt(NeighbourNamed(position, control.bottomUUID));
+  noted.right = NeighbourNamed(position, control.rightUUID);
+  noted.bottom = NeighbourNamed(position, control.bottomUUID);
   return noted;
 }
 
@@ -172,9 +159,7 @@ void CStaleControls::NoteRegenerated(HostObjectHandle object) {
   const bool renamed = !formerUUID.empty() && formerUUID != control.UUID;
   if (!renamed) return;
   noted_[position].linksAmiss = true;
-  const auto carriers = byUUID_.find(formerUUID);
-  if (carriers != byUUID_.end())
-    for (const std::size_t carrier : carriers->second) noted_[carrier].linksAmiss = true;
+  for (const std::size_t carrier : byUUID_.CarriersOf(formerUUID)) noted_[carrier].linksAmiss = true;
 }
 
 HandleList CStaleControls::Find() {
@@ -187,8 +172,8 @@ HandleList CStaleControls::Find() {
     const SControl& control = controls_[position];
     const SNoted& then = noted_[position];
     if (then.linksAmiss || control.fingerprint != then.fingerprint ||
-        NeighbourAt(NeighbourNamed(position, control.rightUUID)) != then.right ||
-        NeighbourAt(NeighbourNamed(position, control.bottomUUID)) != then.bottom)
+        NeighbourNamed(position, control.rightUUID) != then.right ||
+        NeighbourNamed(position, control.bottomUUID) != then.bottom)
       stale.push_back(control.object);
   }
   return stale;

@@ -3,7 +3,8 @@
 // regenerations that goes on until none would (RegenerationRun.h).
 //
 // A control's regeneration reads its own parameters and placement, and the placement
-// and drawn size of the neighbours it names by UUID (its link ends meet them there).
+// and drawn size of the neighbours it names by UUID (its link ends meet them there;
+// which control a UUID names is the rule of UUIDCarriers.h, the layer index's).
 // What it writes of the others (the IDs it moves up, the places it snaps) does not
 // reach their previews until they are regenerated in turn. So a control is stale when,
 // since its last regeneration in the run, its own record or placement changed, or a
@@ -25,15 +26,13 @@
 // counts; so does any change of its placement.
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Formwright/Objects/LayerIndex.h"
 #include "Formwright/Objects/LayerMembers.h"
-#include "Formwright/Objects/NoCaseText.h"
+#include "Formwright/Objects/UUIDCarriers.h"
 #include "PNFC/Math/PNPoint2D.h"
 #include "PNFC/Records/RecordTypes.h"
 
@@ -68,8 +67,8 @@ class CStaleControls {
   bool ReadControl(HostObjectHandle object, SControl& control);
   // The control at position read again; false when it is no control any more.
   bool Reread(std::size_t position);
-  std::size_t NeighbourNamed(std::size_t position, const std::string& UUID) const;
-  SNeighbour NeighbourAt(std::size_t position) const;
+  // The control the UUID names for the control at position, where it was last read.
+  SNeighbour NeighbourNamed(std::size_t position, const std::string& UUID) const;
   // What the control at position stands on now.
   SNoted Noting(std::size_t position) const;
 
@@ -79,8 +78,9 @@ class CStaleControls {
   // As last read, in the layer's order.
   std::vector<SControl> controls_;
   std::unordered_map<HostObjectHandle, std::size_t> positions_;
-  // The positions of the controls that carry each UUID, ignoring case.
-  std::map<std::string, std::set<std::size_t>, NoCaseStringLess> byUUID_;
+  // The positions of the controls that carry each UUID, and which of them a UUID names
+  // for a control: the rule the regeneration follows through the layer's index.
+  CUUIDCarriers byUUID_;
   // By position.
   std::vector<SNoted> noted_;
 };

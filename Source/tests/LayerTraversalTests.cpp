@@ -236,6 +236,20 @@ TEST_F(LayerTraversalTest, AUUIDInTwoLetterCasesLinksToTheFirstCollected) {
   EXPECT_THAT(TreeOrder(traverser), ElementsAre("begin", "A", "First", "end"));
 }
 
+// The tree passes over no control when it looks a UUID up: a control that names the
+// UUID it carries, collected before a copy of it, finds itself, and a control is linked
+// once, so it gets no link. (A regeneration passes over the control that asks and
+// draws the link to the copy; Formwright/Objects/UUIDCarriers.h.)
+TEST_F(LayerTraversalTest, AControlNamingItsOwnUUIDBeforeACopyFindsItselfAndIsNotLinked) {
+  Place({
+      {"Self", 4, "{X}", 0, 0, 40, 20, "kPushButton", "{x}"},
+      {"Copy", 5, "{X}", 100, 0},
+  });
+  CLayerTraverser traverser(Layer());
+  EXPECT_THAT(TreeOrder(traverser), ElementsAre("begin", "Self", "end"));
+  EXPECT_THAT(Relations(traverser), ElementsAre("begin", "end"));
+}
+
 TEST_F(LayerTraversalTest, ANonLayerGivesAnEmptyTraverser) {
   const HostObjectHandle control = PlaceControl({"A", 4, "{A}"});
   CLayerTraverser traverser(control);

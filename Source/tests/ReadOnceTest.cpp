@@ -91,7 +91,8 @@ TEST_F(ReadOnceTest, EachRoutineWalksTheLayerOnceAndLoadsItsSettingsOnce) {
     Run(routine);
     EXPECT_THAT(CriticalAlerts(), ::testing::IsEmpty());
     EXPECT_EQ(SettingsLoadsOfLayer(), 1);
-    // The arranger reads the controls itself, through its own walk.
+    // A routine that regenerates walks the layer once more: its run of regenerations
+    // reads the layer when it begins (Formwright/Objects/StaleControls.h).
     EXPECT_EQ(MemberWalksOfLayer(), routine.regenerates ? 2 : 1);
   }
   // The routines that write a file did write one.

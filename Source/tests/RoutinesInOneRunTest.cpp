@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <variant>
 
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Source/tests/RandomLayouts.h"
@@ -113,6 +114,31 @@ TEST_F(RoutinesInOneRunTest, EachRoutineLeavesTheDrawingThatRegeneratingEachCont
       EXPECT_EQ(inRun.layerWalks - checkWalks + regenerations - 1, alone.layerWalks)
           << routine.name << ", seed " << seed;
     }
+  }
+}
+
+// The import regenerates what it made in one run too, so it walks the layer a fixed
+// number of times whatever the number of controls: once when Planora makes the first
+// object of the kind (regenerated at once, outside any run), once when the run begins
+// (its stale controls) and once at the run's first regeneration (the control module's
+// index). A build that checks runs reads the layer again at the end of each
+// regeneration in the run.
+TEST_F(RoutinesInOneRunTest, AnImportWalksTheLayerThreeTimesWhateverItsControls) {
+  for (unsigned seed = 1; seed <= RandomLayoutCount(); ++seed) {
+    OpenDrawing(RandomLayout(seed));
+    ASSERT_TRUE(ExportTo("layout.xml").has_value());
+    gRunSettingsStored = 0;
+    OpenEmptyDrawing();
+    const void* layer = host_.Drawing().Content().ActiveLayer();
+    host_.Recorder().Clear();
+    ImportFrom("layout.xml");
+    std::size_t walks = 0;
+    for (const standin::RecordedCall& call : host_.Recorder().CallsOf(Svc::FirstMemberObject::kNumber))
+      if (std::get<const void*>(call.arguments.at(0)) == layer) ++walks;
+    const std::size_t regenerations = gRunSettingsStored - 1;
+    const std::size_t checkWalks = Formwright::IsRegenerationRunChecked() ? regenerations : 0;
+    EXPECT_GE(regenerations, 4u) << "seed " << seed;
+    EXPECT_EQ(walks - checkWalks, 3u) << "seed " << seed;
   }
 }
 

@@ -36,7 +36,7 @@ void SetBooleanVariable(HostObjectHandle object, int32_t variable, bool value) {
   HostSetObjectVariable(gHostCallback, object, variable, &block);
 }
 
-// Kept between the module's calls: the layer index of an import's run of regenerations.
+// Kept between the module's calls: the layer index of a run of regenerations.
 Formwright::CRegenerationRunIndex& RegenerationRun() {
   static Formwright::CRegenerationRunIndex run;
   return run;

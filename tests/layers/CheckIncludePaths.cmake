@@ -2,8 +2,8 @@
 # ("PNFC/Strings/TXString.h"), so that the include roots alone decide which headers a
 # library sees (formwright_include_root in cmake/Formwright.cmake). The compiler looks
 # for a quoted include beside the including file before it tries any root: an include
-# written from there ("../UI/LayoutDataAlerts.h", or "PLSExporter/LeftOutControls.h" in
-# a file of Source/) reaches a header the file's library must not see, and compiles.
+# written from there ("../UI/LayoutDataAlerts.h", or "PLSExporter/CPLSScriptComposer.h"
+# in a file of Source/) reaches a header the file's library must not see, and compiles.
 #
 #   cmake -DTREE=<top of the tree> -P tests/layers/CheckIncludePaths.cmake
 #

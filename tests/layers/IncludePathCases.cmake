@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(cases
   # Written from beside the including file, each reaches a header its library must not see.
   "Formwright/LayoutData/Relative.cpp" "\"../UI/LayoutDataAlerts.h\"" refused
-  "Source/CLayerTraverser.cpp" "\"PLSExporter/LeftOutControls.h\"" refused
+  "Source/CLayerTraverser.cpp" "\"PLSExporter/CPLSScriptComposer.h\"" refused
   "Source/CodeWriting/Relative.cpp" "\"../PNFCExporter/CDDXExporter.h\"" refused
   # From the top, but a folder beside the file answers first.
   "modules/menu/Beside.cpp" "\"Source/Beside.h\"" refused

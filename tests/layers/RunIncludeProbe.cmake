@@ -16,7 +16,9 @@ if(NOT EXISTS "${SOURCE_DIR}/${HEADER}" OR IS_DIRECTORY "${SOURCE_DIR}/${HEADER}
                       "name one that is.")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}"
+# The compiler tells in the machine's language why it failed, and the probe reads its
+# words: the build runs in the C locale, whose messages are the compiler's own English.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(ALLOWED)

@@ -6,7 +6,7 @@
 #   cmake -DPROGRAMS=<file> -P CheckPrintedParameters.cmake
 #
 # The file, written by CMake, sets EMULATOR (empty unless the build is a cross build) and
-# PROGRAMS, pairs of a target's name and its program.
+# appends to PROGRAMS_LISTED pairs of a target's name and its program.
 
 cmake_minimum_required(VERSION 3.25)
 
