@@ -21,6 +21,7 @@
 #include "PNFC/Records/RecordTypes.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/XMLSerializator/ImportRegeneration.h"
+#include "Source/XMLSerializator/ImportedUUIDs.h"
 #include "Source/XMLSerializator/XMLDocumentNames.h"
 #include "Source/XMLSerializator/XMLElementRef.h"
 
@@ -115,6 +116,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // and so do the later elements of that kind.
   fUnstored = Formwright::CUnstoredValues();
   fNumberUnstored = false;
+  CImportedUUIDs UUIDs(layer);
   std::map<TXString, HostObjectHandle, NoCaseLess> firstOfKind;
   std::vector<HostObjectHandle> made;
   for (const XMLElementRef& controlElement : ChildElements(controlsElement, kControlElement)) {
@@ -136,6 +138,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     if (object != nullptr) PlaceAt(object, x, y);
     made.push_back(object);
   }
+  UUIDs.NoteMade(made);
 
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
   // texts of one object no longer fit its record together) leaves that parameter as it
@@ -176,7 +179,9 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     }
   }
 
-  // Planora regenerates each object once its parameters are all in place.
+  // Planora regenerates each object once its parameters are all in place, and the
+  // controls' UUIDs are their own.
+  UUIDs.MakeOwn(made);
   RegenerateImportedObjects(layer, made);
 }
 
