@@ -41,13 +41,11 @@ CImportedUUIDs::CImportedUUIDs(HostObjectHandle layer) : before_(layer) {}
 
 CImportedUUIDs::~CImportedUUIDs() = default;
 
-void CImportedUUIDs::NoteMade(const std::vector<HostObjectHandle>& made) {
+void CImportedUUIDs::GiveFreshUUIDs(const std::vector<HostObjectHandle>& made) {
   CLayerMembers members;
-  madeWith_.assign(made.size(), TXString());
-  for (std::size_t at = 0; at < made.size(); ++at) {
-    const CLayerMembers::SFound found = made[at] != nullptr ? members.Of(made[at]) : CLayerMembers::SFound();
-    if (found.kind == EMemberKind::kControl) madeWith_[at] = found.reader->GetString(Formwright::kParamUUID);
-  }
+  for (const HostObjectHandle object : made)
+    if (object != nullptr && members.Of(object).kind == EMemberKind::kControl)
+      PNParametricObj(object).SetParameterString(Formwright::kParamUUID, PNFC::Tools::CUUID().ToString());
 }
 
 void CImportedUUIDs::MakeOwn(const std::vector<HostObjectHandle>& made) {
@@ -55,14 +53,12 @@ void CImportedUUIDs::MakeOwn(const std::vector<HostObjectHandle>& made) {
   // The controls' own UUIDs first; a UUID taken on the layer is renamed once, however
   // many of the document's controls carry it.
   Renaming renaming;
-  for (std::size_t at = 0; at < made.size(); ++at) {
-    const HostObjectHandle object = made[at];
+  for (const HostObjectHandle object : made) {
     if (object == nullptr) continue;
     const CLayerMembers::SFound found = members.Of(object);
     if (found.kind != EMemberKind::kControl) continue;
     const TXString UUID = found.reader->GetString(Formwright::kParamUUID);
-    const bool givenNone =
-        UUID.GetLength() == 0 || (at < madeWith_.size() && UUID.CompareNoCase(madeWith_[at].GetText()) == 0);
+    const bool givenNone = UUID.GetLength() == 0;
     const bool taken = !givenNone && before_.IsUUIDTaken(nullptr, UUID);
     if (!givenNone && !taken) continue;
     const auto renamed = taken ? renaming.find(UUID) : renaming.end();

@@ -14,7 +14,12 @@
 // - A control the document gives no UUID would take one only when regenerated, after
 //   a control before it whose link end the document moved onto it has named it by no
 //   UUID at all: a link object with an empty target and a relation the next
-//   regeneration drops. Each such control takes a fresh UUID before any is drawn.
+//   regeneration drops. And a UUID written after the control's other texts may find
+//   its record full: a control whose record holds no UUID takes a new one at every
+//   regeneration and never settles. So every imported control takes a fresh UUID
+//   before any parameter is set, as a converted control does: the document's own, when
+//   it gives one, replaces it as the first of its texts, and a text the record cannot
+//   hold beside the UUID is refused and told, never the UUID.
 //
 // UUIDs that several controls of the document carry are left as they are: their
 // regenerations settle them as on an empty layer.
@@ -35,16 +40,17 @@ class CImportedUUIDs {
   CImportedUUIDs(const CImportedUUIDs&) = delete;
   CImportedUUIDs& operator=(const CImportedUUIDs&) = delete;
 
-  // Once the objects are made (null for none), before any parameter is set: the UUID
-  // each control was made with, which it keeps when the document gives none.
-  void NoteMade(const std::vector<HostObjectHandle>& made);
-  // Once their parameters are set, before any is regenerated: fresh UUIDs as above.
-  // A text a record cannot hold stays as it was; the regenerations settle that control.
+  // Once the objects are made (null for none), before any parameter is set: each
+  // control a fresh UUID.
+  void GiveFreshUUIDs(const std::vector<HostObjectHandle>& made);
+  // Once their parameters are set, before any is regenerated: a fresh UUID for each
+  // control whose UUID a control already on the layer carries (or which the document
+  // gave as empty), and the imported relations and link objects follow. A text a
+  // record cannot hold stays as it was.
   void MakeOwn(const std::vector<HostObjectHandle>& made);
 
  private:
   Formwright::CLayerIndex before_;
-  std::vector<TXString> madeWith_;
 };
 
 }  // namespace Serializator

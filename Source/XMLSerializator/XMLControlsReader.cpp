@@ -138,7 +138,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     if (object != nullptr) PlaceAt(object, x, y);
     made.push_back(object);
   }
-  UUIDs.NoteMade(made);
+  UUIDs.GiveFreshUUIDs(made);
 
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
   // texts of one object no longer fit its record together) leaves that parameter as it

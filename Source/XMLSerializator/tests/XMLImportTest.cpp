@@ -339,6 +339,45 @@ TEST_F(XMLImportTest, AfterImportingALayoutTwiceAResetLeavesOneLinkObjectPerRela
                         << std::get<2>(relation);
 }
 
+// "Edit" has no UUID in the document and a label its record holds only without one;
+// "Label" comes first, its right link end moved onto "Edit". Every imported control
+// holds a UUID of its own before any other text, as a converted one does: the label is
+// the text refused and named, never the UUID, so "Label" names "Edit" and the layout
+// is settled. (A control whose record held no UUID would take a new one at every
+// regeneration.)
+TEST_F(XMLImportTest, AControlTheDocumentGivesNoUUIDHoldsOneBeforeItsOtherTexts) {
+  std::string error;
+  ASSERT_TRUE(
+      host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
+      << error;
+  const std::string label(32400, 'L');
+  Import(Document("<Name>LinkEnd</Name>",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
+                  "<Parameter Name=\"__UUID\">{00000000-0000-0000-0000-0000000000A1}</Parameter>"
+                  "<Parameter Name=\"ctrlName\">Label</Parameter>"
+                  "<Parameter Name=\"__rightLinkX\">60</Parameter><Parameter Name=\"__rightLinkY\">-5</Parameter>"
+                  "<Parameter Name=\"__drawWidth\">30</Parameter><Parameter Name=\"__drawHeight\">10</Parameter>"
+                  "</Control>"
+                  "<Control name=\"FormwrightControl\" x=\"50\" y=\"0\">"
+                  "<Parameter Name=\"ctrlName\">Edit</Parameter><Parameter Name=\"label\">" +
+                      label +
+                      "</Parameter>"
+                      "<Parameter Name=\"__drawWidth\">72</Parameter><Parameter Name=\"__drawHeight\">20</Parameter>"
+                      "</Control>"));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these values could not be stored: control \"Edit\": "
+                                    "label.",
+                                    "A control's texts together hold at most 32767 characters. Those parameters kept "
+                                    "the values they had; everything else was imported."}));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(3));
+  EXPECT_NE(objects[1].parameters.at("__UUID"), "");
+  EXPECT_EQ(objects[0].parameters.at("__RightUUID"), objects[1].parameters.at("__UUID"));
+  EXPECT_EQ(objects[2].parameters.at("__TargetUUID"), objects[1].parameters.at("__UUID"));
+  EXPECT_EQ(WhatIsUnsettled(), "");
+}
+
 // ---- Texts a record cannot hold: named in one alert, none dropped in silence -----------
 
 TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseIsStored) {
