@@ -69,6 +69,9 @@ class CLayerIndex {
   // count) and does not overlap ownArea; null for none.
   HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
                                  const PNFC::Math::PNRectangle2D& ownArea) const;
+  // Every such control, in the layer's object order.
+  HandleList FindControlsAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
+                            const PNFC::Math::PNRectangle2D& ownArea) const;
   // The first control in the layer's object order that carries the UUID; null for none
   // and for an empty UUID, which names nobody.
   HostObjectHandle FindControlNamed(HostObjectHandle self, const TXString& UUID) const;
