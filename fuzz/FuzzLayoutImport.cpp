@@ -6,7 +6,8 @@
 // import changes nothing. A layout that was imported exports, and that export
 // imports and exports again to the same bytes, link objects and link ends included
 // (seeds anchors-disagree-with-links and stale-link-objects: files whose links
-// disagree with their controls; link-end-on-new-control: a link end moved onto a
+// disagree with their controls; link-end-on-new-control, and damaged-uuid-name, a
+// script a run found whose control lost the name of its UUID: a link end moved onto a
 // control the file gives no UUID; extreme-numbers: places and reals that are infinite,
 // not numbers, or too long to be written back).
 
