@@ -217,9 +217,12 @@ void COldControlsConverter::Convert() {
     keepOldControl(control);
   }
   // A control whose neighbour stays keeps its old link point on it the same way, for a
-  // conversion once the neighbour can be converted.
+  // conversion once the neighbour can be converted; so does one whose link point found
+  // no control, which may end on an old control that stays.
   for (const std::size_t at : relations.stranded) {
-    unstored.Add(OldControlWords(PNParametricObj(made[at].old)), LibraryTexts::kNeighbourNotConverted);
+    const bool unfound = std::binary_search(relations.unfound.begin(), relations.unfound.end(), at);
+    unstored.Add(OldControlWords(PNParametricObj(made[at].old)),
+                 unfound ? LibraryTexts::kLinkPointOnUnconverted : LibraryTexts::kNeighbourNotConverted);
     keepOldControl(made[at]);
   }
   if (!kept.empty()) std::erase_if(toDelete, [&kept](HostObjectHandle old) { return kept.contains(old); });

@@ -1,6 +1,7 @@
 #include "Source/ConvertedRelations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -20,6 +21,44 @@ namespace {
 // An old control with no neighbour on that side holds its record's default there,
 // (0, 0): the control's own corner, where no neighbour is looked for.
 bool LeadsSomewhere(const PNPoint2D& end) { return end.x != 0.0 || end.y != 0.0; }
+
+// A control under a link point, as the choice among several sees it.
+struct SCandidate {
+  HostObjectHandle object = nullptr;
+  double area = 0.0;
+  PNPoint2D location;
+  TXString UUID;
+
+  explicit SCandidate(HostObjectHandle control) : object(control) {
+    const PNParametricObj read(control);
+    area = std::fabs(read.GetParameterReal(kParamDrawWidth) * read.GetParameterReal(kParamDrawHeight));
+    location = read.GetLocation();
+    UUID = read.GetParameterString(kParamUUID);
+  }
+
+  // The outermost first: the larger drawn area, then the higher, then the one further
+  // left, then the UUID first ignoring case (equal places and sizes).
+  bool IsBefore(const SCandidate& other) const {
+    if (area != other.area) return area > other.area;
+    if (location.y != other.location.y) return location.y > other.location.y;
+    if (location.x != other.location.x) return location.x < other.location.x;
+    return UUID.CompareNoCase(other.UUID.GetText()) < 0;
+  }
+};
+
+// Of the controls under a link point, the neighbour: the outermost, whatever their
+// order on the layer. A point on a group box and on a control inside it names the
+// group box, which shares the control's container, as the tree links neighbours; a
+// control inside the group is reached through the group. Null for none.
+HostObjectHandle OutermostOf(const HandleList& found) {
+  if (found.size() < 2) return found.empty() ? nullptr : found.front();
+  SCandidate best(found.front());
+  for (std::size_t at = 1; at < found.size(); ++at) {
+    SCandidate other(found[at]);
+    if (other.IsBefore(best)) best = std::move(other);
+  }
+  return best.object;
+}
 
 // The UUID a neighbour is named by; empty for none.
 TXString UUIDOf(HostObjectHandle neighbour) {
@@ -87,7 +126,7 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
     const PNRectangle2D ownArea(location, object.GetParameterReal(kParamDrawWidth),
                                 -object.GetParameterReal(kParamDrawHeight));
     const auto neighbourAt = [&](const PNPoint2D& end) -> HostObjectHandle {
-      return LeadsSomewhere(end) ? drawn.FindControlAt(control.object, location + end, ownArea) : nullptr;
+      return LeadsSomewhere(end) ? OutermostOf(drawn.FindControlsAt(control.object, location + end, ownArea)) : nullptr;
     };
     const HostObjectHandle rightNeighbour = neighbourAt(control.rightLinkEnd);
     HostObjectHandle bottomNeighbour = neighbourAt(control.bottomLinkEnd);
@@ -123,6 +162,7 @@ SConvertedRelations SetConvertedRelations(HostObjectHandle layer, const std::vec
   }
 
   result.stranded = StrandedBy(namedBy, result.refused, unfound);
+  result.unfound = std::move(unfound);
   for (const std::size_t at : result.stranded) related[at] = false;
   for (std::size_t at = 0; at < controls.size(); ++at)
     if (related[at]) result.related.push_back(controls[at].object);

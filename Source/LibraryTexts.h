@@ -70,6 +70,9 @@ constexpr const char* kNewControlNotMade = "no new control could be made";
 // Why a control that could store its values is named there all the same: converted, it
 // would lose its relation to a neighbour that stays.
 constexpr const char* kNeighbourNotConverted = "its neighbour could not be converted";
+// Why one is named whose link point found no converted control while old controls stay:
+// the point may end on one of those, which were never drawn, or on nothing at all.
+constexpr const char* kLinkPointOnUnconverted = "its link point may end on a control that could not be converted";
 
 // Generated code written without the controls it cannot create: those of an unknown
 // type, and those no chain of neighbours reaches (among them those only an unknown one

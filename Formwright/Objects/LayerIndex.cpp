@@ -185,13 +185,20 @@ int32_t CLayerIndex::GetLargestID(HostObjectHandle self) const {
 
 HostObjectHandle CLayerIndex::FindControlAt(HostObjectHandle self, const PNPoint2D& point,
                                             const PNRectangle2D& ownArea) const {
+  const HandleList found = FindControlsAt(self, point, ownArea);
+  return found.empty() ? nullptr : found.front();
+}
+
+HandleList CLayerIndex::FindControlsAt(HostObjectHandle self, const PNPoint2D& point,
+                                       const PNRectangle2D& ownArea) const {
+  HandleList found;
   for (const SControl& control : controls_) {
     if (control.object == self) continue;
     const PNRectangle2D area(control.location, control.drawWidth, -control.drawHeight);
     // A control that overlaps this one is never its neighbour by position.
-    if (area.Contains(point) && !area.Intersects(ownArea)) return control.object;
+    if (area.Contains(point) && !area.Intersects(ownArea)) found.push_back(control.object);
   }
-  return nullptr;
+  return found;
 }
 
 HostObjectHandle CLayerIndex::FindControlNamed(HostObjectHandle self, const TXString& UUID) const {

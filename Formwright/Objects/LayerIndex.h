@@ -73,6 +73,9 @@ class CLayerIndex {
   // count) and does not overlap ownArea; null for none.
   HostObjectHandle FindControlAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
                                  const PNFC::Math::PNRectangle2D& ownArea) const;
+  // Every such control, in the layer's object order.
+  HandleList FindControlsAt(HostObjectHandle self, const PNFC::Math::PNPoint2D& point,
+                            const PNFC::Math::PNRectangle2D& ownArea) const;
   // The control the UUID names for self (UUIDCarriers.h); null for none.
   HostObjectHandle FindControlNamed(HostObjectHandle self, const TXString& UUID) const;
   // The other controls in the layer's object order.

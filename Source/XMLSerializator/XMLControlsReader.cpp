@@ -23,6 +23,7 @@
 #include "Source/ObjectsByKind.h"
 #include "Source/XMLSerializator/CXMLSerializator.h"
 #include "Source/XMLSerializator/ImportRegeneration.h"
+#include "Source/XMLSerializator/ImportedUUIDs.h"
 #include "Source/XMLSerializator/XMLDocumentNames.h"
 #include "Source/XMLSerializator/XMLElementRef.h"
 
@@ -118,6 +119,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
   // user is told of it.
   fUnstored = Formwright::CUnstoredValues();
   fNumberUnstored = false;
+  CImportedUUIDs UUIDs(layer);
   fElementsNotMade = 0;
   Formwright::CObjectsByKind objects;
   std::vector<HostObjectHandle> made;
@@ -138,6 +140,7 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     }
     made.push_back(object);
   }
+  UUIDs.GiveFreshUUIDs(made);
 
   // Pass 2, over the same elements in the same order. A text Planora cannot store (the
   // texts of one object no longer fit its record together) leaves that parameter as it
@@ -178,7 +181,9 @@ void CXMLSerializator::ReadControls(HostObjectHandle layer, IHostXMLElement* con
     }
   }
 
-  // Planora regenerates each object once its parameters are all in place.
+  // Planora regenerates each object once its parameters are all in place, and the
+  // controls' UUIDs are their own.
+  UUIDs.MakeOwn(made);
   RegenerateImportedObjects(layer, made);
 }
 

@@ -926,7 +926,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An old control whose own texts a new control cannot hold stays and is never drawn, so
 // a link point on it finds no control: the control the link point belongs to stays as
-// well rather than lose it, and both convert, related, once the label is shortened.
+// well rather than lose it (the alert says it may end there), and both convert,
+// related, once the label is shortened.
 TEST_F(ConvertOldControlsByCopyTest, AControlWithALinkPointOnOneRefusedForItsTextsStays) {
   const std::string label(32500, 'L');
   OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" + RightOnNext("Left", -210, 8) +
@@ -936,7 +937,8 @@ TEST_F(ConvertOldControlsByCopyTest, AControlWithALinkPointOnOneRefusedForItsTex
   ASSERT_EQ(Alerts().size(), 1u);
   EXPECT_EQ(Alerts()[0].text,
             "Some controls were not converted, since a new control could not store these values: "
-            "control \"Long\": label; control \"Left\": its neighbour could not be converted.");
+            "control \"Long\": label; control \"Left\": its link point may end on a control that could not be "
+            "converted.");
   std::map<std::string, std::string> kinds;
   for (const auto& [name, object] : ByName()) kinds[name] = object.kind;
   EXPECT_THAT(kinds, ElementsAre(std::pair{std::string("Apart"), std::string("FormwrightControl")},
@@ -949,6 +951,150 @@ TEST_F(ConvertOldControlsByCopyTest, AControlWithALinkPointOnOneRefusedForItsTex
   ASSERT_EQ(converted.size(), 3u);
   EXPECT_EQ(converted.at("Left").parameters.at("__RightUUID"), converted.at("Long").parameters.at("__UUID"));
 }
+
+// Controls held back with an old control that stays, each named once in the alert with
+// the reason that holds, and nothing done to the new objects made for them once they
+// are deleted. "Long" (a label no new control holds) stays and is never drawn; "Go"
+// and "Up" (labels a new control holds only without a neighbour's UUID) are drawn and
+// then stay. A push button's right link point ends 10 units into what lies 210 to its
+// right, 5 down.
+struct HeldBackCase {
+  const char* name;
+  std::string objects;
+  std::vector<std::string> staying;
+  std::string alert;
+};
+
+void PrintTo(const HeldBackCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldBackControlsTest : public ConvertOldControlsByCopyTest, public ::testing::WithParamInterface<HeldBackCase> {
+ protected:
+  // Objects Planora was asked to reset after they were deleted, or to delete twice.
+  std::vector<std::string> DeadHandlesUsed() {
+    std::set<const void*> deleted;
+    std::vector<std::string> used;
+    for (const standin::RecordedCall& call : host_.Recorder().Calls()) {
+      if (call.number != Svc::DeleteObject::kNumber && call.number != Svc::ResetObject::kNumber) continue;
+      const void* object = std::get<const void*>(call.arguments.at(0));
+      const bool dead = deleted.count(object) != 0;
+      if (dead) used.push_back(call.number == Svc::ResetObject::kNumber ? "reset" : "deleted again");
+      if (call.number == Svc::DeleteObject::kNumber) deleted.insert(object);
+    }
+    return used;
+  }
+};
+
+const std::string kTooLongLabel(32500, 'L');
+
+std::string LongAt(double x, double y) {
+  return OldObject("FW5 Push Button", "Long", x, y, Common(12, "Long", {{2, kTooLongLabel}}));
+}
+
+// A push button at (x, y) with its right and bottom link points, each null when (0, 0).
+std::string Button(const std::string& name, double x, double y, int id, PNFC::Math::PNPoint2D right,
+                   PNFC::Math::PNPoint2D bottom = {}, const std::string& label = "") {
+  std::vector<std::pair<int, std::string>> values = {{17, std::to_string(right.x)},
+                                                     {18, std::to_string(right.y)},
+                                                     {19, std::to_string(bottom.x)},
+                                                     {20, std::to_string(bottom.y)}};
+  if (!label.empty()) values.emplace_back(2, label);
+  return OldObject("FW5 Push Button", name, x, y, Common(id, name, values));
+}
+
+TEST_P(HeldBackControlsTest, EachIsNamedOnceWithItsReasonAndItsNewObjectLeftAlone) {
+  const HeldBackCase& c = GetParam();
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" + c.objects + "end\n");
+  RunConversion();
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].text,
+            "Some controls were not converted, since a new control could not store these values: " + c.alert + ".");
+  std::vector<std::string> staying;
+  for (const auto& [name, object] : ByName())
+    if (object.kind != "FormwrightControl") staying.push_back(name);
+  EXPECT_THAT(staying, ElementsAreArray(c.staying));
+  EXPECT_THAT(DeadHandlesUsed(), IsEmpty());
+}
+
+constexpr const char* kMayEndOnUnconverted = "its link point may end on a control that could not be converted";
+constexpr const char* kNeighbourStays = "its neighbour could not be converted";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, HeldBackControlsTest,
+    ::testing::Values(
+        // "Left" points at empty space: it may as well point at "Long", never drawn.
+        HeldBackCase{"LinkPointOnNothing",
+                     Button("Left", -500, -100, 8, {210, -5}) + LongAt(0, -100),
+                     {"Left", "Long"},
+                     std::string("control \"Long\": label; control \"Left\": ") + kMayEndOnUnconverted},
+        HeldBackCase{"BottomLinkPointOnTheStayingControl",
+                     Button("Above", 0, 0, 8, {}, {10, -105}) + LongAt(0, -100),
+                     {"Above", "Long"},
+                     std::string("control \"Long\": label; control \"Above\": ") + kMayEndOnUnconverted},
+        // "Left" finds no control; "FarLeft" finds "Left", which stays.
+        HeldBackCase{
+            "AChainThroughAControlThatFoundNothing",
+            Button("FarLeft", -420, -100, 9, {210, -5}) + Button("Left", -210, -100, 8, {210, -5}) + LongAt(0, -100),
+            {"FarLeft", "Left", "Long"},
+            std::string("control \"Long\": label; control \"FarLeft\": ") + kNeighbourStays +
+                "; control \"Left\": " + kMayEndOnUnconverted},
+        // "Over" has "Left" below it.
+        HeldBackCase{
+            "ABottomNeighbourThatStays",
+            Button("Over", -210, 0, 9, {}, {10, -105}) + Button("Left", -210, -100, 8, {210, -5}) + LongAt(0, -100),
+            {"Left", "Long", "Over"},
+            std::string("control \"Long\": label; control \"Over\": ") + kNeighbourStays +
+                "; control \"Left\": " + kMayEndOnUnconverted},
+        // "Go" names "Up", "Up" names "Caption": neither can store the UUID, and "Go" is
+        // named for that alone.
+        HeldBackCase{"ARefusedControlOnAnotherRefusedOne",
+                     Button("Go", 0, -100, 5, {210, -5}, {}, kNearlyFull) +
+                         Button("Up", 200, -100, 6, {210, -5}, {}, kNearlyFull) +
+                         OldObject("FW5 Static Text", "Caption", 400, -100, Common(7, "Caption", {})),
+                     {"Go", "Up"},
+                     "control \"Go\": __RightUUID; control \"Up\": __RightUUID"},
+        // "A" has "Go" on its right and "B" below it; "B" points back up at "A".
+        HeldBackCase{"TwoControlsNamingEachOtherOnARefusedOne",
+                     Button("A", -210, -100, 8, {210, -5}, {10, -105}) + Button("B", -210, -200, 9, {10, 95}) +
+                         Button("Go", 0, -100, 5, {210, -5}, {}, kNearlyFull) +
+                         OldObject("FW5 Static Text", "Caption", 200, -100, Common(7, "Caption", {})),
+                     {"A", "B", "Go"},
+                     std::string("control \"Go\": __RightUUID; control \"A\": ") + kNeighbourStays +
+                         "; control \"B\": " + kNeighbourStays}),
+    [](const ::testing::TestParamInfo<HeldBackCase>& info) { return std::string(info.param.name); });
+
+// A link point on a group box and on a control inside it names the group box, the
+// neighbour that shares the control's container, whichever of the two comes first on
+// the layer.
+struct GroupOrderCase {
+  const char* name;
+  bool groupBoxFirst;
+};
+
+void PrintTo(const GroupOrderCase& c, std::ostream* out) { *out << c.name; }
+
+class GroupUnderALinkPointTest : public ConvertOldControlsByCopyTest,
+                                 public ::testing::WithParamInterface<GroupOrderCase> {};
+
+TEST_P(GroupUnderALinkPointTest, NamesTheGroupBoxWhateverTheOrder) {
+  const std::string group =
+      OldObject("FW5 Group Box", "Frame", 200, 0, Common(20, "Frame", {{23, "200"}, {24, "-100"}}));
+  const std::string inner = OldObject("FW5 Static Text", "Inner", 210, -20, Common(21, "Inner", {}));
+  OpenDrawing("standin-drawing 1\n" + OldFormats() + "layer \"Dialog\" active\n" +
+              (GetParam().groupBoxFirst ? group + inner : inner + group) + Button("Go", 0, -20, 5, {220, -5}) +
+              "end\n");
+  RunConversion();
+  EXPECT_THAT(Alerts(), IsEmpty());
+  const std::map<std::string, LayerObject> objects = ByName();
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects.at("Go").parameters.at("__RightUUID"), objects.at("Frame").parameters.at("__UUID"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GroupUnderALinkPointTest,
+                         ::testing::Values(GroupOrderCase{"GroupBoxFirst", true},
+                                           GroupOrderCase{"InnerControlFirst", false}),
+                         [](const ::testing::TestParamInfo<GroupOrderCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Both link points of an old control on one neighbour: one relation, the right one, and
 // one link object, as a control keeps them.

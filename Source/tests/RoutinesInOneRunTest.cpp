@@ -118,12 +118,13 @@ TEST_F(RoutinesInOneRunTest, EachRoutineLeavesTheDrawingThatRegeneratingEachCont
 }
 
 // The import regenerates what it made in one run too, so it walks the layer a fixed
-// number of times whatever the number of controls: once when Planora makes the first
+// number of times whatever the number of controls: once before it makes anything (the
+// UUIDs the layer's controls carry already), once when Planora makes the first
 // object of the kind (regenerated at once, outside any run), once when the run begins
 // (its stale controls) and once at the run's first regeneration (the control module's
 // index). A build that checks runs reads the layer again at the end of each
 // regeneration in the run.
-TEST_F(RoutinesInOneRunTest, AnImportWalksTheLayerThreeTimesWhateverItsControls) {
+TEST_F(RoutinesInOneRunTest, AnImportWalksTheLayerFourTimesWhateverItsControls) {
   for (unsigned seed = 1; seed <= RandomLayoutCount(); ++seed) {
     OpenDrawing(RandomLayout(seed));
     ASSERT_TRUE(ExportTo("layout.xml").has_value());
@@ -138,7 +139,7 @@ TEST_F(RoutinesInOneRunTest, AnImportWalksTheLayerThreeTimesWhateverItsControls)
     const std::size_t regenerations = gRunSettingsStored - 1;
     const std::size_t checkWalks = Formwright::IsRegenerationRunChecked() ? regenerations : 0;
     EXPECT_GE(regenerations, 4u) << "seed " << seed;
-    EXPECT_EQ(walks - checkWalks, 3u) << "seed " << seed;
+    EXPECT_EQ(walks - checkWalks, 4u) << "seed " << seed;
   }
 }
 

@@ -81,6 +81,8 @@ struct SSettlingCase {
   std::function<void(const SLayer&)> effect;
   // How often A, B, C and D are regenerated in all.
   std::vector<int> regenerations;
+  // What the layer holds besides, before the run begins.
+  std::function<void(const SLayer&)> before = [](const SLayer&) {};
 };
 
 void PrintTo(const SSettlingCase& settling, std::ostream* out) { *out << settling.name; }
@@ -88,6 +90,7 @@ void PrintTo(const SSettlingCase& settling, std::ostream* out) { *out << settlin
 class SettlingCaseTest : public SettlingTest, public ::testing::WithParamInterface<SSettlingCase> {};
 
 TEST_P(SettlingCaseTest, RegeneratesAgainJustTheControlsOneMoreRegenerationWouldChange) {
+  GetParam().before(layer_);
   effects_[layer_.b] = [this](int regeneration) {
     if (regeneration == 1) GetParam().effect(layer_);
   };
@@ -116,7 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
         // B snaps C, its neighbour, during its own regeneration: C's placement was
         // written, so C is regenerated, and B, whose link meets C, follows C once more
         // (the run does not read a control's neighbours again after its regeneration).
-        SSettlingCase{"ItsNeighbourSnapped", [](const SLayer& layer) { Move(layer.c, 201, 0); }, {0, 2, 1, 0}}),
+        SSettlingCase{"ItsNeighbourSnapped", [](const SLayer& layer) { Move(layer.c, 201, 0); }, {0, 2, 1, 0}},
+        // The same, C snapped down only: B's link meets C at half its height, so B follows.
+        SSettlingCase{"ItsNeighbourSnappedDownOnly", [](const SLayer& layer) { Move(layer.c, 200, -1); }, {0, 2, 1, 0}},
+        // B drawn narrower, as arranging shrinks a group box: D, which names B as the
+        // neighbour below it and meets it at half its width, follows. (A names none here.)
+        SSettlingCase{"ItsOwnDrawnWidthChangedAsABottomNeighbour",
+                      [](const SLayer& layer) { PNParametricObj(layer.b).SetParameterReal(kParamDrawWidth, 20.0); },
+                      {0, 1, 0, 1},
+                      [](const SLayer& layer) {
+                        PNParametricObj(layer.a).SetParameterString(kParamRightUUID, TXString(""));
+                        PNParametricObj(layer.d).SetParameterString(kParamBottomUUID, TXString("{B}"));
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // D's regeneration, after B's, moves C: B, whose link meets C, follows, and C, whose

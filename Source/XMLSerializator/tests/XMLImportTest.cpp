@@ -389,6 +389,66 @@ TEST_F(XMLImportTest, AfterImportingALayoutTwiceAResetLeavesOneLinkObjectPerRela
                         << std::get<2>(relation);
 }
 
+// "Label" comes first, its right link end moved onto "Edit", which the document gives
+// no UUID. Every imported control holds a UUID of its own before it is drawn, so
+// "Label" names "Edit", a link object joins them and the layout is settled.
+struct LinkEndOntoCase {
+  const char* name;
+  // The parameters of "Edit" besides its name and drawn size.
+  std::string edit;
+  // The sentence of the import's alert.
+  std::string alert;
+};
+
+void PrintTo(const LinkEndOntoCase& c, std::ostream* out) { *out << c.name; }
+
+class LinkEndOntoAControlWithoutAUUIDTest : public XMLImportTest,
+                                            public ::testing::WithParamInterface<LinkEndOntoCase> {};
+
+TEST_P(LinkEndOntoAControlWithoutAUUIDTest, NamesItAndTheLayoutIsSettled) {
+  std::string error;
+  ASSERT_TRUE(
+      host_.Modules().Load("FormwrightControl", FORMWRIGHT_CONTROL_FILE, standin::EntryForm::kParametric, error))
+      << error;
+  Import(Document("<Name>LinkEnd</Name>",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\">"
+                  "<Parameter Name=\"__UUID\">{00000000-0000-0000-0000-0000000000A1}</Parameter>"
+                  "<Parameter Name=\"ctrlName\">Label</Parameter>"
+                  "<Parameter Name=\"__rightLinkX\">60</Parameter><Parameter Name=\"__rightLinkY\">-5</Parameter>"
+                  "<Parameter Name=\"__drawWidth\">30</Parameter><Parameter Name=\"__drawHeight\">10</Parameter>"
+                  "</Control>"
+                  "<Control name=\"FormwrightControl\" x=\"50\" y=\"0\"><Parameter Name=\"ctrlName\">Edit</Parameter>" +
+                      GetParam().edit +
+                      "<Parameter Name=\"__drawWidth\">72</Parameter><Parameter Name=\"__drawHeight\">20</Parameter>"
+                      "</Control>"));
+  const std::string& alert = GetParam().alert;
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(alert == kImportDone
+                              ? AlertSeen{standin::AlertKind::kInformation, kImportDone, ""}
+                              : AlertSeen{standin::AlertKind::kCritical, alert,
+                                          "A control's texts together hold at most 32767 characters. Those parameters "
+                                          "kept the values they had; everything else was imported."}));
+  const std::vector<LayerObject> objects = ActiveLayerObjects();
+  ASSERT_THAT(objects, SizeIs(3));
+  EXPECT_NE(objects[1].parameters.at("__UUID"), "");
+  EXPECT_EQ(objects[0].parameters.at("__RightUUID"), objects[1].parameters.at("__UUID"));
+  EXPECT_EQ(objects[2].parameters.at("__TargetUUID"), objects[1].parameters.at("__UUID"));
+  EXPECT_EQ(WhatIsUnsettled(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, LinkEndOntoAControlWithoutAUUIDTest,
+    ::testing::Values(LinkEndOntoCase{"NoUUIDParameter", "", kImportDone},
+                      LinkEndOntoCase{"AnEmptyUUID", "<Parameter Name=\"__UUID\"></Parameter>", kImportDone},
+                      // A label the record holds only without a UUID: the label is the
+                      // text refused and named, never the UUID. (A control whose record
+                      // held no UUID would take a new one at every regeneration.)
+                      LinkEndOntoCase{"ALabelTheRecordHoldsOnlyWithoutAUUID",
+                                      "<Parameter Name=\"label\">" + std::string(32400, 'L') + "</Parameter>",
+                                      "The layout was imported, but these values could not be stored: control "
+                                      "\"Edit\": label."}),
+    [](const ::testing::TestParamInfo<LinkEndOntoCase>& info) { return std::string(info.param.name); });
+
 // ---- Texts a record cannot hold: named in one alert, none dropped in silence -----------
 
 TEST_F(XMLImportTest, TextsARecordCannotHoldAreNamedInOneAlertAndEverythingElseIsStored) {

@@ -77,10 +77,13 @@ TEST_P(XMLScriptImportTest, BracesComeBackAndSoDoesEveryLiteralEscape) {
 INSTANTIATE_TEST_SUITE_P(Extensions, XMLScriptImportTest, ::testing::Values("layout.pls", "LAYOUT.PLS", "Layout.Pls"),
                          CaseNamedByItself());
 
+// The control carries a UUID: an imported control without one takes a fresh one.
 TEST_F(XMLLayoutTest, AnXMLFileWithACapitalExtensionIsRead) {
   OpenDrawing(
       "standin-drawing 1\nlayer \"Dialog\" active\n"
-      "  parametric \"\"\n    record \"FormwrightControl\"\n      integer \"ctrlID\" 12\n    end\n  end\nend\n");
+      "  parametric \"\"\n    record \"FormwrightControl\"\n"
+      "      text \"__UUID\" \"{00000000-0000-0000-0000-0000000000C1}\"\n      integer \"ctrlID\" 12\n"
+      "    end\n  end\nend\n");
   const std::optional<std::string> exported = ExportTo("exported.xml");
   ASSERT_TRUE(exported.has_value());
   OpenEmptyDrawing("Dialog");
