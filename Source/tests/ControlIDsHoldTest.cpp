@@ -11,7 +11,8 @@
 //  - every control a renumbering numbered holds the consecutive ID it was given, every
 //    clicked control the ID its click took, a control its typed ID; a refused step
 //    changes nothing, and arranging changes no ID;
-//  - a reset changes nothing, and no routine said the layout did not settle.
+//  - a reset changes nothing, and no routine said the layout did not settle; and at the
+//    end of the sequence the layout exports, imports and exports again to the same bytes.
 //
 // A failing sequence is printed with its seed and its steps. FORMWRIGHT_ID_CHECK_SEQUENCES
 // runs that many sequences (a hunt takes thousands), FORMWRIGHT_ID_CHECK_FIRST_SEED starts
@@ -26,7 +27,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -43,6 +43,7 @@
 #include "Source/TreeLayout.h"
 #include "Source/tests/ControlModulesFixture.h"
 #include "Source/tests/RandomLayouts.h"
+#include "planora/standin/ParametricModules.h"
 #include "planora/standin/ToolSession.h"
 
 namespace {
@@ -64,7 +65,7 @@ unsigned Setting(const char* name, unsigned fallback) {
 
 SRandomLayoutChoices LayoutChoices() {
   SRandomLayoutChoices choices;
-  choices.IDs = {0, 4, 5, 5, 6, 7, 11, 12, -2, -2, 32765, 32766, 32767, 32767};
+  choices.IDs = {0, 4, 5, 5, 6, 7, 11, 12, -2, -2, 32763, 32765, 32766, 32767, 32767};
   choices.types = {"kPushButton", "kStaticText", "kEditTextBox", "kCheckBox", kUnknownType};
   return choices;
 }
@@ -129,6 +130,15 @@ class ControlIDsHoldTest : public ControlModulesTest {
     return layer;
   }
 
+  // The link objects of the active layer, in its order.
+  std::vector<HostHandle> Links() {
+    std::vector<HostHandle> links;
+    const standin::DrawingContent& content = host_.Drawing().Content();
+    for (const HostHandle member : content.Find(content.ActiveLayer())->members)
+      if (standin::ParametricKindOf(member) == "Formwright Link") links.push_back(member);
+    return links;
+  }
+
   // The controls of the tree in the order the renumbering numbers them, as the
   // library's own traverser finds them. The traverser's nodes come from memory managers
   // that live for this call alone, as a module's do for its call.
@@ -147,8 +157,8 @@ class ControlIDsHoldTest : public ControlModulesTest {
   static SExpected Numbered(const std::vector<HostHandle>& order, int32_t first, const std::string& by) {
     SExpected expected;
     for (std::size_t i = 0; i < order.size(); ++i)
-      expected.held.push_back({order[i], first + static_cast<int32_t>(i), by + " numbered it " +
-                                                                             std::to_string(i + 1) + "th"});
+      expected.held.push_back(
+          {order[i], first + static_cast<int32_t>(i), by + " numbered it at place " + std::to_string(i + 1)});
     return expected;
   }
 
@@ -227,9 +237,9 @@ class ControlIDsHoldTest : public ControlModulesTest {
     return Numbered(order, next, "the tool's automatic renumbering from " + std::to_string(next));
   }
 
-  // Clicks on controls (some twice), on nothing, the next ID stepped up and down between
-  // them, a click or all of them undone; then Return. Each control ends with the ID of its last click,
-  // and where two took one ID, the later click keeps it.
+  // Clicks on controls (some twice), on nothing or a link, the next ID stepped up and
+  // down between them, a click or all of them undone; then Return. Each control ends with
+  // the ID of its last click, and where two took one ID, the later click keeps it.
   SExpected ClickWithTool(SSequence& sequence) {
     TakeUpTool(kClickMode);
     StepNextIDTo(sequence.Below(2) == 0 ? sequence.Between(4, 12) : sequence.Between(kLargestID - 6, kLargestID));
@@ -240,13 +250,20 @@ class ControlIDsHoldTest : public ControlModulesTest {
     for (unsigned action = 0, actions = 1 + sequence.Below(8); action < actions; ++action) {
       const unsigned kind = sequence.Below(13);
       if (kind < 8) {
-        const HostHandle control = kind == 7 ? nullptr : controls[sequence.Below(controls.size())];
+        // A control, or beside the controls: nothing, or a link, which takes an ID too.
+        const std::vector<HostHandle> links = Links();
+        HostHandle clicked = controls[sequence.Below(controls.size())];
+        std::string what = layer.at(clicked).name;
+        if (kind == 7) {
+          const unsigned beside = sequence.Below(links.size() + 1);
+          clicked = beside < links.size() ? links[beside] : nullptr;
+          what = clicked != nullptr ? "a link" : "nothing";
+        }
         const int32_t next = NextIDShown();
-        ClickOn(control);
+        ClickOn(clicked);
         const bool taken = NextIDShown() == next + 1;
-        if (taken) picks.emplace_back(control, next);
-        did += " " + (control != nullptr ? layer.at(control).name : std::string("nothing")) +
-               (taken ? " takes " + std::to_string(next) : " refused");
+        if (taken) picks.emplace_back(clicked, next);
+        did += " " + what + (taken ? " takes " + std::to_string(next) : " refused");
       } else if (kind < 10) {
         const int32_t button = kind == 8 ? kNextIDButton : kPreviousIDButton;
         for (unsigned press = 0, presses = 1 + sequence.Below(3); press < presses; ++press)
@@ -269,7 +286,7 @@ class ControlIDsHoldTest : public ControlModulesTest {
 
     std::map<HostHandle, std::size_t> lastPick;
     for (std::size_t place = 0; place < picks.size(); ++place)
-      if (picks[place].first != nullptr) lastPick[picks[place].first] = place;
+      if (layer.count(picks[place].first) != 0) lastPick[picks[place].first] = place;
     std::map<int32_t, std::size_t> keptBy;
     for (const auto& [control, place] : lastPick) {
       const auto [kept, first] = keptBy.emplace(picks[place].second, place);
@@ -287,7 +304,8 @@ class ControlIDsHoldTest : public ControlModulesTest {
     for (const auto& [control, seen] : layer)
       if (seen.type != kUnknownType) typed.push_back(control);
     if (typed.empty()) return {};
-    std::sort(typed.begin(), typed.end(), [&layer](HostHandle a, HostHandle b) { return layer.at(a).ID < layer.at(b).ID; });
+    std::sort(typed.begin(), typed.end(),
+              [&layer](HostHandle a, HostHandle b) { return layer.at(a).ID < layer.at(b).ID; });
     const HostHandle control = typed[sequence.Below(typed.size())];
     const std::string texts[] = {"0",     "1",     "3",     "4",          "-1",         "-2",
                                  "32766", "32767", "32768", "2147483647", "-2147483648"};
@@ -304,12 +322,17 @@ class ControlIDsHoldTest : public ControlModulesTest {
     } else if (ID == 0) {
       // The mark of a new control: the ID after the largest, or the first free one from 4
       // when that lies past 32767.
-      int32_t largest = 0;
+      std::set<int32_t> others;
       for (const auto& [other, seen] : layer)
-        if (other != control) largest = std::max(largest, seen.ID);
-      std::optional<int32_t> next;
-      if (largest < kLargestID) next = std::max(largest + 1, kSmallestID);
-      if (next) expected.held.push_back({control, *next, "0 was typed: the ID after the largest"});
+        if (other != control) others.insert(seen.ID);
+      const int32_t largest = others.empty() ? 0 : *others.rbegin();
+      if (largest < kLargestID) {
+        expected.held.push_back({control, std::max(largest + 1, kSmallestID), "0 was typed: the ID after the largest"});
+      } else {
+        int32_t free = kSmallestID;
+        while (others.count(free) != 0) ++free;
+        expected.held.push_back({control, free, "0 was typed: the first free ID, none being left after the largest"});
+      }
     } else {
       const int32_t held = ID > 0 && ID < kSmallestID ? kSmallestID : static_cast<int32_t>(ID);
       expected.held.push_back({control, held, "its ID was typed"});
@@ -344,7 +367,8 @@ class ControlIDsHoldTest : public ControlModulesTest {
     std::map<int32_t, HostHandle> byID;
     for (const auto& [control, seen] : after) {
       const auto [held, first] = byID.emplace(seen.ID, control);
-      if (!first) wrong << "\"" << after.at(held->second).name << "\" and \"" << seen.name << "\" share ID " << seen.ID << "; ";
+      if (!first)
+        wrong << "\"" << after.at(held->second).name << "\" and \"" << seen.name << "\" share ID " << seen.ID << "; ";
       if (seen.ID >= 0 && seen.ID < kSmallestID) wrong << "\"" << seen.name << "\" holds " << seen.ID << "; ";
       if (seen.ID > kLargestID) wrong << "\"" << seen.name << "\" holds " << seen.ID << ", past 32767; ";
       const auto was = before.find(control);
@@ -369,7 +393,8 @@ class ControlIDsHoldTest : public ControlModulesTest {
     }
     if (expected.refusalAlert && !refusalShown) wrong << "refused without a word; ";
     if (host_.Dialogs().PendingSteps() != 0) wrong << "a dialog step was left unused; ";
-    if (!host_.Dialogs().Failures().empty()) wrong << "a dialog step failed: " << host_.Dialogs().Failures().back() << "; ";
+    if (!host_.Dialogs().Failures().empty())
+      wrong << "a dialog step failed: " << host_.Dialogs().Failures().back() << "; ";
 
     const std::string settled = SavedDrawing();
     RunRoutine(kResetElements);
@@ -389,16 +414,22 @@ class ControlIDsHoldTest : public ControlModulesTest {
     std::string drawingBefore = SavedDrawing();
     ImportFrom("layout.xml");
     SExpected expected;
+    const auto told = [&sequence](const std::string& wrong) {
+      std::ostringstream text;
+      text << "seed " << sequence.seed << ", after step " << sequence.steps.size() << ": " << wrong << "\nsteps:";
+      for (std::size_t i = 0; i < sequence.steps.size(); ++i) text << "\n  " << i + 1 << ". " << sequence.steps[i];
+      return text.str();
+    };
     for (unsigned step = 0, steps = 6 + sequence.Below(6);; ++step) {
       ++stepsTaken;
       const std::string wrong = WhatIsWrong(before, drawingBefore, expected);
-      if (!wrong.empty()) {
-        std::ostringstream told;
-        told << "seed " << seed << ", after step " << sequence.steps.size() << ": " << wrong << "\nsteps:";
-        for (std::size_t i = 0; i < sequence.steps.size(); ++i) told << "\n  " << i + 1 << ". " << sequence.steps[i];
-        return told.str();
+      if (!wrong.empty()) return told(wrong);
+      // At the end the layout is settled as every routine leaves it: its export, imported
+      // into a new drawing, exports to the same bytes.
+      if (step == steps) {
+        const std::string unsettled = WhatIsUnsettled();
+        return unsettled.empty() ? std::string() : told(unsettled);
       }
-      if (step == steps) return {};
       before = SeeLayer();
       drawingBefore = SavedDrawing();
       host_.Alerts().Clear();

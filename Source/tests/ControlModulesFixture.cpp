@@ -46,9 +46,9 @@ void ControlModulesTest::RenumberFrom(int16_t firstID) {
   Planora::LibraryParameterBlock block{};
   block.arguments[0].kind = kShortArgument;
   Planora::WriteCell(block.arguments[0], firstID);
-  EXPECT_EQ(host_.Modules().CallLibrary(kModule, kAutomaticRenumber, reinterpret_cast<intptr_t>(&block),
-                                        host_.Callback()),
-            kDispatched);
+  EXPECT_EQ(
+      host_.Modules().CallLibrary(kModule, kAutomaticRenumber, reinterpret_cast<intptr_t>(&block), host_.Callback()),
+      kDispatched);
   ExpectOnlyKeptBlocks(1, 1);
 }
 

@@ -47,8 +47,8 @@ class RenumberingKeepsTheChainTest : public ControlModulesTest, public ::testing
 // Title, Field and Save form a chain from left to right, 4, 5 and 6; the others stand
 // apart, below them.
 TEST_P(RenumberingKeepsTheChainTest, TheChainHoldsItsConsecutiveIDsAndTheOthersMakeWay) {
-  std::string layer = Control("Title", 4, 0, 0, "{Field}") + Control("Field", 5, 60, 0, "{Save}") +
-                      Control("Save", 6, 120, 0);
+  std::string layer =
+      Control("Title", 4, 0, 0, "{Field}") + Control("Field", 5, 60, 0, "{Save}") + Control("Save", 6, 120, 0);
   for (std::size_t i = 0; i < GetParam().unreached.size(); ++i)
     layer += Control("Apart" + std::to_string(i), GetParam().unreached[i], 0, -100.0 - 40.0 * i);
   OpenActiveLayer(layer);
@@ -63,18 +63,17 @@ TEST_P(RenumberingKeepsTheChainTest, TheChainHoldsItsConsecutiveIDsAndTheOthersM
   EXPECT_THAT(Seen(Alerts()), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, RenumberingKeepsTheChainTest,
-    ::testing::Values(
-        // Field's new ID is the other's; Save's then too, once the other made way.
-        ChainCase{"ApartHoldsTheSecondID", 10, {11}, {13}},
-        ChainCase{"ApartHoldsTheFirstID", 10, {10}, {13}},
-        ChainCase{"ApartHoldsTheLastID", 10, {12}, {13}},
-        ChainCase{"TwoApartHoldTheLastTwoIDs", 10, {11, 12}, {13, 14}},
-        ChainCase{"ApartAboveTheChain", 10, {13, 40}, {13, 40}},
-        // At the top, the one that would move past 32767 takes the first free ID from 4.
-        ChainCase{"ApartHoldsTheMiddleOfTheLastIDs", 32765, {32766}, {4}},
-        ChainCase{"TwoApartAtTheTop", 32765, {32765, 32767}, {4, 5}}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Layouts, RenumberingKeepsTheChainTest,
+                         ::testing::Values(
+                             // Field's new ID is the other's; Save's then too, once the other made way.
+                             ChainCase{"ApartHoldsTheSecondID", 10, {11}, {13}},
+                             ChainCase{"ApartHoldsTheFirstID", 10, {10}, {13}},
+                             ChainCase{"ApartHoldsTheLastID", 10, {12}, {13}},
+                             ChainCase{"TwoApartHoldTheLastTwoIDs", 10, {11, 12}, {13, 14}},
+                             ChainCase{"ApartAboveTheChain", 10, {13, 40}, {13, 40}},
+                             // At the top, the one that would move past 32767 takes the first free ID from 4.
+                             ChainCase{"ApartHoldsTheMiddleOfTheLastIDs", 32765, {32766}, {4}},
+                             ChainCase{"TwoApartAtTheTop", 32765, {32765, 32767}, {4, 5}}),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -352,8 +352,8 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
       RunLibraryRoutine("FW_ShowLayoutProps", arguments);
       break;
     }
-    // Never below the first ID a control may take: the button's state may be one an undo
-    // left behind, and a click would take an ID the control's regeneration raises.
+    // Never below the first ID a control may take, whatever state the button shows: a
+    // click would take an ID that the control's regeneration raises.
     case kItemPreviousId:
       if (data_ != nullptr && data_->nextId > RenumberToolData::kFirstControlId) --data_->nextId;
       ShowRunningMessage(CurrentMode());
