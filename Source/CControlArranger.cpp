@@ -7,6 +7,7 @@
 #include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
 #include "Formwright/Controls/CFWControl.h"
+#include "Formwright/Objects/NumberedRegeneration.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Math/PNPoint3D.h"
@@ -62,7 +63,11 @@ void CControlArranger::Arrange() {
   PlaceUnlinked();
   Apply();
   updates.TurnBackOn();
-  Finish(LibraryTexts::kArrangeUnsettled);
+  std::vector<HostObjectHandle> controls;
+  controls.reserve(placed_.size());
+  for (const CFWControl* control : placed_) controls.push_back(control->GetHandle());
+  // One run: the control module reads the layer once for all of them.
+  Finish(RegenerateSettled(layer_, controls), LibraryTexts::kArrangeUnsettled);
 }
 
 // Set aside below the tree, at its left edge: there neither the root nor any
@@ -127,8 +132,6 @@ void CControlArranger::Apply() {
 }
 
 void CControlArranger::Renumber(int32_t firstID) {
-  placed_.clear();
-  placedSet_.clear();
   SElementNode* root = traverser_.GetRootElement();
   if (root == nullptr) return;
 
@@ -142,21 +145,17 @@ void CControlArranger::Renumber(int32_t firstID) {
     return;
   }
 
-  PNFC::Host::ScopedUpdatesOff updates;
-  NumberTree(root, counter, [this](CFWControl* control) { Place(control); });
-  for (CFWControl* control : placed_)
-    if (const CControlData* data = control->GetControlData())
-      control->SetParameterLong(kParamCtrlID, static_cast<int32_t>(data->ID));
-  updates.TurnBackOn();
-  Finish(LibraryTexts::kRenumberUnsettled);
+  // Every control numbered ends with the ID given it, and the controls outside the tree
+  // make way where they hold one (NumberedRegeneration.h).
+  std::vector<SNumberedObject> numbered;
+  numbered.reserve(count);
+  NumberTree(root, counter, [&numbered](CFWControl* control) {
+    numbered.push_back({control->GetHandle(), static_cast<int32_t>(control->GetControlData()->ID)});
+  });
+  Finish(RegenerateNumberedSettled(layer_, numbered), LibraryTexts::kRenumberUnsettled);
 }
 
-void CControlArranger::Finish(const char* unsettled) {
-  std::vector<HostObjectHandle> controls;
-  controls.reserve(placed_.size());
-  for (const CFWControl* control : placed_) controls.push_back(control->GetHandle());
-  // One run: the control module reads the layer once for all of them.
-  const bool settled = RegenerateSettled(layer_, controls);
+void CControlArranger::Finish(bool settled, const char* unsettled) {
   PNFC::PNObjects::RedrawWholeDrawing();
   if (!settled) TellUnsettled(unsettled);
 }

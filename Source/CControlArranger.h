@@ -36,7 +36,8 @@ class CControlArranger {
   // Nothing at all happens on a layer without controls.
   void Arrange();
   // Gives the controls of the tree consecutive IDs from firstID, in the tree's walking
-  // order; controls outside the tree keep theirs. A firstID below the first ID a control
+  // order, and each keeps its ID; controls outside the tree keep theirs unless one of the
+  // new IDs is theirs: then they make way. A firstID below the first ID a control
   // may take counts from that ID: the regeneration would raise the low IDs one by one
   // and move the others up, scrambling the order.
   void Renumber(int32_t firstID);
@@ -47,9 +48,9 @@ class CControlArranger {
 
   void PlaceUnlinked();
   void Apply();
-  // Regenerates the placed controls, settles the layer and redraws everything; tells
-  // the user, in the words given, when the layer did not settle.
-  void Finish(const char* unsettled);
+  // Redraws everything once the controls are regenerated and their layer settled (or
+  // not); tells the user, in the words given, when it did not settle.
+  void Finish(bool settled, const char* unsettled);
 
   HostObjectHandle layer_;
   CLayerTraverser traverser_;

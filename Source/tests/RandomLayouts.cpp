@@ -5,13 +5,11 @@
 #include <random>
 #include <sstream>
 
-std::string RandomLayout(unsigned seed) {
+std::string RandomLayout(unsigned seed, const SRandomLayoutChoices& choices) {
   std::mt19937 random(seed);
   const auto below = [&random](unsigned bound) { return static_cast<unsigned>(random() % bound); };
-  const auto pick = [&below](const auto& choices) { return choices[below(std::size(choices))]; };
+  const auto pick = [&below](const auto& from) { return from[below(std::size(from))]; };
   const char* const names[] = {"Ok", "ok", "Ok1", "OK2", "Name", "name1"};
-  const int IDs[] = {0, 4, 5, 5, 6, 7, 12, -2};
-  const char* const types[] = {"kPushButton", "kStaticText", "kEditTextBox", "kCheckBox", "kStaticTextGroup"};
   const double fractions[] = {0.0, 0.0, 0.0, 0.5, 0.75, -0.25};
   const char* const offsets[] = {"0", "0", "0", "5", "-3"};
 
@@ -34,8 +32,8 @@ std::string RandomLayout(unsigned seed) {
          << -40.0 * below(5) + pick(fractions) << " 0\n"
          << "    record \"FormwrightControl\"\n"
          << "      text \"__UUID\" \"" << UUID(i) << "\"\n"
-         << "      text \"type\" \"" << (group ? "kStaticTextGroup" : pick(types)) << "\"\n"
-         << "      integer \"ctrlID\" " << pick(IDs) << "\n"
+         << "      text \"type\" \"" << (group ? "kStaticTextGroup" : pick(choices.types)) << "\"\n"
+         << "      integer \"ctrlID\" " << pick(choices.IDs) << "\n"
          << "      text \"ctrlName\" \"" << pick(names) << "\"\n"
          << "      text \"horzOffset\" \"" << pick(offsets) << "\"\n"
          << "      text \"vertOffset\" \"" << pick(offsets) << "\"\n"

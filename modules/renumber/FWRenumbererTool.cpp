@@ -9,6 +9,7 @@
 
 #include "Formwright/ControlData/ControlIDCeiling.h"
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/NumberedRegeneration.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "Formwright/Objects/UnsettledLayoutTexts.h"
 #include "PNFC/Host/HostServices.h"
@@ -22,7 +23,6 @@
 #include "PNFC/PluginSupport/PNPluginLibraryArgTable.h"
 #include "PNFC/UI/Alerts.h"
 #include "modules/renumber/LiveObjects.h"
-#include "modules/renumber/PickApplyOrder.h"
 #include "modules/renumber/PositionOrder.h"
 #include "modules/renumber/RunningMessage.h"
 
@@ -221,6 +221,8 @@ void CFWRenumbererToolApp::OnUndo(bool all) {
     if (data_->nextId > RenumberToolData::kFirstControlId) --data_->nextId;
   }
   ShowRunningMessage(CurrentMode());
+  // The next ID came down: the step-down button shows what it can still do.
+  UpdateStepButtons();
 }
 
 void CFWRenumbererToolApp::Draw(PNFC::PluginSupport::IToolDrawProvider& provider) { provider.Selector650(); }
@@ -291,13 +293,15 @@ void CFWRenumbererToolApp::RenumberByPosition() {
 // regeneration deletes only link objects), and again after any other pick's reset,
 // whose module may delete anything; that pick right before its reset.
 //
-// Every ID is written before the first regeneration, so that no control's ID as it was
-// before the clicks moves another; the regenerations then come by ascending ID (see
-// PickApplyOrder.h), and a control whose ID an earlier regeneration moved up is given
-// its own again right before its regeneration. The controls not clicked make way.
+// The IDs are written and the picks regenerated as every routine that numbers controls
+// does (NumberedRegeneration.h): each clicked control keeps the ID its click took, and
+// the controls not clicked make way.
 AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) {
   AppliedIDs applied;
   ActiveLayerControls controls;
+  std::vector<Formwright::SNumberedObject> numbered;
+  numbered.reserve(picks.size());
+  for (const PickedControl& pick : picks) numbered.push_back({pick.object, pick.id});
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
     for (const PickedControl& pick : picks) {
@@ -318,12 +322,11 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
     applied.settled = run->Settle() && applied.settled;
     run.reset();
   };
-  for (const std::size_t place : PicksInApplyOrder(picks)) {
-    const PickedControl& pick = picks[place];
+  for (const std::size_t place : Formwright::InRegenerationOrder(numbered)) {
+    const Formwright::SNumberedObject& pick = numbered[place];
     if (controls.Holds(pick.object)) {
       if (!run) run.emplace(HostGetActiveLayer(gHostCallback));
-      GiveBackID(pick);
-      run->Regenerate(pick.object);
+      Formwright::RegenerateNumbered(*run, pick);
     } else if (IsOnActiveLayer(pick.object)) {
       endRun();
       HostResetObject(gHostCallback, pick.object);
@@ -332,16 +335,6 @@ AppliedIDs CFWRenumbererToolApp::ApplyIDs(std::span<const PickedControl> picks) 
   }
   endRun();
   return applied;
-}
-
-// Written only when another control's regeneration moved it: the run's index of the
-// layer then holds the moved ID until the control's own regeneration reads it again,
-// which asks the index nothing of its own control (RegenerationRun.h).
-void CFWRenumbererToolApp::GiveBackID(const PickedControl& pick) {
-  PNFC::PNObjects::PNParametricObj control(pick.object);
-  if (control.GetParameterLong(Formwright::kParamCtrlID) == pick.id) return;
-  const PNFC::Host::ScopedUpdatesOff updatesOff;
-  control.SetParameterLong(Formwright::kParamCtrlID, pick.id);
 }
 
 void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /*valueHigh*/) {
@@ -359,8 +352,10 @@ void CFWRenumbererToolApp::OnModeBarEvent(int32_t item, int32_t value, int32_t /
       RunLibraryRoutine("FW_ShowLayoutProps", arguments);
       break;
     }
+    // Never below the first ID a control may take, whatever state the button shows: a
+    // click would take an ID that the control's regeneration raises.
     case kItemPreviousId:
-      if (data_ != nullptr) --data_->nextId;
+      if (data_ != nullptr && data_->nextId > RenumberToolData::kFirstControlId) --data_->nextId;
       ShowRunningMessage(CurrentMode());
       break;
     case kItemNextId:

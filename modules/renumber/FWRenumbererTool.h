@@ -73,7 +73,6 @@ class CFWRenumbererToolApp : public PNFC::PluginSupport::PNPluginToolApp {
   void ShowClickCompletion(const AppliedIDs& applied);
   void UpdateStepButtons();
   static AppliedIDs ApplyIDs(std::span<const PickedControl> picks);
-  static void GiveBackID(const PickedControl& pick);
 
   RenumberToolData* data_ = nullptr;
 };

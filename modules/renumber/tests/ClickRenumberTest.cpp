@@ -302,6 +302,24 @@ TEST_F(ClickRenumberTest, UndoTakesBackClicksAndUndoAllStartsAgainAtFour) {
   EXPECT_EQ(Data().picks.Last().id, 5);
 }
 
+// Undo-all takes the next ID back to 4, where it cannot be stepped down, even with the
+// button pressed as it stood before: a click never takes an ID below 4, which the
+// control's regeneration would raise, so the control keeps the ID its click took.
+TEST_F(ClickRenumberTest, AfterUndoAllTheNextIdIsNotSteppedBelowFour) {
+  for (int i = 0; i < 5; ++i) Press(Item::kItemNextId);
+  ClickOn(Named("Second"));
+  EXPECT_TRUE(PreviousIdEnabled());
+  EXPECT_EQ(Send(Message::kUndo, 1), 1);
+  EXPECT_EQ(Data().nextId, 4);
+  EXPECT_FALSE(PreviousIdEnabled());
+  Press(Item::kItemPreviousId);
+  EXPECT_EQ(Data().nextId, 4);
+  EXPECT_EQ(Message(), std::string(kClickMessage) + "4");
+  ClickOn(Named("Second"));
+  EXPECT_EQ(Send(Message::kComplete), 1);
+  EXPECT_EQ(ControlId("Second"), 4);
+}
+
 // Without memory for a pick the click is refused: no pick, and the ID stays for the next click.
 TEST_F(ClickRenumberTest, AClickWithoutMemoryForItsPickIsRefused) {
   host_.Memory().FailNextAllocations(1);
