@@ -89,12 +89,21 @@ function(formwright_add_module target)
 endfunction()
 
 # How a test program compiles. GoogleTest's and GoogleMock's headers cost more than most
-# test files themselves, so each test program compiles them once, as a
-# precompiled header, and its files in batches (one translation unit per batch), which
-# also reads the tree's own headers once per batch. Test files therefore keep their
-# file-local names distinct within their program.
+# test files themselves, so they are compiled once for the whole build, as a precompiled
+# header that every test program reuses (one per program would cost a compilation each
+# and, at over 100 MB apiece, most of the build folder); and each program compiles its
+# files in batches (one translation unit per batch), which also reads the tree's own
+# headers once per batch. Test files therefore keep their file-local names distinct
+# within their program. The header is made by a program of its own that does nothing,
+# compiled as the test programs are (a position-independent executable, linked to
+# GoogleTest), since a precompiled header serves only compilations with its options.
 function(formwright_test_compilation target)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  if(NOT TARGET formwright_test_headers)
+    add_executable(formwright_test_headers ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp)
+    target_link_libraries(formwright_test_headers PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(formwright_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM formwright_test_headers)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 

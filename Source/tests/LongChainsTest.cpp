@@ -163,8 +163,12 @@ class LongChainsTest : public XMLLayoutTest {
   void ExpectTestScriptWrittenOrRefused() {
     const bool written =
         ReadFile(RunFolder() / "Plug-ins/_Formwright6Test.pls").value_or("").find(kLast) != std::string::npos;
-    if (kChainLength <= 15000) EXPECT_TRUE(written) << "a script of " << kChainLength << " controls";
-    if (kChainLength > 15881) EXPECT_FALSE(written) << "a script of " << kChainLength << " controls";
+    if (kChainLength <= 15000) {
+      EXPECT_TRUE(written) << "a script of " << kChainLength << " controls";
+    }
+    if (kChainLength > 15881) {
+      EXPECT_FALSE(written) << "a script of " << kChainLength << " controls";
+    }
     if (written)
       EXPECT_THAT(CriticalAlerts(), IsEmpty());
     else
@@ -209,7 +213,9 @@ TEST_P(RightNeighboursTest, TheRoutineWorksOnAChainOfRightNeighbours) {
   if (GetParam().chosenFile != nullptr) host_.FileChooser().QueueFile(RunFolder() / GetParam().chosenFile);
   RunOnSmallStack(GetParam().routine);
   GetParam().check(*this);
-  if (GetParam().routine != FormwrightLibraryTest::kExportTestScript) EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  if (GetParam().routine != FormwrightLibraryTest::kExportTestScript) {
+    EXPECT_THAT(CriticalAlerts(), IsEmpty());
+  }
 }
 
 struct SNestingCase {

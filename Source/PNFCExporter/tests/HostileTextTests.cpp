@@ -435,7 +435,9 @@ class HostileTextTest : public CPPExportTest, public ::testing::WithParamInterfa
     EXPECT_EQ(alert.text.find_first_of("\r\n"), std::string::npos) << alert.text;
     EXPECT_THAT(alert.advice, EndsWith("Nothing was written."));
     EXPECT_LE(alert.advice.size(), 255u) << alert.advice;
-    if (classWritten) EXPECT_THAT(alert.text, HasSubstr("the layout's name")) << "beside a class written";
+    if (classWritten) {
+      EXPECT_THAT(alert.text, HasSubstr("the layout's name")) << "beside a class written";
+    }
   }
 
   // Outputs compiled before, by an earlier position, are not compiled again.
