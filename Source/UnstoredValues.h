@@ -5,7 +5,8 @@
 // was given. The parameter then keeps what it had; the routine stores everything else
 // and tells the user, in one alert, which values of which controls were not stored,
 // and which controls it could make no object for at all (the reason standing in for
-// the parameter).
+// the parameter). The XML export names in the same way what it left out of the
+// document (a layout variable without a name).
 
 #include <cstdint>
 #include <vector>

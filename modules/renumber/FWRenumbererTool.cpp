@@ -29,7 +29,6 @@
 using PNFC::PluginSupport::PNPluginLibraryArgTable;
 
 static_assert(RenumberToolData::kFirstControlId == static_cast<int32_t>(Formwright::kSmallestControlID));
-static_assert(RenumberToolData::kLastControlId == static_cast<int32_t>(Formwright::kLargestControlID));
 
 namespace {
 
@@ -203,7 +202,7 @@ void CFWRenumbererToolApp::OnMouseDown() {
   pick.control = object != nullptr && IsControl(object);
   // Without memory for the pick, or past the last ID, the click is refused, like a click
   // on nothing usable: the ID stays for the next one.
-  const bool picked = data_->nextId <= RenumberToolData::kLastControlId && data_->picks.Append(pick);
+  const bool picked = Formwright::IsWithinControlIDCeiling(data_->nextId) && data_->picks.Append(pick);
   if (picked) ++data_->nextId;
   if (!picked || !eligible) HostSelector629(gHostCallback);
   ShowRunningMessage(RenumberToolData::kModeClick);

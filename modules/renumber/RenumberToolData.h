@@ -9,14 +9,10 @@
 struct RenumberToolData {
   static constexpr int32_t kModeAutomatic = 0;
   static constexpr int32_t kModeClick = 1;
-  // The first ID a control may take: 1 to 3 stand for the dialog's OK and Cancel texts
-  // and its title. The layout model's own constant, kept here for the tool's tests.
+  // The first ID a control may take (1 to 3 stand for the dialog's OK and Cancel texts
+  // and its title): the layout model's own (ControlIDCeiling.h), as signed as the tool's
+  // next ID. The last is asked of the model's rule of the ceiling.
   static constexpr int32_t kFirstControlId = 4;
-  // The last ID the tool gives: a control's texts stand in a string list at its ID, and
-  // no string list holds an item beyond 32767 (the exports refuse such an ID); the
-  // library's renumbering takes its first ID as a 16-bit number. The layout model's own
-  // constant too.
-  static constexpr int32_t kLastControlId = 32767;
 
   int32_t mode = kModeAutomatic;
   PickList picks;

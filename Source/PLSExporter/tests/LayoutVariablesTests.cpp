@@ -50,6 +50,20 @@ class LayoutVariablesTest : public TestScriptTest {
     return lines;
   }
 
+  // Both scripts refused, each with the one critical alert the matcher takes: the layout
+  // script writes no file, and the test script written before stays as it was.
+  void ExpectBothScriptsRefused(const ::testing::Matcher<const SCriticalAlert&>& alert) {
+    Export(RunFolder() / "Dialog.pls");
+    EXPECT_THAT(FilesWritten(), IsEmpty());
+    EXPECT_THAT(CriticalAlertsWithAdvice(), ElementsAre(alert));
+    CriticalAlertsWithAdvice().clear();
+    WriteTestScript(kEarlierTestScript);
+    ExportTestScript();
+    EXPECT_EQ(TestScriptText(), kEarlierTestScript);
+    EXPECT_THAT(CriticalAlertsWithAdvice(), ElementsAre(alert));
+    CriticalAlertsWithAdvice().clear();
+  }
+
  private:
   int cases_ = 0;
 };
@@ -100,20 +114,9 @@ TEST_F(LayoutVariablesTest, AnyOtherTypeRefusesBothScriptsNamingTheVariable) {
   for (const char* type : kUnreadTypes) {
     SCOPED_TRACE(type);
     LayOut({{"gCount", type, "0", "0"}});
-    const auto expectRefused = [&] {
-      EXPECT_THAT(CriticalAlertsWithAdvice(),
-                  ElementsAre(AllOf(Field(&SCriticalAlert::text, HasSubstr("of the layout variable \"gCount\" is no "
-                                                                           "type PlanoScript reads")),
-                                    Field(&SCriticalAlert::advice, HasSubstr("Nothing was written.")))));
-      CriticalAlertsWithAdvice().clear();
-    };
-    Export(RunFolder() / "Dialog.pls");
-    EXPECT_THAT(FilesWritten(), IsEmpty());
-    expectRefused();
-    WriteTestScript(kEarlierTestScript);
-    ExportTestScript();
-    EXPECT_EQ(TestScriptText(), kEarlierTestScript);
-    expectRefused();
+    ExpectBothScriptsRefused(
+        AllOf(Field(&SCriticalAlert::text, HasSubstr("of the layout variable \"gCount\" is no type PlanoScript reads")),
+              Field(&SCriticalAlert::advice, HasSubstr("Nothing was written."))));
   }
 }
 
@@ -162,21 +165,10 @@ TEST_F(LayoutVariablesTest, AValueThatIsNotOneExpressionRefusesBothScriptsNaming
     SCOPED_TRACE(c.value);
     // The Windows value is checked where it is written, after every Mac value.
     LayOut({{"gFirst", "INTEGER", "1", "2"}, {"gCount", "INTEGER", c.value, "0"}});
-    const auto expectRefused = [&] {
-      EXPECT_THAT(CriticalAlertsWithAdvice(),
-                  ElementsAre(AllOf(Field(&SCriticalAlert::text, HasSubstr("the Windows value ")),
-                                    Field(&SCriticalAlert::text,
-                                          HasSubstr(" of the layout variable \"gCount\" " + std::string(c.fault))),
-                                    Field(&SCriticalAlert::advice, HasSubstr("Nothing was written.")))));
-      CriticalAlertsWithAdvice().clear();
-    };
-    Export(RunFolder() / "Dialog.pls");
-    EXPECT_THAT(FilesWritten(), IsEmpty());
-    expectRefused();
-    WriteTestScript(kEarlierTestScript);
-    ExportTestScript();
-    EXPECT_EQ(TestScriptText(), kEarlierTestScript);
-    expectRefused();
+    ExpectBothScriptsRefused(AllOf(
+        Field(&SCriticalAlert::text, HasSubstr("the Windows value ")),
+        Field(&SCriticalAlert::text, HasSubstr(" of the layout variable \"gCount\" " + std::string(c.fault))),
+        Field(&SCriticalAlert::advice, HasSubstr("Nothing was written."))));
   }
 }
 
