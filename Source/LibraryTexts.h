@@ -45,6 +45,11 @@ constexpr const char* kImportNotMadeAdvice =
 constexpr const char* kImportNotMadeAndUnstoredAdvice =
     "Planora could not make objects of those elements' kinds in this drawing, and a control's texts together hold at "
     "most 32767 characters. What is named was not taken; everything else was imported.";
+// And when a number was among those values.
+constexpr const char* kImportNotMadeAndUnstoredNumbersAdvice =
+    "Planora could not make objects of those elements' kinds; a control's texts together hold at most 32767 "
+    "characters; a place or number must be a finite number that can be written back whole. What is named was not "
+    "taken; the rest was imported.";
 
 // A routine whose controls still changed each other in the last round of regeneration
 // (the advice that follows: Formwright/Objects/UnsettledLayoutTexts.h).

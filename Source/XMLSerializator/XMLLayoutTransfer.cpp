@@ -54,8 +54,10 @@ void TellUnstoredValues(const CXMLSerializator& serializator) {
   const Formwright::CUnstoredValues& unstored = serializator.UnstoredValues();
   if (serializator.ElementsNotMade() > 0) {
     const bool valuesToo = unstored.Values().size() > serializator.ElementsNotMade();
-    unstored.Tell(Texts::kImportNotMade,
-                  valuesToo ? Texts::kImportNotMadeAndUnstoredAdvice : Texts::kImportNotMadeAdvice);
+    const char* advice = !valuesToo                          ? Texts::kImportNotMadeAdvice
+                         : serializator.IsNumberUnstored() ? Texts::kImportNotMadeAndUnstoredNumbersAdvice
+                                                           : Texts::kImportNotMadeAndUnstoredAdvice;
+    unstored.Tell(Texts::kImportNotMade, advice);
     return;
   }
   unstored.Tell(Texts::kImportUnstored,

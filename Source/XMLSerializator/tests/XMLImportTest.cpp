@@ -270,6 +270,22 @@ TEST_F(XMLImportTest, ElementsNotMadeAndValuesNotStoredShareTheOneAlert) {
                                     "taken; everything else was imported."}));
 }
 
+TEST_F(XMLImportTest, ElementsNotMadeAndANumberNotStoredShareTheOneAlertWhichGivesTheNumbersRule) {
+  Import(Document("",
+                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Endless</Parameter>"
+                  "<Parameter Name=\"__drawWidth\">inf</Parameter></Control>"
+                  "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"/>"));
+  EXPECT_THAT(Seen(Alerts()),
+              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
+                                    "The layout was imported, but these elements or values could not be stored: "
+                                    "Control element 2: its kind \"NoSuchKind\" could not be made; control "
+                                    "\"Endless\": __drawWidth.",
+                                    "Planora could not make objects of those elements' kinds; a "
+                                    "control's texts together hold at most 32767 characters; a place or number must "
+                                    "be a finite number that can be written back whole. What is named was not taken; "
+                                    "the rest was imported."}));
+}
+
 // Planora refuses to copy an object: the element's object is made anew instead, so the
 // layout comes in whole, as it does with copies.
 TEST_F(XMLImportTest, AnObjectPlanoraWillNotCopyIsMadeAnew) {
