@@ -1,9 +1,12 @@
 #include "Formwright/Objects/NumberedRegeneration.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Formwright/ControlData/ControlParameters.h"
+#include "Formwright/Objects/MakingWay.h"
 #include "Formwright/Objects/RegenerationRun.h"
 #include "PNFC/Host/ScopedUpdatesOff.h"
 #include "PNFC/Objects/PNParametricObj.h"
@@ -35,16 +38,92 @@ void RegenerateNumbered(CRegenerationRun& run, const SNumberedObject& control) {
   run.Regenerate(control.object);
 }
 
+namespace {
+
+// The places, in the regeneration order, of the objects that will be regenerated.
+using Order = std::vector<std::size_t>;
+
+// Every ID written before any regeneration, so that no ID as it stood before the
+// numbering moves another; with Planora's updates off.
+void WriteNumberedIDs(std::span<const SNumberedObject> controls) {
+  for (const SNumberedObject& control : controls)
+    if (control.object != nullptr)
+      PNFC::PNObjects::PNParametricObj(control.object).SetParameterLong(kParamCtrlID, control.ID);
+}
+
+bool RegenerateInOrder(CRegenerationRun& run, std::span<const SNumberedObject> controls, const Order& order) {
+  for (const std::size_t place : order) RegenerateNumbered(run, controls[place]);
+  return run.Settle();
+}
+
+// The controls of the layer not numbered that move, and the IDs they end with, as the
+// sweep works them out (MakingWay.h); none when it is not sure, or when a numbered
+// object is no control of the layer (its regeneration would make way elsewhere, or not
+// at all). The layer's controls are those the run found: no walk of the layer more.
+struct SMadeWay {
+  std::vector<HostObjectHandle> controls;
+  std::vector<int32_t> IDs;
+};
+std::optional<SMadeWay> MakeWayAtOnce(const CRegenerationRun& run, std::span<const SNumberedObject> controls,
+                                      const Order& order) {
+  const HandleList layerControls = run.GetControls();
+  std::unordered_set<HostObjectHandle> numbered;
+  for (const std::size_t place : order) numbered.insert(controls[place].object);
+  std::size_t numberedOnLayer = 0;
+  std::vector<HostObjectHandle> others;
+  std::vector<int32_t> IDs;
+  for (const HostObjectHandle control : layerControls) {
+    if (numbered.count(control) != 0) {
+      ++numberedOnLayer;
+      continue;
+    }
+    others.push_back(control);
+    IDs.push_back(PNFC::PNObjects::PNParametricObj(control).GetParameterLong(kParamCtrlID));
+  }
+  if (numberedOnLayer != numbered.size()) return std::nullopt;
+  std::vector<int32_t> numberedIDs;
+  numberedIDs.reserve(order.size());
+  for (const std::size_t place : order) numberedIDs.push_back(controls[place].ID);
+  const std::optional<std::vector<int32_t>> after = IDsAfterMakingWay(numberedIDs, IDs);
+  if (!after) return std::nullopt;
+  SMadeWay moved;
+  for (std::size_t at = 0; at < others.size(); ++at)
+    if ((*after)[at] != IDs[at]) {
+      moved.controls.push_back(others[at]);
+      moved.IDs.push_back((*after)[at]);
+    }
+  return moved;
+}
+
+}  // namespace
+
 bool RegenerateNumberedSettled(HostObjectHandle layer, std::span<const SNumberedObject> controls) {
+  const Order order = InRegenerationOrder(controls);
+  // The IDs are written once the run noted the layer, as the regenerations' moves would
+  // be: the controls that make way are the run's to settle. Where the sweep answers, no
+  // regeneration then finds its ID held, so none moves another and none is given its
+  // ID again; where it does not, the regenerations move them step by step. The numbered
+  // controls are all regenerated, so what the run noted of them before their new IDs
+  // makes no difference.
+  CRegenerationRun run(layer);
+  const std::optional<SMadeWay> madeWay = MakeWayAtOnce(run, controls, order);
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
-    for (const SNumberedObject& control : controls)
-      if (control.object != nullptr)
-        PNFC::PNObjects::PNParametricObj(control.object).SetParameterLong(kParamCtrlID, control.ID);
+    WriteNumberedIDs(controls);
+    if (madeWay)
+      for (std::size_t at = 0; at < madeWay->controls.size(); ++at)
+        PNFC::PNObjects::PNParametricObj(madeWay->controls[at]).SetParameterLong(kParamCtrlID, madeWay->IDs[at]);
+  }
+  return RegenerateInOrder(run, controls, order);
+}
+
+bool RegenerateNumberedStepByStep(HostObjectHandle layer, std::span<const SNumberedObject> controls) {
+  {
+    const PNFC::Host::ScopedUpdatesOff updatesOff;
+    WriteNumberedIDs(controls);
   }
   CRegenerationRun run(layer);
-  for (const std::size_t place : InRegenerationOrder(controls)) RegenerateNumbered(run, controls[place]);
-  return run.Settle();
+  return RegenerateInOrder(run, controls, InRegenerationOrder(controls));
 }
 
 }  // namespace Formwright

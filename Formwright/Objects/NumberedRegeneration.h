@@ -13,6 +13,16 @@
 // that holds a numbered ID is moved on by each numbered control that meets it, and ends
 // past them.
 //
+// Step by step, a control not numbered that lies among the IDs of a long chain is moved
+// by each of its controls, and each move moves the rest of the chain with it, every one
+// of them written: writes that grow with the square of the chain. So the whole rule
+// below, for a routine that does nothing else between, first works out where every
+// control not numbered ends (MakingWay.h), the IDs the steps would give, and writes them
+// with the new IDs; no regeneration then meets an ID held. Where the sweep is not sure
+// to give the same (an ID given twice, a move that comes to the ceiling), and in a
+// routine whose runs hold more (the renumbering tool's clicks), the controls make way
+// step by step.
+//
 // An object numbered more than once (a control clicked twice) is regenerated once, at its
 // last numbering, whose ID it ends with. Where two objects were given one ID (the tool's
 // next ID stepped back onto a taken one), the one numbered later keeps it and the other
@@ -45,9 +55,15 @@ std::vector<std::size_t> InRegenerationOrder(std::span<const SNumberedObject> nu
 // run regenerate it.
 void RegenerateNumbered(CRegenerationRun& run, const SNumberedObject& control);
 
-// The whole rule, for a routine that does nothing else between: every ID written with
-// Planora's updates off, then the controls regenerated in one run in the order above,
-// and the layer settled. Whether it settled.
+// The whole rule, for a routine that does nothing else between: one run on the layer,
+// once it noted the layer every new ID written with Planora's updates off, and with them
+// where the controls that make way end, when the sweep answers; then the controls
+// regenerated in the run in the order above, and the layer settled. Whether it settled.
 bool RegenerateNumberedSettled(HostObjectHandle layer, std::span<const SNumberedObject> controls);
+
+// The rule step by step, as it stood before the sweep: every new ID written before the
+// run, and the controls not numbered moved by the regenerations themselves. What the
+// sweep is held to: the checks compare the two on the same layouts.
+bool RegenerateNumberedStepByStep(HostObjectHandle layer, std::span<const SNumberedObject> controls);
 
 }  // namespace Formwright

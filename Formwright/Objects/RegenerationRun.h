@@ -25,7 +25,10 @@
 // every regeneration in a run compares the kept index with a fresh reading of the layer
 // and stops the program on a difference. One write is allowed besides: a routine may
 // write a control's own ID right before it has that control regenerated (the
-// renumbering tool gives a clicked control its ID again). A regeneration asks the index
+// renumbering tool gives a clicked control its ID again). Before the run's first
+// regeneration no index is read yet: what a routine writes then is changed since the run
+// began, for the run to settle ("FW_AutomaticRenumber" writes there the IDs of the
+// controls that make way, NumberedRegeneration.h). A regeneration asks the index
 // only about the other controls, never its own, and reads its own control into the
 // index again at its end.
 //
@@ -67,6 +70,9 @@ class CRegenerationRun {
   // (controls that go on changing each other), which the routine tells once the run
   // has ended.
   bool Settle();
+  // The layer's controls in its order, as the run found them when it began: what a
+  // routine asks instead of walking the layer once more.
+  HandleList GetControls() const { return stale_.GetControls(); }
 
  private:
   std::string name_;

@@ -162,6 +162,13 @@ void CStaleControls::NoteRegenerated(HostObjectHandle object) {
   for (const std::size_t carrier : byUUID_.CarriersOf(formerUUID)) noted_[carrier].linksAmiss = true;
 }
 
+HandleList CStaleControls::GetControls() const {
+  HandleList controls;
+  controls.reserve(controls_.size());
+  for (const SControl& control : controls_) controls.push_back(control.object);
+  return controls;
+}
+
 HandleList CStaleControls::Find() {
   // What another control's regeneration may have written: the record and the
   // placement. The UUIDs and the drawn size only the control's own regeneration writes,

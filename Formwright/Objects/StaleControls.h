@@ -52,6 +52,8 @@ class CStaleControls {
   void NoteRegenerated(HostObjectHandle control);
   // The stale controls, in the layer's order.
   HandleList Find();
+  // Every control of the layer, in its order: those the walk found.
+  HandleList GetControls() const;
 
  private:
   struct SPlace;

@@ -5,32 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Source/tests/ControlModulesFixture.h"
+#include "Source/tests/ControlRecordText.h"
 
 namespace {
 
 using ::testing::ElementsAreArray;
-
-// A control at (x, y), naming its right neighbour.
-std::string Control(const std::string& name, int ID, double x, double y, const std::string& right = "") {
-  std::ostringstream text;
-  text << "  parametric \"" << name << "\"\n"
-       << "    matrix 1 0 0 0 1 0 0 0 1 " << x << " " << y << " 0\n"
-       << "    record \"FormwrightControl\"\n"
-       << "      text \"__UUID\" \"{" << name << "}\"\n"
-       << "      text \"type\" \"kPushButton\"\n"
-       << "      integer \"ctrlID\" " << ID << "\n"
-       << "      text \"ctrlName\" \"" << name << "\"\n"
-       << "      text \"__RightUUID\" \"" << right << "\"\n"
-       << "      real \"__drawWidth\" 40\n"
-       << "      real \"__drawHeight\" 20\n"
-       << "    end\n  end\n";
-  return text.str();
-}
 
 struct ChainCase {
   const char* title;
@@ -47,10 +30,10 @@ class RenumberingKeepsTheChainTest : public ControlModulesTest, public ::testing
 // Title, Field and Save form a chain from left to right, 4, 5 and 6; the others stand
 // apart, below them.
 TEST_P(RenumberingKeepsTheChainTest, TheChainHoldsItsConsecutiveIDsAndTheOthersMakeWay) {
-  std::string layer =
-      Control("Title", 4, 0, 0, "{Field}") + Control("Field", 5, 60, 0, "{Save}") + Control("Save", 6, 120, 0);
+  std::string layer = ControlRecordText("Title", 4, 0, 0, "{Field}") + ControlRecordText("Field", 5, 60, 0, "{Save}") +
+                      ControlRecordText("Save", 6, 120, 0);
   for (std::size_t i = 0; i < GetParam().unreached.size(); ++i)
-    layer += Control("Apart" + std::to_string(i), GetParam().unreached[i], 0, -100.0 - 40.0 * i);
+    layer += ControlRecordText("Apart" + std::to_string(i), GetParam().unreached[i], 0, -100.0 - 40.0 * i);
   OpenActiveLayer(layer);
 
   RenumberFrom(GetParam().firstID);
