@@ -251,40 +251,51 @@ TEST_F(XMLImportTest, AKindPlanoraCannotMakeGetsNoObjectIsNamedAndTheOthersStill
   EXPECT_EQ(objects[1].parameters.at("ctrlID"), "4");
 }
 
-// An element not made and a text not stored are named in the same one alert, the
-// elements first: they are met first.
-TEST_F(XMLImportTest, ElementsNotMadeAndValuesNotStoredShareTheOneAlert) {
-  Import(Document("",
-                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Big</Parameter>"
-                  "<Parameter Name=\"label\">" +
-                      std::string(40000, 'A') +
-                      "</Parameter></Control>"
-                      "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"/>"));
+// An element not made and a value not stored are named in the same one alert, the
+// elements first: they are met first. Its advice gives the rule of each kind of value
+// named.
+struct NotMadeAndUnstoredCase {
+  const char* name;
+  // The control whose value is not stored.
+  std::string control;
+  // What the alert names of it.
+  std::string named;
+  std::string advice;
+};
+
+void PrintTo(const NotMadeAndUnstoredCase& c, std::ostream* out) { *out << c.name; }
+
+class NotMadeAndUnstoredTest : public XMLImportTest, public ::testing::WithParamInterface<NotMadeAndUnstoredCase> {};
+
+TEST_P(NotMadeAndUnstoredTest, ElementsNotMadeAndValuesNotStoredShareTheOneAlert) {
+  Import(Document("", GetParam().control + "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"/>"));
   EXPECT_THAT(Seen(Alerts()),
               ElementsAre(AlertSeen{standin::AlertKind::kCritical,
                                     "The layout was imported, but these elements or values could not be stored: "
-                                    "Control element 2: its kind \"NoSuchKind\" could not be made; control \"Big\": "
-                                    "label.",
-                                    "Planora could not make objects of those elements' kinds in this drawing, and a "
-                                    "control's texts together hold at most 32767 characters. What is named was not "
-                                    "taken; everything else was imported."}));
+                                    "Control element 2: its kind \"NoSuchKind\" could not be made; " +
+                                        GetParam().named,
+                                    GetParam().advice}));
 }
 
-TEST_F(XMLImportTest, ElementsNotMadeAndANumberNotStoredShareTheOneAlertWhichGivesTheNumbersRule) {
-  Import(Document("",
-                  "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Endless</Parameter>"
-                  "<Parameter Name=\"__drawWidth\">inf</Parameter></Control>"
-                  "<Control name=\"NoSuchKind\" x=\"3\" y=\"3\"/>"));
-  EXPECT_THAT(Seen(Alerts()),
-              ElementsAre(AlertSeen{standin::AlertKind::kCritical,
-                                    "The layout was imported, but these elements or values could not be stored: "
-                                    "Control element 2: its kind \"NoSuchKind\" could not be made; control "
-                                    "\"Endless\": __drawWidth.",
-                                    "Planora could not make objects of those elements' kinds; a "
-                                    "control's texts together hold at most 32767 characters; a place or number must "
-                                    "be a finite number that can be written back whole. What is named was not taken; "
-                                    "the rest was imported."}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Values, NotMadeAndUnstoredTest,
+    ::testing::Values(
+        NotMadeAndUnstoredCase{"AText",
+                               "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">Big"
+                               "</Parameter><Parameter Name=\"label\">" +
+                                   std::string(40000, 'A') + "</Parameter></Control>",
+                               "control \"Big\": label.",
+                               "Planora could not make objects of those elements' kinds in this drawing, and a "
+                               "control's texts together hold at most 32767 characters. What is named was not taken; "
+                               "everything else was imported."},
+        NotMadeAndUnstoredCase{"ANumber",
+                               "<Control name=\"FormwrightControl\" x=\"0\" y=\"0\"><Parameter Name=\"ctrlName\">"
+                               "Endless</Parameter><Parameter Name=\"__drawWidth\">inf</Parameter></Control>",
+                               "control \"Endless\": __drawWidth.",
+                               "Planora could not make objects of those elements' kinds; a control's texts together "
+                               "hold at most 32767 characters; a place or number must be a finite number that can be "
+                               "written back whole. What is named was not taken; the rest was imported."}),
+    [](const ::testing::TestParamInfo<NotMadeAndUnstoredCase>& info) { return std::string(info.param.name); });
 
 // Planora refuses to copy an object: the element's object is made anew instead, so the
 // layout comes in whole, as it does with copies.
