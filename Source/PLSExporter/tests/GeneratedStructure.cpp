@@ -47,6 +47,8 @@ std::string Pattern(const char* line, const std::string& text) {
   return pattern;
 }
 
+// The patterns are made once per program: compiling them costs more than matching the
+// lines of an export, and some tables check over a thousand exports.
 std::vector<std::regex> ScriptPatterns() {
   const char* templates[] = {
       P::kBannerOpen,
@@ -211,7 +213,8 @@ std::vector<std::string> LinesOutsidePLSTemplates(const std::string& script) {
     if (!inXML) lines.push_back(line);
     if (line == P::kXMLEnd) inXML = false;
   }
-  return LinesMatchingNone(lines, ScriptPatterns());
+  static const std::vector<std::regex> patterns = ScriptPatterns();
+  return LinesMatchingNone(lines, patterns);
 }
 
 std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& script) {
@@ -225,14 +228,18 @@ std::vector<std::string> LinesOutsideTestScriptTemplates(const std::string& scri
       TS::kInsertLBColumn,  TS::kInsertLBItem,    TS::kSetLBItemInfo,      TS::kRunComment,
       TS::kRunDialog,       TS::kRunDialogEnd,
   };
-  std::vector<std::regex> patterns = ScriptPatterns();
-  for (const char* line : templates) patterns.emplace_back(Pattern(line, kScriptText));
-  for (const char* line : TS::kAlignmentConstants) patterns.emplace_back(Pattern(line, kScriptText));
+  static const std::vector<std::regex> patterns = [&templates] {
+    std::vector<std::regex> all = ScriptPatterns();
+    for (const char* line : templates) all.emplace_back(Pattern(line, kScriptText));
+    for (const char* line : TS::kAlignmentConstants) all.emplace_back(Pattern(line, kScriptText));
+    return all;
+  }();
   return LinesMatchingNone(LinesOf(script), patterns);
 }
 
 std::vector<std::string> LinesOutsideRezTemplates(const std::string& rez) {
-  return LinesMatchingNone(LinesOf(rez), RezPatterns());
+  static const std::vector<std::regex> patterns = RezPatterns();
+  return LinesMatchingNone(LinesOf(rez), patterns);
 }
 
 std::vector<std::string> RezLiteralsOf(const std::string& line) {
