@@ -438,20 +438,34 @@ class ControlIDsHoldTest : public ControlModulesTest {
   }
 };
 
-TEST_F(ControlIDsHoldTest, AfterEveryStepEveryControlHoldsAnIDOfItsOwnThatGeneratedCodeCanHold) {
+// The sequences in three parts, each a test of its own: ctest spreads them over the
+// machine's cores, and none alone comes near a test's time limit under the sanitizers.
+constexpr unsigned kParts = 3;
+
+class ControlIDsHoldPartTest : public ControlIDsHoldTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ControlIDsHoldPartTest, AfterEveryStepEveryControlHoldsAnIDOfItsOwnThatGeneratedCodeCanHold) {
   const unsigned first = Setting("FORMWRIGHT_ID_CHECK_FIRST_SEED", 1);
   const unsigned count = Setting("FORMWRIGHT_ID_CHECK_SEQUENCES", 12);
+  const unsigned perPart = (count + kParts - 1) / kParts;
+  const unsigned begin = first + std::min(count, GetParam() * perPart);
+  const unsigned end = first + std::min(count, (GetParam() + 1) * perPart);
   std::size_t steps = 0;
   std::size_t failed = 0;
-  for (unsigned seed = first; seed < first + count; ++seed) {
+  for (unsigned seed = begin; seed < end; ++seed) {
     const std::string wrong = RunSequence(seed, steps);
     if (wrong.empty()) continue;
     ++failed;
     ADD_FAILURE() << wrong;
   }
-  RecordProperty("sequences", static_cast<int>(count));
+  RecordProperty("sequences", static_cast<int>(end - begin));
   RecordProperty("steps", static_cast<int>(steps));
-  std::cout << count << " sequences, " << steps << " steps, " << failed << " failed\n";
+  std::cout << end - begin << " sequences, " << steps << " steps, " << failed << " failed\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ControlIDsHoldPartTest, ::testing::Range(0u, kParts),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           return "Part" + std::to_string(info.param + 1);
+                         });
 
 }  // namespace

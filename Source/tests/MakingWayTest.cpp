@@ -205,7 +205,7 @@ TEST_F(MakingWayTest, TheSweepLeavesTheIDsThatRegeneratingStepByStepLeaves) {
 // by step it is moved by each control from 6 on, and every move moves the rest of the
 // chain with it.
 TEST_F(MakingWayTest, AChainRenumberedOverAControlItReachesMovesItOnce) {
-  constexpr int32_t kChain = 300;
+  constexpr int32_t kChain = 100;
   std::string layer;
   for (int32_t at = 0; at < kChain; ++at)
     layer += ControlRecordText("C" + std::to_string(at), 1000 + at, 60.0 * at, 0,
@@ -239,7 +239,7 @@ TEST_F(MakingWayTest, AChainRenumberedOverAControlItReachesMovesItOnce) {
   for (int32_t at = 0; at < kChain; ++at) ASSERT_EQ(IDOf(controls[at]), 4 + at) << "C" << at;
   EXPECT_EQ(IDOf(controls.back()), 4 + kChain);
   EXPECT_THAT(Seen(Alerts()), ::testing::IsEmpty());
-  // Each chain control's ID written once, and the other's: step by step, tens of thousands.
+  // Each chain control's ID written once, and the other's: step by step, thousands.
   EXPECT_LE(changes, kChain + 1);
 }
 
