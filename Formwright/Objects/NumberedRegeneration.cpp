@@ -43,8 +43,8 @@ namespace {
 // The places, in the regeneration order, of the objects that will be regenerated.
 using Order = std::vector<std::size_t>;
 
-// Every ID written before any regeneration, so that no ID as it stood before the
-// numbering moves another; with Planora's updates off.
+// Writes each object's ID, regenerating nothing (the caller has Planora's updates off):
+// before any regeneration, so that no ID as it stood before the numbering moves another.
 void WriteNumberedIDs(std::span<const SNumberedObject> controls) {
   for (const SNumberedObject& control : controls)
     if (control.object != nullptr)
@@ -60,11 +60,7 @@ bool RegenerateInOrder(CRegenerationRun& run, std::span<const SNumberedObject> c
 // sweep works them out (MakingWay.h); none when it is not sure, or when a numbered
 // object is no control of the layer (its regeneration would make way elsewhere, or not
 // at all). The layer's controls are those the run found: no walk of the layer more.
-struct SMadeWay {
-  std::vector<HostObjectHandle> controls;
-  std::vector<int32_t> IDs;
-};
-std::optional<SMadeWay> MakeWayAtOnce(const CRegenerationRun& run, std::span<const SNumberedObject> controls,
+std::optional<std::vector<SNumberedObject>> MakeWayAtOnce(const CRegenerationRun& run, std::span<const SNumberedObject> controls,
                                       const Order& order) {
   const HandleList layerControls = run.GetControls();
   std::unordered_set<HostObjectHandle> numbered;
@@ -86,12 +82,9 @@ std::optional<SMadeWay> MakeWayAtOnce(const CRegenerationRun& run, std::span<con
   for (const std::size_t place : order) numberedIDs.push_back(controls[place].ID);
   const std::optional<std::vector<int32_t>> after = IDsAfterMakingWay(numberedIDs, IDs);
   if (!after) return std::nullopt;
-  SMadeWay moved;
+  std::vector<SNumberedObject> moved;
   for (std::size_t at = 0; at < others.size(); ++at)
-    if ((*after)[at] != IDs[at]) {
-      moved.controls.push_back(others[at]);
-      moved.IDs.push_back((*after)[at]);
-    }
+    if ((*after)[at] != IDs[at]) moved.push_back({others[at], (*after)[at]});
   return moved;
 }
 
@@ -106,13 +99,11 @@ bool RegenerateNumberedSettled(HostObjectHandle layer, std::span<const SNumbered
   // controls are all regenerated, so what the run noted of them before their new IDs
   // makes no difference.
   CRegenerationRun run(layer);
-  const std::optional<SMadeWay> madeWay = MakeWayAtOnce(run, controls, order);
+  const std::optional<std::vector<SNumberedObject>> madeWay = MakeWayAtOnce(run, controls, order);
   {
     const PNFC::Host::ScopedUpdatesOff updatesOff;
     WriteNumberedIDs(controls);
-    if (madeWay)
-      for (std::size_t at = 0; at < madeWay->controls.size(); ++at)
-        PNFC::PNObjects::PNParametricObj(madeWay->controls[at]).SetParameterLong(kParamCtrlID, madeWay->IDs[at]);
+    if (madeWay) WriteNumberedIDs(*madeWay);
   }
   return RegenerateInOrder(run, controls, order);
 }
